@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what nuvar needs to build, test and run on Debian 12, then configures and builds it.
+# Safe to run again: packages already present are skipped, the build is incremental.
+#   NUVAR_BUILD_DIR  build folder (default: build)
+#   NUVAR_WERROR     ON to treat compiler warnings as errors
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${NUVAR_BUILD_DIR:-$root/build}
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-speech-dev qt6-svg-dev libqt6svg6
+  libqt6sql6-sqlite libicu-dev libgl-dev libxkbcommon-dev
+  qt6-declarative-dev  # Qt TextToSpeech's CMake package needs the QML integration files
+  # run: speech engine, audio back end, the world's time zones
+  qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
+  xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build_dir" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"

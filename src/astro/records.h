@@ -1,0 +1,82 @@
+#pragma once
+
+// The records that nearly every part of the program passes around, and the program-wide
+// state that lives as long as the program runs. Texts are UTF-8.
+
+#include "core/numbers.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace nuvar {
+
+// One location. Field names follow the database columns that feed them.
+struct CityRecord {
+    std::string city;
+    double Latitude = 0.0;  // degrees, north positive
+    double Longitude = 0.0; // degrees, east positive
+    std::string Region;
+    std::string country;
+    std::int32_t CityID = 0;
+    std::string TimeZone = "0"; // decimal hours east of UTC as text; ':' already replaced by '.'
+    double MSL = 0.0;           // metres above mean sea level
+    bool isHanafi = false;      // true: the Asr with shadow factor 2 is shown and announced
+    bool isNorthernHemisphere = false; // stored and shown only
+    friend bool operator==(const CityRecord&, const CityRecord&) = default;
+};
+
+// The user settings; each field's name is also the name of the stored value.
+struct SettingsRecord {
+    bool adanenabled = false;
+    bool warningenabled = false;
+    std::uint8_t warningminutes = 0;
+    std::uint8_t transparency = 0;
+    std::uint8_t twilightangle = 0;
+    std::uint8_t twilightanglefajr = 0; // 0: use defaultTwilightAngle
+    std::uint8_t twilightangleisha = 0; // 0: use defaultTwilightAngle
+    std::string adan;                   // bare file name in the sound folder, or a full path
+    std::string fajradan;
+    std::string clockface;
+    std::int32_t hourhandcolor = 0; // red in the low byte, then green, then blue
+    std::int32_t minutehandcolor = 0;
+    std::int32_t secondhandcolor = 0;
+    std::string warningtxt;
+    friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
+};
+
+// One day's prayer times for one location: seven clock texts, then the seven times of day
+// (fractions of a day) that the texts denote. Sunrise is last in each group.
+struct PrayerDay {
+    std::string fajrText;
+    std::string zuhrText;
+    std::string asrShafiText;
+    std::string asrHanafiText;
+    std::string maghribText;
+    std::string ishaText;
+    std::string sunriseText;
+    double fajrTime = 0.0;
+    double zuhrTime = 0.0;
+    double asrShafiTime = 0.0;
+    double asrHanafiTime = 0.0;
+    double maghribTime = 0.0;
+    double ishaTime = 0.0;
+    double sunriseTime = 0.0;
+    friend bool operator==(const PrayerDay&, const PrayerDay&) = default;
+};
+
+// The Hijri month names as the program writes them, index 0 (Muharram) to 11 (Dhul Hijja).
+const std::array<std::string, 12>& defaultHijriMonthNames();
+
+// The program-wide state. One instance belongs to the running program (or to a command of the
+// command-line front, or to a test) and is handed to the parts that read or set it.
+struct ProgramState {
+    SettingsRecord settings;
+    CityRecord currentCity;
+    Fixed4 defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
+    PrayerDay todayTimes;
+    std::array<std::string, 12> hijriMonthNames{};
+    std::string dbPath;
+};
+
+} // namespace nuvar

@@ -1,0 +1,55 @@
+#include "core/failure.h"
+
+#include <new>
+
+namespace nuvar {
+
+std::string_view describe(ErrorNumber number) {
+    switch (number) {
+    case ErrorNumber::InvalidProcedureCall: return "Invalid procedure call or argument";
+    case ErrorNumber::Overflow: return "Overflow";
+    case ErrorNumber::OutOfMemory: return "Out of memory";
+    case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";
+    case ErrorNumber::DivisionByZero: return "Division by zero";
+    case ErrorNumber::TypeMismatch: return "Type mismatch";
+    case ErrorNumber::BadFileNameOrNumber: return "Bad file name or number";
+    case ErrorNumber::FileNotFound: return "File not found";
+    case ErrorNumber::InputPastEndOfFile: return "Input past end of file";
+    case ErrorNumber::PermissionDenied: return "Permission denied";
+    case ErrorNumber::PathNotFound: return "Path not found";
+    case ErrorNumber::ObjectRequired: return "Object required";
+    case ErrorNumber::InvalidPicture: return "Invalid picture";
+    case ErrorNumber::DatabaseError: return "Database error";
+    case ErrorNumber::DatabaseNotFound: return "Could not find the database file";
+    case ErrorNumber::NoSpeechEngine: return "No speech engine is available";
+    }
+    return "Application-defined or object-defined error";
+}
+
+FailureError::FailureError(ErrorNumber number)
+    : m_failure{static_cast<int>(number), std::string(describe(number))} {}
+
+FailureError::FailureError(int number, std::string description)
+    : m_failure{number, std::move(description)} {}
+
+void raise(ErrorNumber number) { throw FailureError(number); }
+
+std::string formatFailure(const FailureStyle& style, const Failure& failure) {
+    std::string text(style.location);
+    text += failure.description;
+    if (style.appendNumber) {
+        text += style.separator;
+        text += std::to_string(failure.number);
+    }
+    return text;
+}
+
+Failure failureOf(const std::exception& error) {
+    if (const auto* known = dynamic_cast<const FailureError*>(&error))
+        return known->failure();
+    if (dynamic_cast<const std::bad_alloc*>(&error))
+        return FailureError(ErrorNumber::OutOfMemory).failure();
+    return FailureError(ErrorNumber::InvalidProcedureCall).failure();
+}
+
+} // namespace nuvar

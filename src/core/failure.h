@@ -1,0 +1,99 @@
+#pragma once
+
+// The program's error convention: a step that fails is reported as one line of text
+// ("in calculatetimes " + description + number) into a sink (the main window's first status
+// panel, stderr for the command line, a list in tests) and the caller goes on with its next
+// step, the value the failed step would have set keeping its previous value.
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace nuvar {
+
+// The numbers and descriptions the program reports. Keep this the one table of them.
+enum class ErrorNumber : int {
+    InvalidProcedureCall = 5,
+    Overflow = 6,
+    OutOfMemory = 7,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+    TypeMismatch = 13,
+    BadFileNameOrNumber = 52,
+    FileNotFound = 53,
+    InputPastEndOfFile = 62,
+    PermissionDenied = 70,
+    PathNotFound = 76,
+    ObjectRequired = 424,
+    InvalidPicture = 481,
+    DatabaseError = 3146,
+    DatabaseNotFound = 3024,
+    NoSpeechEngine = 8020,
+};
+
+// The description text of a number of the table above.
+std::string_view describe(ErrorNumber number);
+
+struct Failure {
+    int number = 0;
+    std::string description;
+};
+
+// Thrown by a step that fails; runStep turns it into a report.
+class FailureError : public std::exception {
+public:
+    explicit FailureError(ErrorNumber number);
+    FailureError(int number, std::string description);
+    const Failure& failure() const noexcept { return m_failure; }
+    const char* what() const noexcept override { return m_failure.description.c_str(); }
+
+private:
+    Failure m_failure;
+};
+
+[[noreturn]] void raise(ErrorNumber number);
+
+// Receives the text of every failed step.
+class FailureSink {
+public:
+    virtual ~FailureSink() = default;
+    virtual void reportFailure(const std::string& text) = 0;
+};
+
+// Keeps the reported texts; for tests and for callers that show them later.
+class RecordingFailureSink : public FailureSink {
+public:
+    void reportFailure(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// How one procedure writes its failures: location text, description, then (optionally)
+// the separator and the number in decimal digits.
+struct FailureStyle {
+    std::string_view location;
+    bool appendNumber = true;
+    std::string_view separator = {};
+};
+
+std::string formatFailure(const FailureStyle& style, const Failure& failure);
+
+// The failure that an exception stands for: a FailureError as it is, anything else as the
+// nearest entry of the table (bad_alloc: out of memory; other exceptions: invalid call).
+Failure failureOf(const std::exception& error);
+
+// Runs one step. A failure is reported through the sink in the given style and swallowed,
+// so the caller goes on with its next step. Returns whether the step succeeded.
+template <class Step>
+bool runStep(FailureSink& sink, const FailureStyle& style, Step&& step) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const std::exception& error) {
+        sink.reportFailure(formatFailure(style, failureOf(error)));
+        return false;
+    }
+}
+
+} // namespace nuvar

@@ -1,0 +1,49 @@
+#pragma once
+
+// Where the program's files are. The one module that knows: nothing else builds these paths.
+//
+// Program folder: the executable's folder when the assets (adan/, moon/, clocks/,
+// nuvarhelp.html) stand beside it (a build tree or a portable copy), else the installed data
+// folder <prefix>/share/nuvar. Files the program writes (the user's database, reports) go to the
+// program folder when it is writable, else to $XDG_DATA_HOME/nuvar (~/.local/share/nuvar).
+//
+// Environment overrides, for tests and portable set-ups:
+//   NUVAR_PROGRAM_DIR  the program folder
+//   NUVAR_DATA_DIR     the writable data folder
+
+#include <QString>
+
+namespace nuvar {
+
+class ProgramPaths {
+public:
+    // Paths for the running executable (QCoreApplication::applicationFilePath, or /proc/self/exe
+    // before an application object exists).
+    static ProgramPaths forCurrentExecutable();
+    // Paths for a given executable path; the environment overrides still apply.
+    static ProgramPaths forExecutable(const QString& executablePath);
+
+    QString executableName() const;  // file name without extension: "nuvar", "nuvar-cli"
+    QString executablePath() const;
+    QString programFolder() const;   // no trailing '/'
+    QString soundFolder() const;     // programFolder + "/adan"
+    QString moonFolder() const;      // programFolder + "/moon"
+    QString clockFolder() const;     // programFolder + "/clocks"
+    QString helpFile() const;        // programFolder + "/nuvarhelp.html"
+    QString dataFolder() const;      // writable; created on demand by the callers that write
+    // The database shipped with the program ("nuvar.db" in the program folder) and the user's
+    // copy in the data folder (the shipped file itself when the program folder is writable).
+    QString shippedDatabaseFile() const;
+    QString databaseFile() const;
+    // A sound setting as a file path: a full path when it is absolute or contains ':',
+    // otherwise a bare name in the sound folder.
+    QString soundFile(const QString& setting) const;
+
+private:
+    QString m_executablePath;
+    QString m_executableName;
+    QString m_programFolder;
+    QString m_dataFolder;
+};
+
+} // namespace nuvar
