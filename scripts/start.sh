@@ -10,13 +10,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): showing today's prayer times"
   echo "through the command-line front instead of starting the window."
   echo
-  if ! "$build_dir/src/nuvar-cli" times; then
+  if ! "$build_dir/bin/nuvar-cli" times; then
     echo
     echo "No current location yet: showing the times for Mecca. Choose yours with"
-    echo "  $build_dir/src/nuvar-cli city search NAME"
-    echo "  $build_dir/src/nuvar-cli location set --city-id ID"
-    "$build_dir/src/nuvar-cli" times --lat 21.4225 --lon 39.8262 --tz 3
+    echo "  $build_dir/bin/nuvar-cli city search NAME"
+    echo "  $build_dir/bin/nuvar-cli location set --city-id ID"
+    "$build_dir/bin/nuvar-cli" times --lat 21.4225 --lon 39.8262 --tz 3
   fi
   exit 0
 fi
-exec "$build_dir/src/nuvar" "$@"
+exec "$build_dir/bin/nuvar" "$@"

@@ -4,8 +4,9 @@
 //
 // Program folder: the executable's folder when the assets (adan/, moon/, clocks/,
 // nuvarhelp.html) stand beside it (a build tree or a portable copy), else the installed data
-// folder <prefix>/share/nuvar. Files the program writes (the user's database, reports) go to the
-// program folder when it is writable, else to $XDG_DATA_HOME/nuvar (~/.local/share/nuvar).
+// folder <prefix>/share/nuvar. The database shipped there is never written: the user's own copy
+// lives in the data folder, $XDG_DATA_HOME/nuvar (~/.local/share/nuvar), copied on first run.
+// Reports go to the program folder when it is writable, else to the data folder.
 //
 // Environment overrides, for tests and portable set-ups:
 //   NUVAR_PROGRAM_DIR  the program folder
@@ -31,8 +32,9 @@ public:
     QString clockFolder() const;     // programFolder + "/clocks"
     QString helpFile() const;        // programFolder + "/nuvarhelp.html"
     QString dataFolder() const;      // writable; created on demand by the callers that write
-    // The database shipped with the program ("nuvar.db" in the program folder) and the user's
-    // copy in the data folder (the shipped file itself when the program folder is writable).
+    QString reportFolder() const;    // program folder when writable, else the data folder
+    // The database shipped with the program and the user's copy in the data folder. Both are
+    // named after the program ("nuvar.db"), whichever of its executables asks.
     QString shippedDatabaseFile() const;
     QString databaseFile() const;
     // A sound setting as a file path: a full path when it is absolute or contains ':',
