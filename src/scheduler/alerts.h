@@ -1,0 +1,124 @@
+#pragma once
+
+// The adhan at prayer time and the spoken warning before it. Both checks run on every tick of
+// the main timer, so each fires on every tick of its minute; a lock-out lets the first call
+// through and swallows the following ones (300 calls for the adhan, minutes x 60 for the
+// warning). Sound, speech, settings and messages come in through the small interfaces below,
+// so the decisions can be walked tick by tick without a desktop.
+
+#include "astro/prayer_times.h"
+#include "astro/records.h"
+#include "core/clock.h"
+#include "core/failure.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nuvar {
+
+// Reads the stored settings afresh; may throw a FailureError.
+class SettingsSource {
+public:
+    virtual ~SettingsSource() = default;
+    virtual SettingsRecord loadSettings() = 0;
+};
+
+// One sound at a time, played in the background: a new sound cuts the one playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const std::string& path) = 0;
+    virtual void stop() = 0;
+};
+
+// Queues one utterance; texts are spoken one after the other. Throws a FailureError when there
+// is nothing to speak with.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void say(const std::string& text) = 0;
+};
+
+// Shows a modal message with an OK button.
+class AlertMessageSink {
+public:
+    virtual ~AlertMessageSink() = default;
+    virtual void showMessage(const std::string& text) = 0;
+};
+
+// Turns a sound setting (a bare name or a full path) into the path of the file to play.
+class SoundPathResolver {
+public:
+    virtual ~SoundPathResolver() = default;
+    virtual std::string soundFile(const std::string& setting) const = 0;
+};
+
+struct AlertServices {
+    const Clock& clock;
+    SettingsSource& settingsSource;
+    SoundPlayer& player;
+    Speaker& speaker;
+    AlertMessageSink& messages;
+    SoundPathResolver& soundPaths;
+    FailureSink& failures;
+};
+
+inline constexpr std::uint32_t kAdanLockoutCalls = 300;
+inline constexpr std::uint8_t kAdanKindOrdinary = 0;
+inline constexpr std::uint8_t kAdanKindFajr = 1;
+
+inline constexpr const char* kAdanDisabledMessage =
+    "It is time for Adan. Adan is currently disabled. To hear adan change the settings. ";
+
+// "It is now 10 minutes for adan of Asr . Warnings are disabled. To enable warnings, select options."
+std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::string& name);
+
+// Speaks a text twice. A failure is reported as "In read it " + description + number.
+void readIt(Speaker& speaker, FailureSink& failures, const std::string& text);
+
+// What one adhan check set off.
+enum class AdanEvent : std::int32_t { None = 0, Adan = 1, FajrAdan = 2, SunriseNotice = 3 };
+
+class PrayerAlerts {
+public:
+    PrayerAlerts(ProgramState& state, AlertServices services);
+
+    // The adhan check: in the minute after Asr, Isha, Maghrib or Zuhr, and in Fajr's own minute
+    // and the next, plays the adhan; in the minute after sunrise speaks a notice instead. The
+    // first event that holds wins.
+    AdanEvent nuvaradan();
+    // kind 0: the ordinary adhan (settings.adan); any other kind: Fajr's (settings.fajradan).
+    void playAdan(std::uint8_t kind);
+    // The warning check: speaks for every event that lies exactly settings.warningminutes ahead.
+    void nuvarwarning();
+    // text and minutes belong to the caller and are changed: minutes 0 becomes 10, and text
+    // becomes the spoken lead ("10 minutes remain for ").
+    void callwarning(const std::string& name, std::string& text, std::uint8_t& minutes);
+    void readIt(const std::string& text);
+    void stopSound();
+
+    bool adanPlaying() const { return m_adanPlaying; }
+    std::uint32_t adanRepeatCount() const { return m_adanRepeatCount; }
+    bool warningSpoken() const { return m_warningSpoken; }
+    std::uint32_t warningRepeatCount() const { return m_warningRepeatCount; }
+
+private:
+    void showOncePerMinute(const std::string& text);
+
+    ProgramState& m_state;
+    AlertServices m_services;
+    PrayerCalculator m_calculator;
+
+    // Lock-outs, shared by all prayers and kept across days, locations and settings.
+    bool m_adanPlaying = false;
+    std::uint32_t m_adanRepeatCount = 0;
+    bool m_warningSpoken = false;
+    std::uint32_t m_warningRepeatCount = 0;
+
+    // The disabled messages fire on every tick of their minute; each text is shown once a minute.
+    std::int64_t m_messageMinute = -1;
+    std::vector<std::string> m_messagesShownThisMinute;
+};
+
+} // namespace nuvar
