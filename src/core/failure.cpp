@@ -17,10 +17,14 @@ std::string_view describe(ErrorNumber number) {
     case ErrorNumber::InputPastEndOfFile: return "Input past end of file";
     case ErrorNumber::PermissionDenied: return "Permission denied";
     case ErrorNumber::PathNotFound: return "Path not found";
+    case ErrorNumber::InvalidUseOfNull: return "Invalid use of Null";
     case ErrorNumber::ObjectRequired: return "Object required";
     case ErrorNumber::InvalidPicture: return "Invalid picture";
     case ErrorNumber::DatabaseError: return "Database error";
     case ErrorNumber::DatabaseNotFound: return "Could not find the database file";
+    case ErrorNumber::DatabaseDamaged: return "The database file is damaged or is not a database";
+    case ErrorNumber::TableNotFound: return "The database has no such table";
+    case ErrorNumber::ItemNotFound: return "Item not found in this collection";
     case ErrorNumber::NoSpeechEngine: return "No speech engine is available";
     }
     return "Application-defined or object-defined error";

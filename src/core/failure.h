@@ -26,10 +26,14 @@ enum class ErrorNumber : int {
     InputPastEndOfFile = 62,
     PermissionDenied = 70,
     PathNotFound = 76,
+    InvalidUseOfNull = 94,
     ObjectRequired = 424,
     InvalidPicture = 481,
     DatabaseError = 3146,
     DatabaseNotFound = 3024,
+    DatabaseDamaged = 3049,
+    TableNotFound = 3078,
+    ItemNotFound = 3265,
     NoSpeechEngine = 8020,
 };
 
