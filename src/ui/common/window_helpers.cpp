@@ -1,0 +1,88 @@
+#include "ui/common/window_helpers.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nuvar {
+
+int twipsToPixels(double twips, double logicalDpi) {
+    return static_cast<int>(std::lround(twips * logicalDpi / kTwipsPerInch));
+}
+
+double logicalDpiOf(const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() : kDesignDpi;
+}
+
+int twipsToPixels(const QWidget* widget, double twips) { return twipsToPixels(twips, logicalDpiOf(widget)); }
+
+QRegion ellipticOutline(int width, int height) {
+    const QRegion whole(QRect(0, 0, width, height), QRegion::Ellipse);
+    // The bite: the ellipse inscribed in the corners (0.55 W, 0.45 H) and (W, 0).
+    const int left = static_cast<int>(std::lround(0.55 * width));
+    const int bottom = static_cast<int>(std::lround(0.45 * height));
+    const QRegion bite(QRect(left, 0, width - left, bottom), QRegion::Ellipse);
+    return whole.subtracted(bite);
+}
+
+void hideFormWindow(QWidget* window) {
+    if (!window)
+        return;
+    window->hide();
+    if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        owner->hide();
+}
+
+void showFormWindow(QWidget* window) {
+    if (window)
+        window->show();
+}
+
+void shapeWindow(QWidget* window) {
+    if (!window || window->isMinimized())
+        return;
+    window->setMask(ellipticOutline(window->width(), window->height()));
+    window->update();
+}
+
+void setWindowTransparency(QWidget* window, int opacity) {
+    if (window)
+        window->setWindowOpacity(std::clamp(opacity, 0, 255) / 255.0);
+}
+
+void setAlwaysOnTop(QWidget* window, bool on) {
+    if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    const QRect geometry = window->geometry();
+    const bool wasVisible = window->isVisible();
+    // Changing a window flag re-creates the native window hidden; put it back where it was.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    window->setGeometry(geometry);
+    if (wasVisible)
+        window->show();
+}
+
+void openDocument(const QString& pathOrAddress, const QString& folder) {
+    const QUrl asAddress(pathOrAddress, QUrl::StrictMode);
+    if (asAddress.isValid() && !asAddress.scheme().isEmpty() && asAddress.scheme().size() > 1) {
+        QDesktopServices::openUrl(asAddress);
+        return;
+    }
+    QString path = pathOrAddress;
+    if (QFileInfo(path).isRelative())
+        path = QDir(folder).filePath(path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace nuvar

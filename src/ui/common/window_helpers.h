@@ -1,0 +1,43 @@
+#pragma once
+
+// Helpers that several windows share: hiding and showing a window with its owner, the elliptic
+// outline with its bite, whole-window opacity, the always-on-top band, opening a document with
+// the desktop, and the conversion of design units (twips) into pixels.
+
+#include <QRegion>
+#include <QString>
+
+class QWidget;
+
+namespace nuvar {
+
+// Design units: 1440 twips per inch, 15 twips per pixel on a 96-DPI screen.
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr double kDesignDpi = 96.0;
+
+// Pixels for a length in twips on a screen of the given logical DPI, rounded to whole pixels.
+int twipsToPixels(double twips, double logicalDpi = kDesignDpi);
+// The logical DPI of the screen a widget is on (the primary screen before it has one).
+double logicalDpiOf(const QWidget* widget);
+// twipsToPixels on the widget's screen.
+int twipsToPixels(const QWidget* widget, double twips);
+
+// The window's drawn area for an outer size of width x height pixels: the inscribed ellipse
+// minus the ellipse in the top-right 45 % of the width by 45 % of the height.
+QRegion ellipticOutline(int width, int height);
+
+// Hides the window and its owner (the parent window, when it has one).
+void hideFormWindow(QWidget* window);
+// Shows the window in its present size and position; the owner stays as it is.
+void showFormWindow(QWidget* window);
+// Gives the window its elliptic outline; a minimised window is left alone.
+void shapeWindow(QWidget* window);
+// Opacity 0 (invisible) to 255 (opaque).
+void setWindowTransparency(QWidget* window, int opacity);
+// Puts the window into the always-on-top band or takes it out, keeping position and size.
+void setAlwaysOnTop(QWidget* window, bool on);
+// Asks the desktop to open a file or a web address; the outcome is ignored. A bare file name
+// is looked up in the given folder (the program folder).
+void openDocument(const QString& pathOrAddress, const QString& folder);
+
+} // namespace nuvar

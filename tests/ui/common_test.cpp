@@ -1,0 +1,167 @@
+#include "ui/common/localisation.h"
+#include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+using namespace nuvar;
+
+class CommonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsAtDesignAndDoubleDpi_data() {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("window width") << 6435.0 << 96.0 << 429;
+        QTest::newRow("toolbar height") << 420.0 << 96.0 << 28;
+        QTest::newRow("half pixel rounds up") << 7.5 << 96.0 << 1;
+        QTest::newRow("double dpi") << 6435.0 << 192.0 << 858;
+    }
+    void twipsAtDesignAndDoubleDpi() {
+        QFETCH(double, twips);
+        QFETCH(double, dpi);
+        QFETCH(int, pixels);
+        QCOMPARE(twipsToPixels(twips, dpi), pixels);
+    }
+
+    void outlineIsEllipseMinusTopRightBite() {
+        const QRegion outline = ellipticOutline(400, 300);
+        const QRegion expected = QRegion(0, 0, 400, 300, QRegion::Ellipse)
+                                     .subtracted(QRegion(220, 0, 180, 135, QRegion::Ellipse));
+        QCOMPARE(outline, expected);
+        QVERIFY(outline.contains(QPoint(200, 150)));  // centre
+        QVERIFY(!outline.contains(QPoint(310, 67)));  // middle of the bite
+        QVERIFY(outline.contains(QPoint(200, 2)));    // top of the big ellipse, left of the bite
+        QVERIFY(!outline.contains(QPoint(2, 2)));     // corner outside the ellipse
+        QVERIFY(outline.contains(QPoint(300, 200)));  // lower right stays
+    }
+
+    void shapeWindowSetsMaskUnlessMinimised() {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shapeWindow(&window);
+        QCOMPARE(window.mask(), ellipticOutline(400, 300));
+
+        QWidget minimised;
+        minimised.resize(400, 300);
+        minimised.setWindowState(Qt::WindowMinimized);
+        shapeWindow(&minimised);
+        QVERIFY(minimised.mask().isEmpty());
+    }
+
+    void transparencyMapsTheByteScale() {
+        QWidget window;
+        setWindowTransparency(&window, 128);
+        QCOMPARE(window.windowOpacity(), 128 / 255.0);
+        setWindowTransparency(&window, 255);
+        QCOMPARE(window.windowOpacity(), 1.0);
+    }
+
+    void alwaysOnTopTwiceKeepsBandPositionAndSize() {
+        QWidget window;
+        window.setGeometry(50, 60, 300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        setAlwaysOnTop(&window, true);
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), before);
+        setAlwaysOnTop(&window, false);
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.geometry(), before);
+    }
+
+    void hideFormWindowHidesTheOwnerToo() {
+        QWidget owner;
+        QWidget child(&owner, Qt::Window);
+        owner.show();
+        child.show();
+        hideFormWindow(&child);
+        QVERIFY(!child.isVisible());
+        QVERIFY(!owner.isVisible());
+        showFormWindow(&child);
+        QVERIFY(child.isVisible());
+        QVERIFY(!owner.isVisible());
+    }
+
+    void stringTableHoldsTheMenuTexts_data() {
+        QTest::addColumn<QString>("designed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1012") << "1012" << "E&xit";
+        QTest::newRow("1019") << "1019" << "&View";
+        QTest::newRow("1020") << "1020" << "&Toolbar";
+        QTest::newRow("1021") << "1021" << "Status &Bar";
+        QTest::newRow("1022") << "1022" << "&Refresh";
+        QTest::newRow("1023") << "1023" << "&Options...";
+        QTest::newRow("1024") << "1024" << "&Web Browser";
+        QTest::newRow("1025") << "1025" << "&Tools";
+        QTest::newRow("1026") << "1026" << "&Options...";
+        QTest::newRow("1027") << "1027" << "&Help";
+        QTest::newRow("1028") << "1028" << "&Contents";
+        QTest::newRow("1029") << "1029" << "&Search For Help On...";
+        QTest::newRow("1030") << "1030" << "&About ";
+        QTest::newRow("not a number stays") << "Location" << "Location";
+        QTest::newRow("number outside the table stays") << "999" << "999";
+    }
+    void stringTableHoldsTheMenuTexts() {
+        QFETCH(QString, designed);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto* bar = new QMenuBar(&window);
+        QMenu* menu = bar->addMenu(QStringLiteral("1019"));
+        QAction* item = menu->addAction(designed);
+        localiseWindow(&window);
+        QCOMPARE(item->text(), shown);
+        QCOMPARE(menu->title(), QStringLiteral("&View"));
+    }
+
+    void localiseKeepsUntaggedCaptionAndSpreadsTheWindowFont() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("nuvar"));
+        QFont font(QStringLiteral("Calibri"));
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        window.setFont(font);
+        auto* label = new QLabel(QStringLiteral("Waqt"), &window);
+        label->setFont(QFont(QStringLiteral("Arial"), 10));
+        auto* tagged = new QLabel(QStringLiteral("old"), &window);
+        tagged->setProperty(kTagProperty, QStringLiteral("1012"));
+        auto* button = new QPushButton(QStringLiteral("cmd"), &window);
+        button->setProperty(kTagProperty, QStringLiteral("1022abc"));
+        button->setToolTip(QStringLiteral("1024"));
+
+        localiseWindow(&window);
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("nuvar"));
+        QCOMPARE(label->text(), QStringLiteral("Waqt"));
+        QCOMPARE(label->font(), window.font());
+        QCOMPARE(tagged->text(), QStringLiteral("E&xit"));
+        QCOMPARE(button->text(), QStringLiteral("&Refresh"));
+        QCOMPARE(button->toolTip(), QStringLiteral("&Web Browser"));
+    }
+
+    void answeredBoxesAreRecordedNotShown() {
+        MessageBox::clearAnswered();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QCOMPARE(MessageBox::information(nullptr, QStringLiteral("T"), QStringLiteral("text")), QMessageBox::Ok);
+        MessageBox::setNextAnswer(QMessageBox::NoButton);
+        QCOMPARE(MessageBox::answered().size(), 1);
+        QCOMPARE(MessageBox::answered().first().title, QStringLiteral("T"));
+        QCOMPARE(MessageBox::answered().first().icon, QMessageBox::Information);
+    }
+};
+
+QTEST_MAIN(CommonTest)
+#include "common_test.moc"
