@@ -9,8 +9,9 @@
 // Reports go to the program folder when it is writable, else to the data folder.
 //
 // Environment overrides, for tests and portable set-ups:
-//   NUVAR_PROGRAM_DIR  the program folder
-//   NUVAR_DATA_DIR     the writable data folder
+//   NUVAR_PROGRAM_DIR    the program folder
+//   NUVAR_DATA_DIR       the writable data folder
+//   NUVAR_REGISTRY_FILE  the registry layer's file (else $XDG_CONFIG_HOME/brenlo/registry.ini)
 
 #include <QString>
 
@@ -25,6 +26,11 @@ public:
     static ProgramPaths forExecutable(const QString& executablePath);
 
     QString executableName() const;  // file name without extension: "nuvar", "nuvar-cli"
+    // The name both executables share for their settings key and database: the executable's
+    // name with a trailing "-cli" dropped ("nuvar").
+    QString programName() const;
+    // The desktop program beside this executable (the command that start-at-login registers).
+    QString desktopProgramFile() const;
     QString executablePath() const;
     QString programFolder() const;   // no trailing '/'
     QString soundFolder() const;     // programFolder + "/adan"
@@ -40,12 +46,18 @@ public:
     // A sound setting as a file path: a full path when it is absolute or contains ':',
     // otherwise a bare name in the sound folder.
     QString soundFile(const QString& setting) const;
+    // The registry layer's file, ~/.config/brenlo/registry.ini.
+    QString registryFile() const;
+    // The freedesktop autostart entry that mirrors the start-at-login registration.
+    QString autostartFile() const;
 
 private:
     QString m_executablePath;
     QString m_executableName;
     QString m_programFolder;
     QString m_dataFolder;
+    QString m_configFolder;
+    QString m_registryFile;
 };
 
 } // namespace nuvar
