@@ -14,8 +14,10 @@ std::string_view describe(ErrorNumber number) {
     case ErrorNumber::TypeMismatch: return "Type mismatch";
     case ErrorNumber::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorNumber::FileNotFound: return "File not found";
+    case ErrorNumber::DiskFull: return "Disk full";
     case ErrorNumber::InputPastEndOfFile: return "Input past end of file";
     case ErrorNumber::PermissionDenied: return "Permission denied";
+    case ErrorNumber::PathFileAccessError: return "Path/File access error";
     case ErrorNumber::PathNotFound: return "Path not found";
     case ErrorNumber::InvalidUseOfNull: return "Invalid use of Null";
     case ErrorNumber::ObjectRequired: return "Object required";
