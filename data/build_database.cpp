@@ -1,0 +1,303 @@
+// Builds the database the program ships (nuvar.db) from the committed city list (cities.csv):
+// the source tables Countries, Regions and Cities, the Locations table made from them by a
+// joining query, an empty CurrentLoc, the indexes of the look-ups and the folded names that
+// city search reads.
+//
+//   nuvar-dbbuild CITIES.csv OUTPUT.db
+//
+// The file is written beside OUTPUT under a temporary name and renamed when complete, so a
+// failed build never leaves a half-made database behind.
+
+#include "locations/store/search_fold.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CityRow {
+    qint64 cityId = 0;
+    QString city;
+    QString region;
+    QString country;
+    QString countryCode;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    QString timeZone;
+    QVariant msl; // null when the height is not known
+    QString zoneName;
+    qint64 population = 0;
+};
+
+[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+
+// One line of RFC 4180 CSV: commas, fields in double quotes, "" for a quote inside them.
+QStringList splitCsvLine(const QString& line, int lineNumber) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (quoted)
+        fail(QStringLiteral("line %1: unterminated quoted field").arg(lineNumber));
+    fields << field;
+    return fields;
+}
+
+std::vector<CityRow> readCities(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+
+    const QStringList wanted{QStringLiteral("CityId"),    QStringLiteral("City"),     QStringLiteral("Region"),
+                             QStringLiteral("Country"),   QStringLiteral("CountryCode"),
+                             QStringLiteral("Latitude"),  QStringLiteral("Longitude"),
+                             QStringLiteral("TimeZone"),  QStringLiteral("MSL"),      QStringLiteral("ZoneName"),
+                             QStringLiteral("Population")};
+    QHash<QString, qsizetype> column;
+    const QStringList header = splitCsvLine(QString::fromUtf8(file.readLine()).trimmed(), 1);
+    for (const QString& name : wanted) {
+        const qsizetype index = header.indexOf(name);
+        if (index < 0)
+            fail(QStringLiteral("%1: no column %2").arg(path, name));
+        column.insert(name, index);
+    }
+
+    std::vector<CityRow> rows;
+    int lineNumber = 1;
+    while (!file.atEnd()) {
+        ++lineNumber;
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = splitCsvLine(line, lineNumber);
+        if (fields.size() != header.size())
+            fail(QStringLiteral("line %1: %2 fields, expected %3").arg(lineNumber).arg(fields.size()).arg(header.size()));
+        const auto at = [&](const char* name) { return fields.at(column.value(QLatin1String(name))); };
+        bool ok[5] = {};
+        CityRow row;
+        row.cityId = at("CityId").toLongLong(&ok[0]);
+        row.city = at("City");
+        row.region = at("Region");
+        row.country = at("Country");
+        row.countryCode = at("CountryCode");
+        row.latitude = at("Latitude").toDouble(&ok[1]);
+        row.longitude = at("Longitude").toDouble(&ok[2]);
+        row.timeZone = at("TimeZone");
+        at("TimeZone").toDouble(&ok[3]); // kept as text, but it must read as a number
+        if (!at("MSL").isEmpty()) {
+            bool mslOk = false;
+            row.msl = at("MSL").toDouble(&mslOk);
+            if (!mslOk)
+                fail(QStringLiteral("line %1: bad MSL").arg(lineNumber));
+        }
+        row.zoneName = at("ZoneName");
+        row.population = at("Population").toLongLong(&ok[4]);
+        for (bool good : ok) {
+            if (!good)
+                fail(QStringLiteral("line %1: a number column does not hold a number").arg(lineNumber));
+        }
+        if (row.cityId <= 0 || row.cityId > 2147483647 || row.city.isEmpty() || row.country.isEmpty()
+            || row.countryCode.isEmpty())
+            fail(QStringLiteral("line %1: missing id, name or country").arg(lineNumber));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void exec(QSqlQuery& query, const QString& sql) {
+    if (!query.exec(sql))
+        fail(QStringLiteral("%1: %2").arg(sql.left(60), query.lastError().text()));
+}
+
+void execPrepared(QSqlQuery& query) {
+    if (!query.exec())
+        fail(QStringLiteral("%1: %2").arg(query.lastQuery().left(60), query.lastError().text()));
+}
+
+const char* const kSchema[] = {
+    "CREATE TABLE Countries (CountryID INTEGER PRIMARY KEY, Country TEXT NOT NULL)",
+    "CREATE TABLE Regions (RegionID INTEGER PRIMARY KEY, Region TEXT NOT NULL, CountryID INTEGER NOT NULL)",
+    "CREATE TABLE Cities (CityId INTEGER PRIMARY KEY, City TEXT NOT NULL, RegionID INTEGER NOT NULL,"
+    " Latitude REAL NOT NULL, Longitude REAL NOT NULL, TimeZone TEXT NOT NULL, ZoneName TEXT)",
+    // The first ten columns keep this order: the locations grid sizes its columns by position.
+    "CREATE TABLE Locations (CityId INTEGER, City TEXT, Region TEXT, Country TEXT, Latitude REAL,"
+    " Longitude REAL, TimeZone TEXT, MSL REAL, isHanafi INTEGER, isNorthernHemisphere INTEGER,"
+    " TwilightAngle NUMERIC, ZoneName TEXT)",
+    "CREATE TABLE CurrentLoc (CityId INTEGER, City TEXT, Region TEXT, Country TEXT, Latitude REAL,"
+    " Longitude REAL, TimeZone TEXT, MSL REAL, isHanafi INTEGER, isNorthernHemisphere INTEGER,"
+    " TwilightAngle NUMERIC, ZoneName TEXT, ID INTEGER PRIMARY KEY AUTOINCREMENT)",
+    // Names folded for search, with the names they were folded from so that a later rename of
+    // a city can be noticed.
+    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, City TEXT, Region TEXT, Country TEXT,"
+    " FoldedCity TEXT, FoldedRegion TEXT, FoldedCountry TEXT, Population INTEGER)",
+};
+
+// The build of Locations from the source tables: every city with its region and country,
+// the seven columns in this order, sorted by city name.
+const char kBuildLocations[] =
+    "INSERT INTO Locations (CityId, City, Region, Country, Latitude, Longitude, TimeZone)"
+    " SELECT Cities.CityId, Cities.City, Regions.Region, Countries.Country, Cities.Latitude,"
+    " Cities.Longitude, Cities.TimeZone"
+    " FROM (Cities INNER JOIN Regions ON Cities.RegionID = Regions.RegionID)"
+    " INNER JOIN Countries ON Regions.CountryID = Countries.CountryID"
+    " ORDER BY Cities.City";
+
+const char* const kIndexes[] = {
+    "CREATE INDEX LocationsCountry ON Locations (Country)",
+    "CREATE INDEX LocationsRegion ON Locations (Country, Region)",
+    "CREATE INDEX LocationsCity ON Locations (City)",
+    "CREATE INDEX LocationsCityId ON Locations (CityId)",
+    "CREATE INDEX CurrentLocCityId ON CurrentLoc (CityId)",
+    "CREATE INDEX RegionsCountry ON Regions (CountryID)",
+    "CREATE INDEX CitiesRegion ON Cities (RegionID)",
+};
+
+void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
+    QSqlQuery query(db);
+    exec(query, QStringLiteral("PRAGMA journal_mode = OFF"));
+    exec(query, QStringLiteral("PRAGMA synchronous = OFF"));
+    if (!db.transaction())
+        fail(db.lastError().text());
+    for (const char* sql : kSchema)
+        exec(query, QString::fromLatin1(sql));
+
+    // Countries and regions numbered in the order of country code and region name, so the ids
+    // stay put when the list is regenerated with the same places.
+    QMap<QString, QString> countryNames;
+    QMap<QPair<QString, QString>, int> regionIds;
+    for (const CityRow& row : rows) {
+        countryNames.insert(row.countryCode, row.country);
+        regionIds.insert({row.countryCode, row.region}, 0);
+    }
+    QHash<QString, int> countryIds;
+    query.prepare(QStringLiteral("INSERT INTO Countries (CountryID, Country) VALUES (?, ?)"));
+    for (auto it = countryNames.cbegin(); it != countryNames.cend(); ++it) {
+        const int id = static_cast<int>(countryIds.size()) + 1;
+        countryIds.insert(it.key(), id);
+        query.addBindValue(id);
+        query.addBindValue(it.value());
+        execPrepared(query);
+    }
+    query.prepare(QStringLiteral("INSERT INTO Regions (RegionID, Region, CountryID) VALUES (?, ?, ?)"));
+    int nextRegionId = 1;
+    for (auto it = regionIds.begin(); it != regionIds.end(); ++it) {
+        it.value() = nextRegionId++;
+        query.addBindValue(it.value());
+        query.addBindValue(it.key().second);
+        query.addBindValue(countryIds.value(it.key().first));
+        execPrepared(query);
+    }
+
+    query.prepare(QStringLiteral("INSERT INTO Cities (CityId, City, RegionID, Latitude, Longitude, TimeZone, ZoneName)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const CityRow& row : rows) {
+        query.addBindValue(row.cityId);
+        query.addBindValue(row.city);
+        query.addBindValue(regionIds.value({row.countryCode, row.region}));
+        query.addBindValue(row.latitude);
+        query.addBindValue(row.longitude);
+        query.addBindValue(row.timeZone);
+        query.addBindValue(row.zoneName);
+        execPrepared(query);
+    }
+
+    exec(query, QString::fromLatin1(kBuildLocations));
+    for (const char* sql : kIndexes)
+        exec(query, QString::fromLatin1(sql));
+
+    // The columns the source tables do not carry.
+    exec(query, QStringLiteral("UPDATE Locations SET isNorthernHemisphere = CASE WHEN Latitude >= 0 THEN -1 ELSE 0 END,"
+                               " ZoneName = (SELECT ZoneName FROM Cities WHERE Cities.CityId = Locations.CityId)"));
+    query.prepare(QStringLiteral("UPDATE Locations SET MSL = ? WHERE CityId = ?"));
+    for (const CityRow& row : rows) {
+        if (row.msl.isNull())
+            continue;
+        query.addBindValue(row.msl);
+        query.addBindValue(row.cityId);
+        execPrepared(query);
+    }
+
+    query.prepare(QStringLiteral("INSERT INTO CitySearch (CityId, City, Region, Country, FoldedCity, FoldedRegion,"
+                                 " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const CityRow& row : rows) {
+        query.addBindValue(row.cityId);
+        query.addBindValue(row.city);
+        query.addBindValue(row.region);
+        query.addBindValue(row.country);
+        query.addBindValue(nuvar::foldForSearch(row.city));
+        query.addBindValue(nuvar::foldForSearch(row.region));
+        query.addBindValue(nuvar::foldForSearch(row.country));
+        query.addBindValue(row.population);
+        execPrepared(query);
+    }
+
+    if (!db.commit())
+        fail(db.lastError().text());
+    exec(query, QStringLiteral("PRAGMA journal_mode = DELETE"));
+    exec(query, QStringLiteral("ANALYZE"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: nuvar-dbbuild CITIES.csv OUTPUT.db\n");
+        return 2;
+    }
+    const QString output = arguments.at(2);
+    const QString partial = output + QStringLiteral(".partial");
+    try {
+        const std::vector<CityRow> rows = readCities(arguments.at(1));
+        QFile::remove(partial);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
+            db.setDatabaseName(partial);
+            if (!db.open())
+                fail(db.lastError().text());
+            build(db, rows);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("build"));
+        std::filesystem::rename(partial.toStdString(), output.toStdString());
+        std::printf("nuvar-dbbuild: %zu cities written to %s\n", rows.size(), qPrintable(output));
+        return 0;
+    } catch (const std::exception& error) {
+        QFile::remove(partial);
+        std::fprintf(stderr, "nuvar-dbbuild: %s\n", error.what());
+        return 1;
+    }
+}
