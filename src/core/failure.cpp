@@ -20,6 +20,7 @@ std::string_view describe(ErrorNumber number) {
     case ErrorNumber::PathFileAccessError: return "Path/File access error";
     case ErrorNumber::PathNotFound: return "Path not found";
     case ErrorNumber::InvalidUseOfNull: return "Invalid use of Null";
+    case ErrorNumber::InvalidFileFormat: return "Invalid file format";
     case ErrorNumber::ObjectRequired: return "Object required";
     case ErrorNumber::InvalidPicture: return "Invalid picture";
     case ErrorNumber::DatabaseError: return "Database error";

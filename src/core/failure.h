@@ -29,6 +29,7 @@ enum class ErrorNumber : int {
     PathFileAccessError = 75,
     PathNotFound = 76,
     InvalidUseOfNull = 94,
+    InvalidFileFormat = 321,
     ObjectRequired = 424,
     InvalidPicture = 481,
     DatabaseError = 3146,
