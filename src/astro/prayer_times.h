@@ -6,7 +6,9 @@
 #include "astro/records.h"
 #include "core/failure.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace nuvar {
 
@@ -15,7 +17,16 @@ inline constexpr double kStoredPi = 3.14159265358979;
 double degToRad(double degrees);
 double radToDeg(double radians);
 double arcCos(double x); // never reports; 0 where the expression cannot be evaluated
-double arcCot(double x);
+double arcCot(double x); // never reports; 0 for a value that is not a finite number
+
+// The hours of a TimeZone text: its leading decimal number ("5.5" -> 5.5, "5.30" -> 5.3,
+// "abc" -> 0). Throws Overflow for a number beyond the range of a double.
+double readTimeZone(std::string_view text);
+
+// Decimal hours reduced into one day, [0, 24), as a wall clock shows them: 36.68 -> 12.68,
+// -10.33 -> 13.67. A time that would round to 24:00 reads as 0 (midnight). Throws for a
+// value that is not a finite number.
+double clockHours(double hours);
 
 // The working values of the last run of calculatetimes; a failed step keeps the value of the
 // previous run.
@@ -36,6 +47,19 @@ struct PrayerWorkingValues {
 
 // Computes prayer days. Reads the twilight settings and defaultTwilightAngle of the program
 // state at every call; reports failed steps through the sink and goes on.
+//
+// Failed steps: besides what the arithmetic itself refuses (a moment outside the years 100 to
+// 9999, a clock text that does not convert), any step whose result is not a finite number fails
+// (NaN: error 5, infinity: error 6, a zero divisor: error 11), and so does an hour-angle step
+// whose arcCos argument is not finite. A failed step keeps the working value of the previous
+// run (0 before the first); a text a failed step did not set stays empty, its time 0. A step
+// fed by a procedure that failed (calculateJD, calculateET, getdeclination report their own
+// failures) is skipped without a second report. With the program's stored pi, cos(90 degrees)
+// is not 0, so the poles themselves give finite (if degenerate) hour angles.
+//
+// Each time is reduced into one day before it is written, so places whose time zone lies
+// across the date line from their longitude, and times past midnight, read as the clock shows
+// them. A negative height counts as 0 (no dip of the horizon).
 class PrayerCalculator {
 public:
     PrayerCalculator(const ProgramState& state, FailureSink& sink);
@@ -43,14 +67,22 @@ public:
     // The prayer day of a location for the date of a moment (days since 1899-12-30, local time).
     PrayerDay calculatetimes(const CityRecord& location, double moment);
 
+    // Each reports its own failures and then returns what it has: 0 for a failed result, an
+    // empty text for a failed conversion.
     double calculateJD(double moment, double timeZoneHours);
     double calculateET(double julianDay);
     double getdeclination(double moment);
     std::string convertParams(double hours);
 
+    FailureSink& sink() const { return m_sink; }
+
     const PrayerWorkingValues& workingValues() const { return m_values; }
 
 private:
+    std::optional<double> julianDay(double moment, double timeZoneHours);
+    std::optional<double> equationOfTime(double julianDay);
+    std::optional<double> declinationOf(double moment);
+
     const ProgramState& m_state;
     FailureSink& m_sink;
     PrayerWorkingValues m_values;

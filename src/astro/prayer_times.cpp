@@ -1,0 +1,297 @@
+#include "astro/prayer_times.h"
+
+#include "astro/checked_math.h"
+#include "core/datetime.h"
+#include "core/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace nuvar {
+
+namespace {
+
+constexpr FailureStyle kCalculateTimesStyle{"in calculatetimes "};
+constexpr FailureStyle kCalculateJDStyle{"in calculate JD ", false};
+constexpr FailureStyle kCalculateETStyle{"In calculate ET "};
+constexpr FailureStyle kDeclinationStyle{"In getdeclination "};
+constexpr FailureStyle kConvertParamsStyle{" In convert params "};
+
+// Date values the calendar can hold: 1 January 100 to 31 December 9999.
+constexpr double kFirstDateValue = -657434.0;
+constexpr double kEndDateValue = 2958466.0;
+
+CivilDateTime civilOf(double moment) {
+    if (!(moment >= kFirstDateValue && moment < kEndDateValue))
+        raise(ErrorNumber::Overflow);
+    return toCivil(moment);
+}
+
+// A whole number held in 16 bits, as the clock text's hour and minute are.
+int toInt16(double wholeValue) {
+    if (!(wholeValue >= -32768.0 && wholeValue <= 32767.0))
+        raise(ErrorNumber::Overflow);
+    return static_cast<int>(wholeValue);
+}
+
+// Sines and cosines of the latitude and of the declination, shared by every hour angle.
+struct SolarGeometry {
+    double sinLatitude = 0.0;
+    double cosLatitude = 0.0;
+    double sinDeclination = 0.0;
+    double cosDeclination = 0.0;
+
+    // The hour angle, in hours, at which the sun's altitude has the given sine.
+    double hourAngle(double altitudeSine) const {
+        const double x = checkedDivide(altitudeSine - sinDeclination * sinLatitude,
+                                       cosDeclination * cosLatitude);
+        return requireFinite(radToDeg(arcCos(x)) / 15.0);
+    }
+};
+
+} // namespace
+
+double degToRad(double degrees) { return degrees * kStoredPi / 180.0; }
+
+double radToDeg(double radians) { return radians * 180.0 / kStoredPi; }
+
+double arcCos(double x) {
+    const double root = std::sqrt(std::fabs(1.0 - x * x));
+    if (!std::isfinite(x) || !std::isfinite(root) || root == 0.0)
+        return 0.0;
+    return std::atan(-x / root) + 2.0 * std::atan(1.0);
+}
+
+double arcCot(double x) {
+    if (!std::isfinite(x))
+        return 0.0;
+    return std::atan(x) + 2.0 * std::atan(1.0);
+}
+
+double readTimeZone(std::string_view text) { return leadingNumber(text); }
+
+double clockHours(double hours) {
+    requireFinite(hours);
+    double reduced = hours - 24.0 * std::floor(hours / 24.0);
+    // The same whole hour and rounded minute convertParams will take: 23:59.7 carries to 24:00,
+    // which on a clock is midnight.
+    const double wholeHours = std::floor(reduced);
+    const double minutes = std::nearbyint((reduced - wholeHours) * 60.0);
+    if (reduced >= 24.0 || (wholeHours >= 23.0 && minutes >= 60.0))
+        reduced = 0.0;
+    return reduced;
+}
+
+PrayerCalculator::PrayerCalculator(const ProgramState& state, FailureSink& sink)
+    : m_state(state), m_sink(sink) {}
+
+std::optional<double> PrayerCalculator::julianDay(double moment, double tz) {
+    double j0 = 0.0;
+    double hours = 0.0;
+    double result = 0.0;
+    bool ok = runStep(m_sink, kCalculateJDStyle, [&] {
+        const CivilDateTime civil = civilOf(moment);
+        int year = civil.year;
+        int month = civil.month;
+        if (month <= 2) {
+            year -= 1;
+            month += 12;
+        }
+        const double a = std::floor(year / 100.0);
+        const double b = 2.0 - a + std::floor(a / 4.0);
+        // The Julian day of 0 h UT of the date. It is also the day the local time is counted
+        // from, whatever the offset: rounding it again after the offset is applied picks the
+        // neighbouring day for offsets of 12 hours or more.
+        j0 = std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + civil.day + b - 1524.5;
+        hours = civil.hour + civil.minute / 60.0;
+    });
+    ok = runStep(m_sink, kCalculateJDStyle, [&] {
+        const double sinceUt = requireFinite(hours - tz);
+        double value = j0 + sinceUt / 24.0;
+        if (sinceUt >= 24.0)
+            value -= 1.0;
+        result = value;
+    }) && ok;
+    if (!ok)
+        return std::nullopt;
+    return result;
+}
+
+double PrayerCalculator::calculateJD(double moment, double timeZoneHours) {
+    return julianDay(moment, timeZoneHours).value_or(0.0);
+}
+
+std::optional<double> PrayerCalculator::equationOfTime(double julianDay) {
+    double minutes = 0.0;
+    const bool ok = runStep(m_sink, kCalculateETStyle, [&] {
+        constexpr double k = 180.0 / kStoredPi;
+        const double t = (julianDay - 2451545.0) / 36525.0;
+        const double tau = t / 10.0;
+        const double epsilon = (23.439291 - 0.0013 * t) / k;
+        const double l0 = (280.46644567 + 360007.6982779 * tau + 0.03032 * tau * tau +
+                           tau * tau * tau / 49931.0 - tau * tau * tau * tau / 15299.0) /
+                          k;
+        const double m = (357.05291 + 35999.0503 * t - 0.0001559 * t * t - 0.00000048 * t * t * t) / k;
+        const double e = 0.01670617 - 0.000042037 * t - 0.0000001236 * t * t;
+        const double y = std::pow(std::tan(epsilon / 2.0), 2.0);
+        const double sinM = std::sin(m);
+        const double eot = y * std::sin(2.0 * l0) - 2.0 * e * sinM + 4.0 * e * y * sinM * std::cos(2.0 * l0) -
+                           (y * y / 2.0) * std::sin(4.0 * l0);
+        minutes = requireFinite(eot * k * 4.0);
+    });
+    if (!ok)
+        return std::nullopt;
+    return minutes;
+}
+
+double PrayerCalculator::calculateET(double julianDay) { return equationOfTime(julianDay).value_or(0.0); }
+
+std::optional<double> PrayerCalculator::declinationOf(double moment) {
+    double degrees = 0.0;
+    const bool ok = runStep(m_sink, kDeclinationStyle, [&] {
+        const CivilDateTime civil = civilOf(moment);
+        const double dayOfYear = toDateValue(civil.year, civil.month, civil.day) - toDateValue(civil.year, 1, 1);
+        const double g = 2.0 * kStoredPi * dayOfYear / 365.0;
+        const double d = 0.006918 - 0.39912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
+                         0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+        degrees = requireFinite(radToDeg(d));
+    });
+    if (!ok)
+        return std::nullopt;
+    return degrees;
+}
+
+double PrayerCalculator::getdeclination(double moment) { return declinationOf(moment).value_or(0.0); }
+
+std::string PrayerCalculator::convertParams(double hours) {
+    std::string text;
+    runStep(m_sink, kConvertParamsStyle, [&] {
+        const double x = std::fabs(hours);
+        int hh = toInt16(std::floor(x));
+        int mm = toInt16(roundHalfEven((x - hh) * 60.0));
+        if (mm == 60) {
+            hh = toInt16(hh + 1.0);
+            mm = 0;
+        }
+        const char* suffix = "AM";
+        if (hh > 12) {
+            suffix = "PM";
+            hh -= 12;
+        } else if (hh == 12) {
+            suffix = mm == 0 ? "NOON" : "PM";
+        }
+        std::string built = formatTwoDigits(hh);
+        built += ':';
+        built += formatTwoDigits(mm);
+        built += ' ';
+        built += suffix;
+        text = std::move(built);
+    });
+    return text;
+}
+
+PrayerDay PrayerCalculator::calculatetimes(const CityRecord& location, double moment) {
+    PrayerDay day;
+    PrayerWorkingValues& v = m_values;
+    const auto step = [this](auto&& body) { return runStep(m_sink, kCalculateTimesStyle, body); };
+
+    v.twilightAngleValue = m_state.defaultTwilightAngle.toDouble();
+
+    if (const auto declination = declinationOf(moment))
+        v.declination = *declination;
+
+    double tz = 0.0;
+    step([&] { tz = requireFinite(readTimeZone(location.TimeZone)); });
+
+    if (const auto jd = julianDay(moment, tz)) {
+        if (const auto eot = equationOfTime(*jd))
+            v.equationOfTime = *eot;
+    }
+
+    step([&] { v.tzMeridian = requireFinite(tz * 15.0); });
+    step([&] {
+        const double noon = requireFinite((v.tzMeridian - location.Longitude) / 15.0 + 12.0);
+        v.zuhrHours = requireFinite(noon - v.equationOfTime / 60.0);
+    });
+
+    // A latitude that is no number makes each hour-angle step below fail on its own.
+    SolarGeometry geometry;
+    geometry.sinLatitude = std::sin(degToRad(location.Latitude));
+    geometry.cosLatitude = std::cos(degToRad(location.Latitude));
+    geometry.sinDeclination = std::sin(degToRad(v.declination));
+    geometry.cosDeclination = std::cos(degToRad(v.declination));
+
+    step([&] {
+        // Below sea level there is no dip of the horizon to add.
+        const double height = std::isnan(location.MSL) || location.MSL > 0.0 ? location.MSL : 0.0;
+        const double depression = requireFinite(-0.8333 - 0.0347 * std::sqrt(height));
+        v.sunHourAngle = geometry.hourAngle(std::sin(degToRad(depression)));
+    });
+
+    const SettingsRecord& settings = m_state.settings;
+    v.fajrAngle = settings.twilightanglefajr != 0 ? settings.twilightanglefajr : v.twilightAngleValue;
+    step([&] { v.fajrHourAngle = geometry.hourAngle(-std::sin(degToRad(v.fajrAngle))); });
+    v.ishaAngle = settings.twilightangleisha != 0 ? settings.twilightangleisha : v.twilightAngleValue;
+    step([&] { v.ishaHourAngle = geometry.hourAngle(-std::sin(degToRad(v.ishaAngle))); });
+
+    step([&] {
+        const double shadow = std::fabs(std::tan(degToRad(location.Latitude - v.declination))) + 1.0;
+        v.asrShafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
+    });
+    step([&] {
+        const double shadow = std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
+        v.asrHanafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
+    });
+
+    const auto write = [&](std::string& text, double hours) {
+        step([&] { text = convertParams(clockHours(hours)); });
+    };
+    write(day.zuhrText, v.zuhrHours);
+    write(day.asrHanafiText, v.zuhrHours + v.asrHanafiHourAngle);
+    write(day.asrShafiText, v.zuhrHours + v.asrShafiHourAngle);
+    write(day.fajrText, v.zuhrHours - v.fajrHourAngle);
+    write(day.ishaText, v.zuhrHours + v.ishaHourAngle);
+    write(day.maghribText, v.zuhrHours + v.sunHourAngle);
+    write(day.sunriseText, v.zuhrHours - v.sunHourAngle);
+
+    const auto read = [&](double& time, const std::string& text) {
+        step([&] { time = clockTextToTimeOfDay(text); });
+    };
+    read(day.fajrTime, day.fajrText);
+    read(day.zuhrTime, day.zuhrText);
+    read(day.asrShafiTime, day.asrShafiText);
+    read(day.asrHanafiTime, day.asrHanafiText);
+    read(day.maghribTime, day.maghribText);
+    read(day.ishaTime, day.ishaText);
+    read(day.sunriseTime, day.sunriseText);
+    return day;
+}
+
+double clockTextToTimeOfDay(const std::string& clockText) {
+    // "hh:mm SUFFIX" as convertParams writes it.
+    const auto digit = [&](std::size_t i) {
+        if (i >= clockText.size() || clockText[i] < '0' || clockText[i] > '9')
+            raise(ErrorNumber::TypeMismatch);
+        return clockText[i] - '0';
+    };
+    if (clockText.size() < 8 || clockText[2] != ':' || clockText[5] != ' ')
+        raise(ErrorNumber::TypeMismatch);
+    int hour = digit(0) * 10 + digit(1);
+    const int minute = digit(3) * 10 + digit(4);
+    const std::string_view suffix = std::string_view(clockText).substr(6);
+    if (suffix == "NOON") {
+        hour = 12;
+        if (minute != 0)
+            raise(ErrorNumber::TypeMismatch);
+    } else if (suffix == "PM") {
+        if (hour != 12)
+            hour += 12;
+    } else if (suffix != "AM") {
+        raise(ErrorNumber::TypeMismatch);
+    }
+    if (hour > 23 || minute > 59)
+        raise(ErrorNumber::TypeMismatch);
+    return (hour * 60 + minute) / 1440.0;
+}
+
+} // namespace nuvar
