@@ -1,0 +1,380 @@
+// The adhan and warning decisions, walked tick by tick (ten ticks a second, as the main timer
+// runs) against a clock that the test steps. The prayer times come from the calculator itself,
+// so the walk follows whatever the day's texts are.
+
+#include "scheduler/alerts.h"
+
+#include "astro/prayer_times.h"
+#include "core/clock.h"
+#include "core/datetime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace nuvar {
+namespace {
+
+class FakeSettings : public SettingsSource {
+public:
+    SettingsRecord loadSettings() override {
+        ++calls;
+        if (failing)
+            raise(ErrorNumber::PermissionDenied);
+        return record;
+    }
+    SettingsRecord record;
+    bool failing = false;
+    int calls = 0;
+};
+
+class FakePlayer : public SoundPlayer {
+public:
+    void play(const std::string& path) override {
+        played.push_back(path);
+        if (failing)
+            raise(ErrorNumber::BadFileNameOrNumber);
+    }
+    void stop() override { ++stops; }
+    std::vector<std::string> played;
+    bool failing = false;
+    int stops = 0;
+};
+
+class FakeSpeaker : public Speaker {
+public:
+    void say(const std::string& text) override {
+        if (noEngine)
+            raise(ErrorNumber::NoSpeechEngine);
+        said.push_back(text);
+    }
+    std::vector<std::string> said;
+    bool noEngine = false;
+};
+
+class FakeMessages : public AlertMessageSink {
+public:
+    void showMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+class FakeSoundPaths : public SoundPathResolver {
+public:
+    std::string soundFile(const std::string& setting) const override { return "/sounds/" + setting; }
+};
+
+// What happened in one minute of a walk: the sounds started, the texts said, the messages shown.
+struct MinuteLog {
+    std::vector<std::string> played;
+    std::vector<std::string> said;
+    std::vector<std::string> shown;
+};
+
+constexpr double kTicksPerMinute = 600;
+constexpr double kSecondsPerTick = 0.1;
+// The program rounds the moment to the whole second before it drops the seconds, so ticks start
+// just under half a second before each walked minute to put exactly 600 of them in it.
+constexpr double kFirstTickSeconds = -0.45;
+
+int minuteOfDay(double timeOfDayValue) {
+    return static_cast<int>(std::lround(timeOfDayValue * 1440.0));
+}
+
+class AlertsTest : public ::testing::Test {
+protected:
+    AlertsTest() {
+        // Latitude 10, longitude 76, UTC+5:30 on 3 December 2011: a day whose prayer times are
+        // well apart, so no two checks share a minute.
+        state.currentCity.city = "Kochi";
+        state.currentCity.Latitude = 10.0;
+        state.currentCity.Longitude = 76.0;
+        state.currentCity.TimeZone = "5.5";
+        settingsSource.record.adanenabled = true;
+        settingsSource.record.warningenabled = true;
+        settingsSource.record.warningminutes = 10;
+        settingsSource.record.twilightanglefajr = 18;
+        settingsSource.record.twilightangleisha = 18;
+        settingsSource.record.adan = "adan.wav";
+        settingsSource.record.fajradan = "fajradan.wav";
+        state.settings = settingsSource.record;
+    }
+
+    PrayerDay dayAt(double moment) {
+        RecordingFailureSink sink;
+        PrayerCalculator calculator(state, sink);
+        return calculator.calculatetimes(state.currentCity, moment);
+    }
+
+    static int minuteOf(const std::string& clockText) { return minuteOfDay(clockTextToTimeOfDay(clockText)); }
+
+    // The minute of the day in which a check fires: `offset` minutes from the event's time as the
+    // calculator gives it in that very minute. The equation of time is taken at the moment, so a
+    // time can move by a minute over the day; settle on the minute that agrees with itself.
+    int firingMinute(std::string PrayerDay::*event, int offset) {
+        int minute = minuteOf(dayAt(date).*event) + offset;
+        for (int round = 0; round < 5; ++round) {
+            const int settled = minuteOf(dayAt(date + minute / 1440.0).*event) + offset;
+            if (settled == minute)
+                return minute;
+            minute = settled;
+        }
+        ADD_FAILURE() << "the event's minute does not settle";
+        return minute;
+    }
+
+    // Runs both checks on every tick from the start of minute `first` to the end of minute `last`
+    // (minutes of the day), as the main timer does, and logs by the minute the program sees.
+    std::map<int, MinuteLog> walk(int first, int last) {
+        std::map<int, MinuteLog> log;
+        const long long ticks = static_cast<long long>((last - first + 1) * kTicksPerMinute);
+        for (long long tick = 0; tick < ticks; ++tick) {
+            clock.set(date +
+                      (first * 60.0 + kFirstTickSeconds + static_cast<double>(tick) * kSecondsPerTick) /
+                          86400.0);
+            const std::size_t played = player.played.size();
+            const std::size_t said = speaker.said.size();
+            const std::size_t shown = messages.shown.size();
+            alerts.nuvaradan();
+            alerts.nuvarwarning();
+            MinuteLog& entry = log[minuteOfDay(timeOfDay(truncateToMinute(clock.now())))];
+            entry.played.insert(entry.played.end(), player.played.begin() + played, player.played.end());
+            entry.said.insert(entry.said.end(), speaker.said.begin() + said, speaker.said.end());
+            entry.shown.insert(entry.shown.end(), messages.shown.begin() + shown, messages.shown.end());
+        }
+        std::erase_if(log, [](const auto& item) {
+            return item.second.played.empty() && item.second.said.empty() && item.second.shown.empty();
+        });
+        return log;
+    }
+
+    static std::set<std::string> distinct(const std::vector<std::string>& texts) {
+        return {texts.begin(), texts.end()};
+    }
+
+    const double date = toDateValue(2011, 12, 3);
+    ProgramState state;
+    ManualClock clock{date};
+    FakeSettings settingsSource;
+    FakePlayer player;
+    FakeSpeaker speaker;
+    FakeMessages messages;
+    FakeSoundPaths soundPaths;
+    RecordingFailureSink failures;
+    PrayerAlerts alerts{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
+};
+
+TEST_F(AlertsTest, WholeDayPlaysEachAdhanInItsMinuteAndSpeaksEachWarningTwice) {
+    const std::string adan = "/sounds/adan.wav";
+    const std::string fajradan = "/sounds/fajradan.wav";
+    // Fajr plays in its own minute and the next, the others in the minute after their time.
+    const std::map<int, std::set<std::string>> expectedPlays{
+        {firingMinute(&PrayerDay::fajrText, 0), {fajradan}},
+        {firingMinute(&PrayerDay::fajrText, 1), {fajradan}},
+        {firingMinute(&PrayerDay::zuhrText, 1), {adan}},
+        {firingMinute(&PrayerDay::asrShafiText, 1), {adan}},
+        {firingMinute(&PrayerDay::maghribText, 1), {adan}},
+        {firingMinute(&PrayerDay::ishaText, 1), {adan}},
+    };
+    // Each warning ten minutes ahead; sunrise also gets its spoken notice in the minute after it.
+    const std::map<int, std::set<std::string>> expectedSpeech{
+        {firingMinute(&PrayerDay::fajrText, -10), {"10 minutes remain for Fajr"}},
+        {firingMinute(&PrayerDay::sunriseText, -10), {"10 minutes remain for Sunrise"}},
+        {firingMinute(&PrayerDay::sunriseText, 1), {"10 minutes remain for Sunrise"}},
+        {firingMinute(&PrayerDay::zuhrText, -10), {"10 minutes remain for Zuhr"}},
+        {firingMinute(&PrayerDay::asrShafiText, -10), {"10 minutes remain for Asr"}},
+        {firingMinute(&PrayerDay::maghribText, -10), {"10 minutes remain for Maghrib"}},
+        {firingMinute(&PrayerDay::ishaText, -10), {"10 minutes remain for Isha"}},
+    };
+
+    std::map<int, std::set<std::string>> plays;
+    std::map<int, std::set<std::string>> speech;
+    for (const auto& [minute, entry] : walk(0, 24 * 60 - 1)) {
+        EXPECT_TRUE(entry.shown.empty()) << "minute " << minute;
+        if (!entry.played.empty())
+            plays[minute] = distinct(entry.played);
+        if (!entry.said.empty()) {
+            speech[minute] = distinct(entry.said);
+            // Said twice in a row, and once in the minute: the lock-out swallows the other calls.
+            EXPECT_EQ(entry.said.size(), 2u) << "minute " << minute;
+        }
+    }
+    EXPECT_EQ(plays, expectedPlays);
+    EXPECT_EQ(speech, expectedSpeech);
+    EXPECT_TRUE(failures.texts.empty());
+}
+
+TEST_F(AlertsTest, HanafiLocationGetsAsrAtTheHanafiTime) {
+    state.currentCity.isHanafi = true;
+    const int shafiWarning = firingMinute(&PrayerDay::asrShafiText, -10);
+    const int hanafiWarning = firingMinute(&PrayerDay::asrHanafiText, -10);
+    const int hanafiAdan = firingMinute(&PrayerDay::asrHanafiText, 1);
+    ASSERT_LT(shafiWarning + 11, hanafiWarning);
+
+    std::map<int, std::set<std::string>> events;
+    for (const auto& [minute, entry] : walk(shafiWarning, hanafiAdan + 1)) {
+        events[minute] = distinct(entry.played);
+        events[minute].merge(distinct(entry.said));
+    }
+    const std::map<int, std::set<std::string>> expected{
+        {hanafiWarning, {"10 minutes remain for Asr"}},
+        {hanafiAdan, {"/sounds/adan.wav"}},
+    };
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(AlertsTest, AdhanLockoutLetsTheFirstCallThroughAndReplaysOnThe302nd) {
+    clock.set(date + 0.5);
+    alerts.playAdan(kAdanKindOrdinary);
+    EXPECT_EQ(player.played, std::vector<std::string>{"/sounds/adan.wav"});
+    for (int call = 2; call <= 301; ++call)
+        alerts.playAdan(kAdanKindOrdinary);
+    EXPECT_EQ(player.played.size(), 1u);
+    EXPECT_FALSE(alerts.adanPlaying());
+    EXPECT_EQ(alerts.adanRepeatCount(), 0u);
+
+    // Call 302 plays again; the lock-out is shared, so a Fajr call right after only counts.
+    alerts.playAdan(kAdanKindOrdinary);
+    alerts.playAdan(kAdanKindFajr);
+    EXPECT_EQ(player.played, (std::vector<std::string>{"/sounds/adan.wav", "/sounds/adan.wav"}));
+    EXPECT_EQ(alerts.adanRepeatCount(), 1u);
+    EXPECT_EQ(settingsSource.calls, 303);
+}
+
+TEST_F(AlertsTest, WarningLockoutLastsMinutesTimesSixtyCalls) {
+    struct Case {
+        std::uint8_t minutes;
+        int nextSpokenCall; // the call that speaks again after the first
+    };
+    for (const Case c : {Case{1, 62}, Case{3, 182}, Case{0, 602}}) {
+        SCOPED_TRACE(static_cast<int>(c.minutes));
+        PrayerAlerts fresh{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
+        speaker.said.clear();
+        for (int call = 1; call <= c.nextSpokenCall; ++call) {
+            std::string text;
+            std::uint8_t minutes = c.minutes;
+            fresh.callwarning("Isha", text, minutes);
+            if (call == c.nextSpokenCall - 1) {
+                EXPECT_EQ(speaker.said.size(), 2u);
+            }
+        }
+        const int spoken = c.minutes == 0 ? 10 : c.minutes;
+        const std::string text = std::to_string(spoken) + " minutes remain for Isha";
+        EXPECT_EQ(speaker.said, (std::vector<std::string>{text, text, text, text}));
+    }
+}
+
+TEST_F(AlertsTest, CallwarningChangesTheCallersTextAndMinutes) {
+    std::string text;
+    std::uint8_t minutes = 0;
+    alerts.callwarning("Maghrib", text, minutes);
+    EXPECT_EQ(minutes, 10);
+    EXPECT_EQ(text, "10 minutes remain for ");
+
+    // A given text gets the minutes in front of it.
+    PrayerAlerts fresh{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
+    std::string ownText = " to go for ";
+    std::uint8_t five = 5;
+    fresh.callwarning("Isha", ownText, five);
+    EXPECT_EQ(ownText, "5 to go for ");
+    EXPECT_EQ(speaker.said.back(), "5 to go for Isha");
+}
+
+TEST_F(AlertsTest, NoonZuhrPlaysInTheMinuteAfterNoon) {
+    // Find a longitude whose Zuhr the calculator writes as "12:00 NOON" on this date.
+    state.currentCity.TimeZone = "0";
+    const double firing = date + (12 * 60 + 1) / 1440.0;
+    bool found = false;
+    for (int step = -200; step <= 200 && !found; ++step) {
+        state.currentCity.Longitude = step * 0.05;
+        found = dayAt(firing).zuhrText == "12:00 NOON";
+    }
+    ASSERT_TRUE(found);
+
+    const auto log = walk(11 * 60 + 58, 12 * 60 + 3);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.begin()->first, 12 * 60 + 1);
+    EXPECT_EQ(distinct(log.begin()->second.played), std::set<std::string>{"/sounds/adan.wav"});
+}
+
+TEST_F(AlertsTest, WarningMinutesZeroSpeaksAtThePrayerAndHoldsTenUntilTheNextRead) {
+    settingsSource.record.warningminutes = 0;
+    state.settings = settingsSource.record;
+    const int asr = firingMinute(&PrayerDay::asrShafiText, 0);
+
+    const auto atPrayer = walk(asr - 1, asr);
+    ASSERT_EQ(atPrayer.size(), 1u);
+    EXPECT_EQ(atPrayer.begin()->first, asr);
+    EXPECT_EQ(atPrayer.begin()->second.said,
+              (std::vector<std::string>{"10 minutes remain for Asr", "10 minutes remain for Asr"}));
+    EXPECT_EQ(state.settings.warningminutes, 10);
+
+    // The adhan of the next minute reads the settings again: back to 0.
+    walk(asr + 1, asr + 1);
+    EXPECT_EQ(state.settings.warningminutes, 0);
+    EXPECT_EQ(distinct(player.played), std::set<std::string>{"/sounds/adan.wav"});
+}
+
+TEST_F(AlertsTest, DisabledAdhanAndWarningShowTheirMessageOncePerMinuteInstead) {
+    settingsSource.record.adanenabled = false;
+    settingsSource.record.warningenabled = false;
+    state.settings = settingsSource.record;
+    const int fajrWarning = firingMinute(&PrayerDay::fajrText, -10);
+    const int zuhrAdan = firingMinute(&PrayerDay::zuhrText, 1);
+    const std::map<int, std::vector<std::string>> expected{
+        {fajrWarning, {warningDisabledMessage(10, "Fajr")}},
+        {firingMinute(&PrayerDay::fajrText, 0), {kAdanDisabledMessage}},
+        {firingMinute(&PrayerDay::fajrText, 1), {kAdanDisabledMessage}},
+        {firingMinute(&PrayerDay::sunriseText, -10), {warningDisabledMessage(10, "Sunrise")}},
+        {firingMinute(&PrayerDay::sunriseText, 1), {warningDisabledMessage(10, "Sunrise")}},
+        {firingMinute(&PrayerDay::zuhrText, -10), {warningDisabledMessage(10, "Zuhr")}},
+        {zuhrAdan, {kAdanDisabledMessage}},
+    };
+
+    std::map<int, std::vector<std::string>> shown;
+    for (const auto& [minute, entry] : walk(fajrWarning, zuhrAdan + 1)) {
+        EXPECT_TRUE(entry.played.empty());
+        EXPECT_TRUE(entry.said.empty());
+        shown[minute] = entry.shown;
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(alerts.adanPlaying());
+    EXPECT_FALSE(alerts.warningSpoken());
+}
+
+TEST_F(AlertsTest, FailedStepsAreReportedAndTheLockoutsStillStart) {
+    clock.set(date + 0.5);
+    // A player that fails: reported, and the lock-out runs as if it had played.
+    player.failing = true;
+    alerts.playAdan(kAdanKindFajr);
+    EXPECT_EQ(player.played, std::vector<std::string>{"/sounds/fajradan.wav"});
+    EXPECT_TRUE(alerts.adanPlaying());
+
+    // Settings that cannot be read: the ones in force stay, the adhan check goes on with them.
+    settingsSource.failing = true;
+    state.settings.adanenabled = false;
+    alerts.playAdan(kAdanKindOrdinary);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kAdanDisabledMessage});
+
+    // No speech engine: reported by readIt; the warning's lock-out starts all the same.
+    speaker.noEngine = true;
+    std::string text;
+    std::uint8_t minutes = 10;
+    alerts.callwarning("Asr", text, minutes);
+    EXPECT_TRUE(alerts.warningSpoken());
+
+    EXPECT_EQ(failures.texts,
+              (std::vector<std::string>{" Adan Bad file name or number52", " Adan Permission denied70",
+                                        "In read it No speech engine is available8020"}));
+}
+
+TEST_F(AlertsTest, StopSoundStopsThePlayer) {
+    alerts.stopSound();
+    EXPECT_EQ(player.stops, 1);
+}
+
+} // namespace
+} // namespace nuvar
