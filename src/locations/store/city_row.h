@@ -1,0 +1,22 @@
+#pragma once
+
+// A Locations or CurrentLoc row as a CityRecord, and a CityRecord as the values of a row.
+
+#include "astro/records.h"
+#include "core/failure.h"
+
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace nuvar {
+
+// Copies the columns of a row into the record, one field at a time: a field whose column is
+// missing or does not convert is reported in the given style and keeps its value. Column names
+// are matched without regard to case. Empty MSL, isHanafi and isNorthernHemisphere read as 0,
+// false and true; every ':' of the time zone text becomes '.'.
+void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style);
+
+// A yes/no column as stored: -1 for true, 0 for false.
+inline QVariant storedFlag(bool value) { return value ? -1 : 0; }
+
+} // namespace nuvar

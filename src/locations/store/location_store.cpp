@@ -1,0 +1,271 @@
+#include "locations/store/location_store.h"
+
+#include "locations/store/city_row.h"
+#include "locations/store/search_fold.h"
+#include "locations/store/sql_failure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <limits>
+
+namespace nuvar {
+
+namespace {
+
+constexpr FailureStyle kOpenStyle{"", false};
+constexpr FailureStyle kGetcityStyle{"in getcity "};
+constexpr FailureStyle kLoadCurrentCityStyle{"In load current city "};
+constexpr FailureStyle kAddCurrentCityStyle{"In add current city ", true, " "};
+constexpr FailureStyle kCityExistsStyle{"in cityExists "};
+constexpr FailureStyle kAddCityToLocationsStyle{"in addCityToLocations "};
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The user's copy of the shipped database, made once. Written under a temporary name and renamed,
+// so an interrupted copy never passes for a database.
+void copyShippedDatabase(const QString& shipped, const QString& target) {
+    if (!QFileInfo::exists(shipped))
+        raise(ErrorNumber::DatabaseNotFound);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        raise(ErrorNumber::PathNotFound);
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
+    if (!QFile::copy(shipped, partial))
+        raise(ErrorNumber::PermissionDenied);
+    // An installed file may be read-only; the copy is the user's to write.
+    QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        raise(ErrorNumber::PermissionDenied);
+    }
+}
+
+// The named table, spelt as the database spells it; only the two location tables may be read.
+QString locationTable(const QString& name) {
+    for (const char* table : {kLocationsTable, kCurrentLocTable}) {
+        if (name.compare(QLatin1String(table), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(table);
+    }
+    raise(ErrorNumber::InvalidProcedureCall);
+}
+
+void bindCity(QSqlQuery& query, const CityRecord& city) {
+    query.bindValue(QStringLiteral(":cityId"), city.CityID);
+    query.bindValue(QStringLiteral(":city"), text(city.city));
+    query.bindValue(QStringLiteral(":country"), text(city.country));
+    query.bindValue(QStringLiteral(":latitude"), city.Latitude);
+    query.bindValue(QStringLiteral(":longitude"), city.Longitude);
+    query.bindValue(QStringLiteral(":region"), text(city.Region));
+    query.bindValue(QStringLiteral(":timeZone"), text(city.TimeZone));
+    query.bindValue(QStringLiteral(":msl"), city.MSL);
+    query.bindValue(QStringLiteral(":isHanafi"), storedFlag(city.isHanafi));
+    query.bindValue(QStringLiteral(":isNorthernHemisphere"), storedFlag(city.isNorthernHemisphere));
+}
+
+const QString kCityColumns = QStringLiteral(
+    "(CityID, city, country, Latitude, Longitude, Region, TimeZone, MSL, isHanafi, isNorthernHemisphere)"
+    " VALUES (:cityId, :city, :country, :latitude, :longitude, :region, :timeZone, :msl, :isHanafi,"
+    " :isNorthernHemisphere)");
+
+// Runs the writes as one transaction: all of them are stored, or none.
+template <class Writes>
+void inTransaction(QSqlDatabase db, Writes&& writes) {
+    if (!db.transaction())
+        throw sqlFailure(db.lastError());
+    try {
+        writes();
+        if (!db.commit())
+            throw sqlFailure(db.lastError());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+LocationStore::LocationStore(FailureSink& sink, StoreMessages& messages, QString connectionName)
+    : m_sink(sink), m_messages(messages), m_connectionName(std::move(connectionName)) {}
+
+LocationStore::~LocationStore() {
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+bool LocationStore::open(const QString& databaseFile, const QString& shippedDatabaseFile) {
+    m_openFailure = ErrorNumber::DatabaseNotFound;
+    return runStep(m_sink, kOpenStyle, [&] {
+        // A missing file must never be created empty by the engine: it comes from the shipped one.
+        if (!QFileInfo::exists(databaseFile))
+            copyShippedDatabase(shippedDatabaseFile, databaseFile);
+
+        QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+            ? QSqlDatabase::database(m_connectionName, false)
+            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.close();
+        db.setDatabaseName(databaseFile);
+        if (!db.open()) {
+            m_openFailure = ErrorNumber::DatabaseError;
+            throw sqlFailure(db.lastError());
+        }
+        // The engine reads the file lazily; touch the schema now so a damaged file shows here.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            const FailureError failure = sqlFailure(probe.lastError());
+            probe.finish();
+            db.close();
+            m_openFailure = static_cast<ErrorNumber>(failure.failure().number);
+            throw failure;
+        }
+        probe.finish();
+        // A kill during a write leaves the rollback journal to undo it at the next open.
+        probe.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        m_openFailure.reset();
+    });
+}
+
+bool LocationStore::isOpen() const { return !m_openFailure && database().isOpen(); }
+
+QSqlDatabase LocationStore::database() const { return QSqlDatabase::database(m_connectionName, false); }
+
+void LocationStore::requireOpen() const {
+    if (m_openFailure)
+        raise(*m_openFailure);
+}
+
+void LocationStore::letEventsRun() const {
+    // The windows repaint after a write before the caller goes on.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+CityRecord LocationStore::getcity(std::int32_t cityId, const QString& table) {
+    CityRecord city;
+    runStep(m_sink, kGetcityStyle, [&] {
+        requireOpen();
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        // The row stored last of those with this id.
+        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE CityId = :cityId ORDER BY rowid DESC LIMIT 1")
+                          .arg(locationTable(table)));
+        query.bindValue(QStringLiteral(":cityId"), cityId);
+        execOrThrow(query);
+        if (!query.next()) {
+            m_messages.showMessage(QString::fromLatin1(kCityNotFoundMessage));
+            return;
+        }
+        readCityRow(query.record(), city, m_sink, kGetcityStyle);
+    });
+    return city;
+}
+
+CurrentCityLoad LocationStore::loadCurrentCity(CityRecord& currentCity) {
+    CurrentCityLoad result = CurrentCityLoad::Failed;
+    runStep(m_sink, kLoadCurrentCityStyle, [&] {
+        requireOpen();
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        execOrThrow(query, QStringLiteral("SELECT * FROM CurrentLoc ORDER BY ID DESC LIMIT 1"));
+        if (!query.next()) {
+            result = CurrentCityLoad::Empty;
+            m_messages.showMessage(QString::fromLatin1(kSelectCityMessage));
+            return;
+        }
+        readCityRow(query.record(), currentCity, m_sink, kLoadCurrentCityStyle);
+        result = CurrentCityLoad::Loaded;
+    });
+    return result;
+}
+
+bool LocationStore::addCurrentCity(const CityRecord& currentCity) {
+    const bool stored = runStep(m_sink, kAddCurrentCityStyle, [&] {
+        requireOpen();
+        QSqlDatabase db = database();
+        inTransaction(db, [&] {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("INSERT INTO CurrentLoc ") + kCityColumns);
+            bindCity(query, currentCity);
+            execOrThrow(query);
+        });
+    });
+    letEventsRun();
+    return stored;
+}
+
+bool LocationStore::cityExists(const QString& country, const QString& region, const QString& city) {
+    bool exists = false;
+    runStep(m_sink, kCityExistsStyle, [&] {
+        requireOpen();
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral(
+            "SELECT count(*) FROM Locations WHERE Country = :country AND Region = :region AND City = :city"));
+        query.bindValue(QStringLiteral(":country"), country);
+        query.bindValue(QStringLiteral(":region"), region);
+        query.bindValue(QStringLiteral(":city"), city);
+        execOrThrow(query);
+        exists = query.next() && query.value(0).toLongLong() > 0;
+    });
+    return exists;
+}
+
+std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& city, CityRecord& currentCity) {
+    const CityRecord record = city; // the caller may pass currentCity itself
+    std::optional<std::int32_t> storedId;
+    runStep(m_sink, kAddCityToLocationsStyle, [&] {
+        requireOpen();
+        QSqlDatabase db = database();
+        inTransaction(db, [&] {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            execOrThrow(query, QStringLiteral("SELECT CityId FROM Locations ORDER BY CityId DESC LIMIT 1"));
+            qint64 newId = 1;
+            if (query.next())
+                newId = query.value(0).toLongLong() + 1;
+            if (newId > std::numeric_limits<std::int32_t>::max())
+                raise(ErrorNumber::Overflow);
+            query.finish();
+
+            CityRecord stored = record;
+            stored.CityID = static_cast<std::int32_t>(newId);
+            query.prepare(QStringLiteral("INSERT INTO Locations ") + kCityColumns);
+            bindCity(query, stored);
+            execOrThrow(query);
+            const QVariant rowId = query.lastInsertId();
+
+            // Keep city search in step with the new name, where the database has that table.
+            if (db.tables().contains(QStringLiteral("CitySearch"), Qt::CaseInsensitive)) {
+                query.prepare(QStringLiteral(
+                    "INSERT OR REPLACE INTO CitySearch (CityId, City, Region, Country, FoldedCity, FoldedRegion,"
+                    " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"));
+                const QString name = text(stored.city), region = text(stored.Region), country = text(stored.country);
+                for (const QVariant& value : {QVariant(newId), QVariant(name), QVariant(region), QVariant(country),
+                                              QVariant(foldForSearch(name)), QVariant(foldForSearch(region)),
+                                              QVariant(foldForSearch(country))})
+                    query.addBindValue(value);
+                execOrThrow(query);
+            }
+
+            // The id as the row holds it now.
+            query.prepare(QStringLiteral("SELECT CityId FROM Locations WHERE rowid = ?"));
+            query.addBindValue(rowId);
+            execOrThrow(query);
+            if (!query.next())
+                raise(ErrorNumber::DatabaseError);
+            storedId = static_cast<std::int32_t>(query.value(0).toLongLong());
+        });
+    });
+    if (storedId)
+        currentCity.CityID = *storedId;
+    letEventsRun();
+    return storedId;
+}
+
+} // namespace nuvar
