@@ -3,4 +3,6 @@ target_sources(nuvar_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/checked_math.h
   ${CMAKE_CURRENT_LIST_DIR}/prayer_times.h
   ${CMAKE_CURRENT_LIST_DIR}/prayer_times.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hijri.h
+  ${CMAKE_CURRENT_LIST_DIR}/hijri.cpp
 )
