@@ -1,0 +1,75 @@
+#include "scheduler/next_prayer.h"
+
+#include "core/datetime.h"
+
+#include <cmath>
+
+namespace nuvar {
+
+namespace {
+
+constexpr FailureStyle kNextPrayerStyle{"In get next nuvar "};
+
+long long minutesBetween(double fromTimeOfDay, double toTimeOfDay) {
+    return std::llround((toTimeOfDay - fromTimeOfDay) * 1440.0);
+}
+
+} // namespace
+
+std::string countdownText(long long minutes, std::string_view name) {
+    const long long hours = minutes / 60;
+    const long long rest = minutes % 60;
+    std::string text;
+    // On the whole hour the text is the name alone.
+    if (rest != 0) {
+        if (hours > 1)
+            text += std::to_string(hours) + " Hours and ";
+        else if (hours == 1)
+            text += "1 Hour and ";
+        text += rest > 1 ? std::to_string(rest) + " Minutes for " : "1 Minute for ";
+    }
+    text += name;
+    return text;
+}
+
+NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeOfDay) {
+    NextPrayer next;
+    const auto distance = [&](double eventTime) { return minutesBetween(nowTimeOfDay, eventTime); };
+
+    const long long asr = distance(isHanafi ? day.asrHanafiTime : day.asrShafiTime);
+    next.name = "ASR";
+    next.minutes = asr > 0 ? asr : kNoEventAhead;
+
+    const auto consider = [&](long long d, const char* name) {
+        if (d > 0 && d < next.minutes) {
+            next.minutes = d;
+            next.name = name;
+        }
+    };
+    consider(distance(day.maghribTime), "MAGRIB");
+    consider(distance(day.ishaTime), "ISHA");
+    long long fajr = distance(day.fajrTime);
+    if (fajr < 0)
+        fajr += 1440; // today's Fajr time, one day later
+    consider(fajr, "FAJR");
+    consider(distance(day.sunriseTime), "SUNRISE");
+    consider(distance(day.zuhrTime), "ZUHR");
+
+    next.text = countdownText(next.minutes, next.name);
+    return next;
+}
+
+NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& location, double moment) {
+    NextPrayer next;
+    double now = 0.0;
+    runStep(calculator.sink(), kNextPrayerStyle, [&] {
+        if (!(moment >= -657434.0 && moment < 2958466.0))
+            raise(ErrorNumber::Overflow);
+        now = timeOfDay(truncateToMinute(moment));
+    });
+    const PrayerDay day = calculator.calculatetimes(location, moment);
+    runStep(calculator.sink(), kNextPrayerStyle, [&] { next = chooseNextPrayer(day, location.isHanafi, now); });
+    return next;
+}
+
+} // namespace nuvar

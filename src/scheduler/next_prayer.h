@@ -1,0 +1,36 @@
+#pragma once
+
+// The next of the day's events after the present minute, and the countdown text to it
+// ("1 Hour and 5 Minutes for ASR").
+
+#include "astro/prayer_times.h"
+
+#include <string>
+#include <string_view>
+
+namespace nuvar {
+
+struct NextPrayer {
+    std::string text;      // the countdown text
+    std::string name;      // "ASR", "MAGRIB", "ISHA", "FAJR", "SUNRISE" or "ZUHR"
+    long long minutes = 0; // whole minutes to the event; 99999999 when no event lies ahead
+};
+
+inline constexpr long long kNoEventAhead = 99999999;
+
+// The countdown text of a number of minutes to a named event: "2 Hours and 15 Minutes for
+// MAGRIB", "1 Minute for ZUHR", and the bare name on the whole hour ("ISHA" for 60 or 120).
+std::string countdownText(long long minutes, std::string_view name);
+
+// The choice over a computed day. nowTimeOfDay is the present time of day truncated to the
+// minute. The events are weighed in the order Asr (the Hanafi one when isHanafi), Maghrib,
+// Isha, Fajr (counted into tomorrow once it has passed), Sunrise, Zuhr; an event in its own
+// minute is not ahead, and of two events equally far the earlier in that order wins.
+NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeOfDay);
+
+// The next event for a location at a moment (days since 1899-12-30, local time). Computes the
+// day through the calculator; failures go to the calculator's sink ("In get next nuvar " +
+// description + number) and the text built so far is returned.
+NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& location, double moment);
+
+} // namespace nuvar
