@@ -1,4 +1,20 @@
 target_sources(nuvar_store PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/program_paths.h
   ${CMAKE_CURRENT_LIST_DIR}/program_paths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry_document.h
+  ${CMAKE_CURRENT_LIST_DIR}/registry_document.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/registry.h
+  ${CMAKE_CURRENT_LIST_DIR}/registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/utility.h
+  ${CMAKE_CURRENT_LIST_DIR}/utility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/setting_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/setting_fields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_store.h
+  ${CMAKE_CURRENT_LIST_DIR}/settings_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_lister.h
+  ${CMAKE_CURRENT_LIST_DIR}/file_lister.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/autostart_entry.h
+  ${CMAKE_CURRENT_LIST_DIR}/autostart_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startup_registration.h
+  ${CMAKE_CURRENT_LIST_DIR}/startup_registration.cpp
 )

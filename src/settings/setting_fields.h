@@ -1,0 +1,50 @@
+#pragma once
+
+// The fourteen settings, each declared once: its stored name, its type and how a stored value
+// converts to that type. Every reader and writer of settings (loading, saving, the command line)
+// goes through this table, so a value that does not convert fails in one place.
+
+#include "astro/records.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace nuvar {
+
+enum class SettingKind { Boolean, Byte, Int32, Text };
+
+struct SettingField {
+    const char* name;
+    std::variant<bool SettingsRecord::*, std::uint8_t SettingsRecord::*, std::int32_t SettingsRecord::*,
+                 std::string SettingsRecord::*>
+        member;
+
+    SettingKind kind() const { return static_cast<SettingKind>(member.index()); }
+    QString qname() const { return QString::fromLatin1(name); }
+};
+
+// The fields in the record's order.
+const std::array<SettingField, 14>& settingFields();
+// The field of a stored name (matched without regard to case), or nullptr.
+const SettingField* findSettingField(const QString& name);
+
+// A stored value converted to a field's type, the way the program always read its settings:
+// text "1", "-1" or any other non-zero number is true, "True"/"False" read as themselves; numbers
+// in text are rounded half to even. Text that is no number fails with a type mismatch, a number
+// outside the field's range with an overflow (both as FailureError).
+bool toBoolean(const QVariant& stored);
+std::uint8_t toByte(const QVariant& stored);
+std::int32_t toInt32(const QVariant& stored);
+QString toText(const QVariant& stored);
+
+// The field's value in the form it is stored: a bool, an int or a QString.
+QVariant fieldValue(const SettingsRecord& record, const SettingField& field);
+// Converts a stored value to the field's type and sets it; on failure the record is unchanged.
+void setFieldValue(SettingsRecord& record, const SettingField& field, const QVariant& stored);
+
+} // namespace nuvar

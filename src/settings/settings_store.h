@@ -1,0 +1,40 @@
+#pragma once
+
+// The user's settings in the registry, one value per field under
+// HKEY_LOCAL_MACHINE\Software\brenlo\nuvar\settings.
+
+#include "astro/records.h"
+#include "core/failure.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+namespace nuvar {
+
+class ProgramPaths;
+class Utility;
+
+// "Software\brenlo\" + the program's name + "\settings".
+QString settingsKeyPath(const ProgramPaths& paths);
+
+// The record a first run stores, and the values in the form and order it stores them.
+SettingsRecord firstRunSettings(const ProgramPaths& paths);
+QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths);
+
+// Reads the settings. On the first run (no "adanenabled" yet) it creates the key and stores
+// the defaults of the values that are missing, leaving any value that is already there.
+// A value that does not convert to its field's type (text in a number field, 300 in an 8-bit
+// field) or cannot be read gets its first-run default, and each is reported through the sink as
+// "In loadSettings " + description + number + " (" + value name + ")"; the other fields are
+// read as usual. A damaged registry file is reported once and repaired (its unreadable lines
+// are kept beside it). This never throws.
+SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink);
+
+// Writes the fourteen fields in one change. A record whose adan is empty is blank: it first
+// gets the blank-record defaults (bare sound names, the default clock face; the warning text
+// stays), and the caller's record keeps them. Registry failures are thrown as FailureError.
+void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record);
+
+} // namespace nuvar

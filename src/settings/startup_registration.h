@@ -1,0 +1,59 @@
+#pragma once
+
+// Starting the program at login: the value "nuvar" of the machine-wide Run key holds the
+// command, mirrored to the desktop's autostart entry. The value is also removed from the two
+// places older set-ups used (RunServices and the default user's Run key).
+
+#include "core/failure.h"
+
+#include <QString>
+
+namespace nuvar {
+
+class ProgramPaths;
+class Utility;
+
+class StartupRegistration {
+public:
+    static const QString kRunKey;
+    static const QString kRunServicesKey;
+    static const QString kDefaultUserRunKey; // under the users hive
+    static const QString kValueName;
+
+    StartupRegistration(Utility& utility, const ProgramPaths& paths);
+
+    // The desktop program's path, and the same with " -m" for a start minimised to the tray.
+    QString plainCommand() const;
+    QString minimisedCommand() const;
+
+    // Registers the plain command unless a command is registered already (plain or minimised).
+    // Failures: "In Install " + description + number through the sink.
+    void Install(FailureSink& sink);
+    // Removes the value from each of the three places where it is set, and the autostart entry;
+    // a failure at one place ("In uninstall " + description + number) does not stop the others.
+    void uninstall(FailureSink& sink);
+
+    // The tray menu's "Start Minimized" item was clicked while it showed `checked`: registers
+    // the plain command when it was checked, the minimised one when not, and returns the new
+    // check state. Failures are thrown (FailureError) to the caller.
+    bool startMinimisedClicked(bool checked);
+
+    // Apply on the settings window's Startup tab. With "Start With Windows?" checked the Run
+    // value holds the minimised or the plain command as "Start Minimised?" says; unchecked, the
+    // registration is removed from all three places and nothing is registered again. Failures
+    // are thrown (FailureError) to the caller.
+    void applyStartupTab(bool startWithSystem, bool startMinimised);
+
+private:
+    void registerCommand(const QString& command);
+    // Each removes the value when it reads as something; the first also the autostart entry.
+    void removeRunValue();
+    void removeRunServicesValue();
+    void removeDefaultUserValue();
+
+    Utility& m_utility;
+    QString m_program;
+    QString m_autostartFile;
+};
+
+} // namespace nuvar
