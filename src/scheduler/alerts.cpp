@@ -13,7 +13,6 @@ constexpr FailureStyle kAdanCheckStyle{"in nuvaradan.....", false};
 constexpr FailureStyle kPlayAdanStyle{" Adan ", true};
 constexpr FailureStyle kWarningCheckStyle{"in nuvarwarning....", false};
 constexpr FailureStyle kCallWarningStyle{"in callwarning...", false};
-constexpr FailureStyle kReadItStyle{"In read it ", true};
 
 // Minutes from 0 minutes that callwarning falls back to.
 constexpr std::uint8_t kFallbackWarningMinutes = 10;
@@ -40,7 +39,7 @@ std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::strin
 
 void readIt(Speaker& speaker, FailureSink& failures, const std::string& text) {
     // Every text is said twice; the second waits in the speaker's queue.
-    runStep(failures, kReadItStyle, [&] {
+    runStep(failures, kReadItFailureStyle, [&] {
         speaker.say(text);
         speaker.say(text);
     });

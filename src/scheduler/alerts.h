@@ -75,6 +75,7 @@ inline constexpr const char* kAdanDisabledMessage =
 std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::string& name);
 
 // Speaks a text twice. A failure is reported as "In read it " + description + number.
+inline constexpr FailureStyle kReadItFailureStyle{"In read it ", true};
 void readIt(Speaker& speaker, FailureSink& failures, const std::string& text);
 
 // What one adhan check set off.

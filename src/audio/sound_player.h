@@ -1,0 +1,31 @@
+#pragma once
+
+// The adhan player: one QSoundEffect, so a new sound cuts the one playing. Playing is
+// asynchronous; a file that is missing or cannot be read plays nothing and reports nothing.
+
+#include "scheduler/alerts.h"
+
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+
+namespace nuvar {
+
+class QtSoundPlayer : public QObject, public SoundPlayer {
+    Q_OBJECT
+
+public:
+    explicit QtSoundPlayer(QObject* parent = nullptr);
+
+    void play(const std::string& path) override;
+    void stop() override;
+
+    // The file being played or loaded; empty when nothing is.
+    QString currentFile() const;
+
+private:
+    QSoundEffect* m_effect;
+};
+
+} // namespace nuvar

@@ -1,0 +1,46 @@
+#pragma once
+
+// Speech through Qt TextToSpeech. Texts queue up and are spoken one after the other (the engine
+// itself would cut a text short for the next one). The offline "flite" engine is preferred when
+// it is installed; without any engine, say() throws, so the caller reports it.
+
+#include "core/failure.h"
+#include "scheduler/alerts.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTextToSpeech>
+
+namespace nuvar {
+
+class QtSpeaker : public QObject, public Speaker {
+    Q_OBJECT
+
+public:
+    // Errors that the engine raises later, while it speaks, go to `failures` in readIt's style.
+    explicit QtSpeaker(FailureSink& failures, QObject* parent = nullptr);
+
+    // "flite" when it is among the engines, else the empty name (Qt's default engine).
+    static QString chooseEngine(const QStringList& availableEngines);
+
+    // Throws FailureError(NoSpeechEngine) when there is no engine to speak with.
+    void say(const std::string& text) override;
+    void stopSpeaking();
+
+    bool hasEngine() const;
+    QString engineName() const;
+    // Texts waiting for the one being spoken.
+    qsizetype pendingTexts() const { return m_queue.size(); }
+
+private:
+    void speakNext();
+    void onStateChanged(QTextToSpeech::State state);
+    void onError(const QString& description);
+
+    FailureSink& m_failures;
+    QTextToSpeech* m_speech = nullptr;
+    QStringList m_queue;
+    bool m_speaking = false;
+};
+
+} // namespace nuvar
