@@ -6,3 +6,5 @@ target_sources(nuvar_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/speaker.h
   ${CMAKE_CURRENT_LIST_DIR}/speaker.cpp
 )
+
+include(${PROJECT_SOURCE_DIR}/assets/adan/adan_sounds.cmake)
