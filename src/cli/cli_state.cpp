@@ -1,0 +1,19 @@
+#include "cli/cli_state.h"
+
+namespace nuvar::cli {
+
+void addTwilightOptions(OptionSet& options) { options.value("--fajr-angle").value("--isha-angle"); }
+
+ProgramState commandState(const OptionSet& options) {
+    ProgramState state;
+    state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
+    state.hijriMonthNames = defaultHijriMonthNames();
+    // The settings hold whole degrees from 0 to 255; 0 stands for the default angle.
+    if (const auto fajr = options.text("--fajr-angle"))
+        state.settings.twilightanglefajr = static_cast<std::uint8_t>(readWholeNumber("--fajr-angle", *fajr, 0, 255));
+    if (const auto isha = options.text("--isha-angle"))
+        state.settings.twilightangleisha = static_cast<std::uint8_t>(readWholeNumber("--isha-angle", *isha, 0, 255));
+    return state;
+}
+
+} // namespace nuvar::cli

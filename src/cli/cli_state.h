@@ -1,0 +1,16 @@
+#pragma once
+
+// The program state a command computes with: the default twilight angle of 18 degrees, the
+// program's Hijri month names, and the twilight angles given on the command line.
+
+#include "astro/records.h"
+#include "cli/options.h"
+
+namespace nuvar::cli {
+
+// Declares --fajr-angle and --isha-angle (whole degrees; 0 or absent: the default angle).
+void addTwilightOptions(OptionSet& options);
+
+ProgramState commandState(const OptionSet& options);
+
+} // namespace nuvar::cli

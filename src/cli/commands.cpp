@@ -1,0 +1,60 @@
+#include "cli/commands.h"
+
+#include "cli/sky_commands.h"
+#include "cli/times_commands.h"
+#include "core/datetime.h"
+
+#include <array>
+
+namespace nuvar::cli {
+
+namespace {
+
+const std::array kCommands = {
+    Command{"times",
+            "times LOCATION [--at \"YYYY-MM-DD HH:MM\" | --date YYYY-MM-DD] [--fajr-angle N] [--isha-angle N] "
+            "[--json]\n    the day's prayer times (default: now)",
+            runTimes},
+    Command{"year",
+            "year LOCATION [--year YYYY] [--fajr-angle N] [--isha-angle N] [--csv]\n"
+            "    366 days of prayer times from 1 January, as CSV",
+            runYear},
+    Command{"next",
+            "next LOCATION [--at \"YYYY-MM-DD HH:MM\"] [--fajr-angle N] [--isha-angle N] [--json]\n"
+            "    the countdown to the next prayer",
+            runNext},
+    Command{"qibla", "qibla --lat D --lon D\n    the direction of the Qibla", runQibla},
+    Command{"hijri", "hijri [--date YYYY-MM-DD]\n    the Hijri date (Umm al-Qura)", runHijri},
+    Command{"moon", "moon [--date YYYY-MM-DD] [--tz TEXT] [--json]\n    the Moon's age, phase and position",
+            runMoon},
+};
+
+} // namespace
+
+std::span<const Command> commandTable() { return kCommands; }
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& command : kCommands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+std::string usageText() {
+    std::string text = "usage: nuvar-cli COMMAND [OPTIONS]\n\n"
+                       "LOCATION is --lat D --lon D --tz TEXT [--msl M] [--hanafi]\n"
+                       "  (degrees north and east positive; TEXT is hours east of UTC, \"5:30\" reads as 5.3;\n"
+                       "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
+                       "Twilight angles default to 18 degrees.\n\nCommands:\n";
+    for (const Command& command : kCommands) {
+        text += "  ";
+        text += command.synopsis;
+        text += '\n';
+    }
+    return text;
+}
+
+double presentMoment(const CommandContext& context) { return toDateValue(toCivil(context.clock.now())); }
+
+} // namespace nuvar::cli

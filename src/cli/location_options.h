@@ -1,0 +1,17 @@
+#pragma once
+
+// LOCATION on the command line: the options that name a place, and the place they name.
+//   --lat D --lon D --tz TEXT [--msl M] [--hanafi]
+
+#include "astro/records.h"
+#include "cli/options.h"
+
+namespace nuvar::cli {
+
+// Declares the location options on a command's option set.
+void addLocationOptions(OptionSet& options);
+
+// The place the parsed options name. Throws UsageError when they do not name one.
+CityRecord readLocation(const OptionSet& options);
+
+} // namespace nuvar::cli

@@ -1,0 +1,115 @@
+#include "cli/options.h"
+
+#include "core/datetime.h"
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace nuvar::cli {
+
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+} // namespace
+
+OptionSet& OptionSet::flag(std::string name) {
+    m_declared[std::move(name)] = false;
+    return *this;
+}
+
+OptionSet& OptionSet::value(std::string name) {
+    m_declared[std::move(name)] = true;
+    return *this;
+}
+
+void OptionSet::parse(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0)
+            throw UsageError("unexpected argument " + quoted(argument));
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const auto declared = m_declared.find(name);
+        if (declared == m_declared.end())
+            throw UsageError("unknown option " + name);
+        if (m_given.count(name))
+            throw UsageError(name + " is given more than once");
+        const bool takesValue = declared->second;
+        if (!takesValue) {
+            if (equals != std::string::npos)
+                throw UsageError(name + " takes no value");
+            m_given[name] = {};
+        } else if (equals != std::string::npos) {
+            m_given[name] = argument.substr(equals + 1);
+        } else {
+            if (i + 1 >= arguments.size())
+                throw UsageError(name + " needs a value");
+            m_given[name] = arguments[++i];
+        }
+    }
+}
+
+bool OptionSet::has(std::string_view name) const { return m_given.find(name) != m_given.end(); }
+
+std::optional<std::string> OptionSet::text(std::string_view name) const {
+    const auto given = m_given.find(name);
+    if (given == m_given.end())
+        return std::nullopt;
+    return given->second;
+}
+
+double readNumber(std::string_view option, const std::string& text) {
+    double value = 0.0;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number");
+    return value;
+}
+
+double readNumberBetween(std::string_view option, const std::string& text, double low, double high) {
+    const double value = readNumber(option, text);
+    if (value < low || value > high)
+        throw UsageError(std::string(option) + ": " + quoted(text) + " lies outside " + formatGeneral(low) +
+                         " to " + formatGeneral(high));
+    return value;
+}
+
+int readWholeNumber(std::string_view option, const std::string& text, int low, int high) {
+    const double value = readNumber(option, text);
+    if (value != std::floor(value) || value < low || value > high)
+        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a whole number from " +
+                         std::to_string(low) + " to " + std::to_string(high));
+    return static_cast<int>(value);
+}
+
+double readDate(std::string_view option, const std::string& text) {
+    const auto date = parseIsoDate(text);
+    if (!date)
+        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a date YYYY-MM-DD that exists");
+    return *date;
+}
+
+double readDateTime(std::string_view option, const std::string& text) {
+    const auto moment = parseIsoDateTime(text);
+    if (!moment)
+        throw UsageError(std::string(option) + ": " + quoted(text) +
+                         " is not a date and time \"YYYY-MM-DD HH:MM\" that exists");
+    return *moment;
+}
+
+std::string readTimeZoneText(std::string_view option, const std::string& text) {
+    std::string stored = text;
+    std::replace(stored.begin(), stored.end(), ':', '.');
+    if (!beginsWithNumber(stored))
+        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number of hours");
+    return stored;
+}
+
+} // namespace nuvar::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+// Command-line options of nuvar-cli: each command declares the options it takes, the parser
+// checks the arguments against them, and typed readers turn the values into numbers and dates.
+// Anything wrong with the user's input is a UsageError: one line on stderr, exit status 2.
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nuvar::cli {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class OptionSet {
+public:
+    // Declares "--name" (with its dashes); a value option takes the next argument as its value.
+    OptionSet& flag(std::string name);
+    OptionSet& value(std::string name);
+
+    // Reads the arguments that follow the command name. "--name value" and "--name=value" both
+    // work; an undeclared option, a repeated one, a missing value or a bare word is an error.
+    void parse(const std::vector<std::string>& arguments);
+
+    bool has(std::string_view name) const;
+    std::optional<std::string> text(std::string_view name) const;
+
+private:
+    std::map<std::string, bool, std::less<>> m_declared; // name -> takes a value
+    std::map<std::string, std::string, std::less<>> m_given;
+};
+
+// A decimal number that is the whole text ("10", "-175.2"); finite.
+double readNumber(std::string_view option, const std::string& text);
+// A number within [low, high].
+double readNumberBetween(std::string_view option, const std::string& text, double low, double high);
+// A whole number within [low, high].
+int readWholeNumber(std::string_view option, const std::string& text, int low, int high);
+// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM" of days that exist, as date values.
+double readDate(std::string_view option, const std::string& text);
+double readDateTime(std::string_view option, const std::string& text);
+// A TimeZone text as the program stores it: ':' becomes '.', and it must begin with a number
+// ("5:30" reads as 5.3 hours).
+std::string readTimeZoneText(std::string_view option, const std::string& text);
+
+} // namespace nuvar::cli

@@ -1,0 +1,118 @@
+#include "cli/times_commands.h"
+
+#include "astro/prayer_times.h"
+#include "cli/cli_state.h"
+#include "cli/json_writer.h"
+#include "cli/location_options.h"
+#include "core/datetime.h"
+#include "scheduler/next_prayer.h"
+
+namespace nuvar::cli {
+
+namespace {
+
+// The moment a command computes for: --at, --date (that day at 00:00) or now.
+double momentOf(const CommandContext& context, const OptionSet& options) {
+    const auto at = options.text("--at");
+    const auto date = options.text("--date");
+    if (at && date)
+        throw UsageError("give either --at or --date, not both");
+    if (at)
+        return readDateTime("--at", *at);
+    if (date)
+        return readDate("--date", *date);
+    return presentMoment(context);
+}
+
+} // namespace
+
+int runTimes(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    addLocationOptions(options);
+    addTwilightOptions(options);
+    options.value("--at").value("--date").flag("--json");
+    options.parse(arguments);
+    const CityRecord city = readLocation(options);
+    const ProgramState state = commandState(options);
+    const double moment = momentOf(context, options);
+
+    PrayerCalculator calculator(state, context.sink);
+    const PrayerDay day = calculator.calculatetimes(city, moment);
+
+    if (options.has("--json")) {
+        context.out << JsonObject()
+                           .add("date", formatIsoDate(moment))
+                           .add("fajr", day.fajrText)
+                           .add("sunrise", day.sunriseText)
+                           .add("zuhr", day.zuhrText)
+                           .add("asr_shafi", day.asrShafiText)
+                           .add("asr_hanafi", day.asrHanafiText)
+                           .add("maghrib", day.maghribText)
+                           .add("isha", day.ishaText)
+                           .str()
+                    << '\n';
+        return 0;
+    }
+    // "Asr" is the one the location follows; the other reckoning follows it, named.
+    const std::string& shownAsr = city.isHanafi ? day.asrHanafiText : day.asrShafiText;
+    const std::string& otherAsr = city.isHanafi ? day.asrShafiText : day.asrHanafiText;
+    context.out << "Fajr  " << day.fajrText << '\n'
+                << "Sunrise  " << day.sunriseText << '\n'
+                << "Zuhr  " << day.zuhrText << '\n'
+                << "Asr  " << shownAsr << '\n'
+                << (city.isHanafi ? "Asr (Shafi)  " : "Asr (Hanafi)  ") << otherAsr << '\n'
+                << "Maghrib  " << day.maghribText << '\n'
+                << "Isha  " << day.ishaText << '\n';
+    return 0;
+}
+
+int runYear(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    addLocationOptions(options);
+    addTwilightOptions(options);
+    options.value("--year").flag("--csv");
+    options.parse(arguments);
+    const CityRecord city = readLocation(options);
+    const ProgramState state = commandState(options);
+    const int year = options.has("--year") ? readWholeNumber("--year", *options.text("--year"), 1900, 9998)
+                                           : toCivil(presentMoment(context)).year;
+
+    PrayerCalculator calculator(state, context.sink);
+    context.out << "date,fajr,sunrise,zuhr,asr_shafi,asr_hanafi,maghrib,isha\n";
+    const double firstDay = toDateValue(year, 1, 1);
+    for (int offset = 0; offset <= 365; ++offset) {
+        const double day = firstDay + offset;
+        const PrayerDay times = calculator.calculatetimes(city, day);
+        context.out << formatIsoDate(day) << ',' << times.fajrText << ',' << times.sunriseText << ','
+                    << times.zuhrText << ',' << times.asrShafiText << ',' << times.asrHanafiText << ','
+                    << times.maghribText << ',' << times.ishaText << '\n';
+    }
+    return 0;
+}
+
+int runNext(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    addLocationOptions(options);
+    addTwilightOptions(options);
+    options.value("--at").flag("--json");
+    options.parse(arguments);
+    const CityRecord city = readLocation(options);
+    const ProgramState state = commandState(options);
+    const double moment = momentOf(context, options);
+
+    PrayerCalculator calculator(state, context.sink);
+    const NextPrayer next = getNextPrayer(calculator, city, moment);
+    if (options.has("--json")) {
+        context.out << JsonObject()
+                           .add("text", next.text)
+                           .add("event", next.name)
+                           .addInteger("minutes", next.minutes)
+                           .str()
+                    << '\n';
+    } else {
+        context.out << next.text << '\n';
+    }
+    return 0;
+}
+
+} // namespace nuvar::cli
