@@ -13,13 +13,6 @@ const FailureStyle kUninstallStyle{"In uninstall "};
 
 } // namespace
 
-const QString StartupRegistration::kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString StartupRegistration::kRunServicesKey =
-    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\RunServices");
-const QString StartupRegistration::kDefaultUserRunKey =
-    QStringLiteral(".DEFAULT\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString StartupRegistration::kValueName = QStringLiteral("nuvar");
-
 StartupRegistration::StartupRegistration(Utility& utility, const ProgramPaths& paths)
     : m_utility(utility), m_program(paths.desktopProgramFile()), m_autostartFile(paths.autostartFile()) {}
 

@@ -15,10 +15,13 @@ class Utility;
 
 class StartupRegistration {
 public:
-    static const QString kRunKey;
-    static const QString kRunServicesKey;
-    static const QString kDefaultUserRunKey; // under the users hive
-    static const QString kValueName;
+    inline static const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    inline static const QString kRunServicesKey =
+        QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\RunServices");
+    // Under the users hive.
+    inline static const QString kDefaultUserRunKey =
+        QStringLiteral(".DEFAULT\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
+    inline static const QString kValueName = QStringLiteral("nuvar");
 
     StartupRegistration(Utility& utility, const ProgramPaths& paths);
 
