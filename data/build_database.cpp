@@ -42,7 +42,9 @@ struct CityRow {
     qint64 population = 0;
 };
 
-[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
+[[noreturn]] void fail(const QString& text) {
+    throw std::runtime_error(text.toStdString());
+}
 
 // One line of RFC 4180 CSV: commas, fields in double quotes, "" for a quote inside them.
 QStringList splitCsvLine(const QString& line, int lineNumber) {
@@ -80,11 +82,11 @@ std::vector<CityRow> readCities(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
 
-    const QStringList wanted{QStringLiteral("CityId"),    QStringLiteral("City"),     QStringLiteral("Region"),
-                             QStringLiteral("Country"),   QStringLiteral("CountryCode"),
-                             QStringLiteral("Latitude"),  QStringLiteral("Longitude"),
-                             QStringLiteral("TimeZone"),  QStringLiteral("MSL"),      QStringLiteral("ZoneName"),
-                             QStringLiteral("Population")};
+    const QStringList wanted{
+        QStringLiteral("CityId"),    QStringLiteral("City"),        QStringLiteral("Region"),
+        QStringLiteral("Country"),   QStringLiteral("CountryCode"), QStringLiteral("Latitude"),
+        QStringLiteral("Longitude"), QStringLiteral("TimeZone"),    QStringLiteral("MSL"),
+        QStringLiteral("ZoneName"),  QStringLiteral("Population")};
     QHash<QString, qsizetype> column;
     const QStringList header = splitCsvLine(QString::fromUtf8(file.readLine()).trimmed(), 1);
     for (const QString& name : wanted) {
@@ -103,7 +105,10 @@ std::vector<CityRow> readCities(const QString& path) {
             continue;
         const QStringList fields = splitCsvLine(line, lineNumber);
         if (fields.size() != header.size())
-            fail(QStringLiteral("line %1: %2 fields, expected %3").arg(lineNumber).arg(fields.size()).arg(header.size()));
+            fail(QStringLiteral("line %1: %2 fields, expected %3")
+                     .arg(lineNumber)
+                     .arg(fields.size())
+                     .arg(header.size()));
         const auto at = [&](const char* name) { return fields.at(column.value(QLatin1String(name))); };
         bool ok[5] = {};
         CityRow row;
@@ -128,8 +133,8 @@ std::vector<CityRow> readCities(const QString& path) {
             if (!good)
                 fail(QStringLiteral("line %1: a number column does not hold a number").arg(lineNumber));
         }
-        if (row.cityId <= 0 || row.cityId > 2147483647 || row.city.isEmpty() || row.country.isEmpty()
-            || row.countryCode.isEmpty())
+        if (row.cityId <= 0 || row.cityId > 2147483647 || row.city.isEmpty() || row.country.isEmpty() ||
+            row.countryCode.isEmpty())
             fail(QStringLiteral("line %1: missing id, name or country").arg(lineNumber));
         rows.push_back(std::move(row));
     }
@@ -220,8 +225,9 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
         execPrepared(query);
     }
 
-    query.prepare(QStringLiteral("INSERT INTO Cities (CityId, City, RegionID, Latitude, Longitude, TimeZone, ZoneName)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO Cities (CityId, City, RegionID, Latitude, Longitude, TimeZone, ZoneName)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"));
     for (const CityRow& row : rows) {
         query.addBindValue(row.cityId);
         query.addBindValue(row.city);
@@ -238,8 +244,9 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
         exec(query, QString::fromLatin1(sql));
 
     // The columns the source tables do not carry.
-    exec(query, QStringLiteral("UPDATE Locations SET isNorthernHemisphere = CASE WHEN Latitude >= 0 THEN -1 ELSE 0 END,"
-                               " ZoneName = (SELECT ZoneName FROM Cities WHERE Cities.CityId = Locations.CityId)"));
+    exec(query, QStringLiteral(
+                    "UPDATE Locations SET isNorthernHemisphere = CASE WHEN Latitude >= 0 THEN -1 ELSE 0 END,"
+                    " ZoneName = (SELECT ZoneName FROM Cities WHERE Cities.CityId = Locations.CityId)"));
     query.prepare(QStringLiteral("UPDATE Locations SET MSL = ? WHERE CityId = ?"));
     for (const CityRow& row : rows) {
         if (row.msl.isNull())
@@ -249,8 +256,9 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
         execPrepared(query);
     }
 
-    query.prepare(QStringLiteral("INSERT INTO CitySearch (CityId, City, Region, Country, FoldedCity, FoldedRegion,"
-                                 " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO CitySearch (CityId, City, Region, Country, FoldedCity, FoldedRegion,"
+                       " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const CityRow& row : rows) {
         query.addBindValue(row.cityId);
         query.addBindValue(row.city);

@@ -34,7 +34,8 @@ double toNumber(const QVariant& value) {
 
 std::int32_t toInt32(const QVariant& value) {
     const double rounded = roundHalfEven(toNumber(value));
-    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+    if (rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max())
         raise(ErrorNumber::Overflow);
     return static_cast<std::int32_t>(rounded);
 }

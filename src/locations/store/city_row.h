@@ -17,6 +17,8 @@ namespace nuvar {
 void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style);
 
 // A yes/no column as stored: -1 for true, 0 for false.
-inline QVariant storedFlag(bool value) { return value ? -1 : 0; }
+inline QVariant storedFlag(bool value) {
+    return value ? -1 : 0;
+}
 
 } // namespace nuvar

@@ -16,13 +16,14 @@ namespace {
 
 // Rows whose folded names are missing or were folded from other names than the row has now
 // come back whatever the needle, to be folded and compared here.
-const QString kWithFoldedNames = QStringLiteral(
-    "SELECT L.*, S.FoldedCity AS SearchCity, S.FoldedRegion AS SearchRegion, S.FoldedCountry AS SearchCountry,"
-    " S.Population AS SearchPopulation,"
-    " (S.City IS L.City AND S.Region IS L.Region AND S.Country IS L.Country) AS SearchFresh"
-    " FROM Locations AS L LEFT JOIN CitySearch AS S ON S.CityId = L.CityId"
-    " WHERE NOT (S.City IS L.City AND S.Region IS L.Region AND S.Country IS L.Country)"
-    " OR %1");
+const QString kWithFoldedNames =
+    QStringLiteral("SELECT L.*, S.FoldedCity AS SearchCity, S.FoldedRegion AS SearchRegion, S.FoldedCountry "
+                   "AS SearchCountry,"
+                   " S.Population AS SearchPopulation,"
+                   " (S.City IS L.City AND S.Region IS L.Region AND S.Country IS L.Country) AS SearchFresh"
+                   " FROM Locations AS L LEFT JOIN CitySearch AS S ON S.CityId = L.CityId"
+                   " WHERE NOT (S.City IS L.City AND S.Region IS L.Region AND S.Country IS L.Country)"
+                   " OR %1");
 const QString kContains = QStringLiteral("instr(S.FoldedCity, :name) > 0");
 const QString kWholeName = QStringLiteral("S.FoldedCity = :name");
 const QString kWithoutFoldedNames = QStringLiteral("SELECT * FROM Locations");
@@ -78,26 +79,27 @@ QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int lim
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (folded) {
-        query.prepare(kWithFoldedNames.arg(mode == Mode::WholeName ? kWholeName : kContains));
+        prepareOrThrow(query, kWithFoldedNames.arg(mode == Mode::WholeName ? kWholeName : kContains));
         query.bindValue(QStringLiteral(":name"), cityQuery.name);
     } else {
-        query.prepare(kWithoutFoldedNames);
+        prepareOrThrow(query, kWithoutFoldedNames);
     }
     execOrThrow(query);
 
     const QSqlRecord columns = query.record();
     const auto index = [&](const char* name) { return columns.indexOf(QLatin1String(name)); };
-    const int cityId = index("CityId"), city = index("City"), region = index("Region"), country = index("Country"),
-              latitude = index("Latitude"), longitude = index("Longitude"), timeZone = index("TimeZone"),
-              zoneName = index("ZoneName"), searchCity = index("SearchCity"), searchRegion = index("SearchRegion"),
-              searchCountry = index("SearchCountry"), population = index("SearchPopulation"),
-              fresh = index("SearchFresh");
+    const int cityId = index("CityId"), city = index("City"), region = index("Region"),
+              country = index("Country"), latitude = index("Latitude"), longitude = index("Longitude"),
+              timeZone = index("TimeZone"), zoneName = index("ZoneName"), searchCity = index("SearchCity"),
+              searchRegion = index("SearchRegion"), searchCountry = index("SearchCountry"),
+              population = index("SearchPopulation"), fresh = index("SearchFresh");
 
     QList<Candidate> candidates;
     while (query.next()) {
         const bool usePrefolded = fresh >= 0 && query.value(fresh).toInt() == 1;
         const auto foldedColumn = [&](int prefolded, int plain) {
-            return usePrefolded ? query.value(prefolded).toString() : foldForSearch(query.value(plain).toString());
+            return usePrefolded ? query.value(prefolded).toString()
+                                : foldForSearch(query.value(plain).toString());
         };
         const QString foldedCity = foldedColumn(searchCity, city);
         const Rank found = rank(foldedCity, cityQuery.name);
@@ -105,7 +107,8 @@ QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int lim
             continue;
         if (!cityQuery.region.isEmpty() && !foldedColumn(searchRegion, region).startsWith(cityQuery.region))
             continue;
-        if (!cityQuery.country.isEmpty() && !foldedColumn(searchCountry, country).startsWith(cityQuery.country))
+        if (!cityQuery.country.isEmpty() &&
+            !foldedColumn(searchCountry, country).startsWith(cityQuery.country))
             continue;
 
         Candidate candidate;

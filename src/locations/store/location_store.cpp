@@ -24,7 +24,9 @@ constexpr FailureStyle kAddCurrentCityStyle{"In add current city ", true, " "};
 constexpr FailureStyle kCityExistsStyle{"in cityExists "};
 constexpr FailureStyle kAddCityToLocationsStyle{"in addCityToLocations "};
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // The user's copy of the shipped database, made once. Written under a temporary name and renamed,
 // so an interrupted copy never passes for a database.
@@ -73,8 +75,7 @@ const QString kCityColumns = QStringLiteral(
     " :isNorthernHemisphere)");
 
 // Runs the writes as one transaction: all of them are stored, or none.
-template <class Writes>
-void inTransaction(QSqlDatabase db, Writes&& writes) {
+template <class Writes> void inTransaction(QSqlDatabase db, Writes&& writes) {
     if (!db.transaction())
         throw sqlFailure(db.lastError());
     try {
@@ -107,8 +108,8 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
             copyShippedDatabase(shippedDatabaseFile, databaseFile);
 
         QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-            ? QSqlDatabase::database(m_connectionName, false)
-            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+                              ? QSqlDatabase::database(m_connectionName, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.close();
         db.setDatabaseName(databaseFile);
         if (!db.open()) {
@@ -131,9 +132,13 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
     });
 }
 
-bool LocationStore::isOpen() const { return !m_openFailure && database().isOpen(); }
+bool LocationStore::isOpen() const {
+    return !m_openFailure && database().isOpen();
+}
 
-QSqlDatabase LocationStore::database() const { return QSqlDatabase::database(m_connectionName, false); }
+QSqlDatabase LocationStore::database() const {
+    return QSqlDatabase::database(m_connectionName, false);
+}
 
 void LocationStore::requireOpen() const {
     if (m_openFailure)
@@ -153,8 +158,9 @@ CityRecord LocationStore::getcity(std::int32_t cityId, const QString& table) {
         QSqlQuery query(database());
         query.setForwardOnly(true);
         // The row stored last of those with this id.
-        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE CityId = :cityId ORDER BY rowid DESC LIMIT 1")
-                          .arg(locationTable(table)));
+        prepareOrThrow(query,
+                       QStringLiteral("SELECT * FROM %1 WHERE CityId = :cityId ORDER BY rowid DESC LIMIT 1")
+                           .arg(locationTable(table)));
         query.bindValue(QStringLiteral(":cityId"), cityId);
         execOrThrow(query);
         if (!query.next()) {
@@ -190,7 +196,7 @@ bool LocationStore::addCurrentCity(const CityRecord& currentCity) {
         QSqlDatabase db = database();
         inTransaction(db, [&] {
             QSqlQuery query(db);
-            query.prepare(QStringLiteral("INSERT INTO CurrentLoc ") + kCityColumns);
+            prepareOrThrow(query, QStringLiteral("INSERT INTO CurrentLoc ") + kCityColumns);
             bindCity(query, currentCity);
             execOrThrow(query);
         });
@@ -205,8 +211,8 @@ bool LocationStore::cityExists(const QString& country, const QString& region, co
         requireOpen();
         QSqlQuery query(database());
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral(
-            "SELECT count(*) FROM Locations WHERE Country = :country AND Region = :region AND City = :city"));
+        prepareOrThrow(query, QStringLiteral("SELECT count(*) FROM Locations WHERE Country = :country AND "
+                                             "Region = :region AND City = :city"));
         query.bindValue(QStringLiteral(":country"), country);
         query.bindValue(QStringLiteral(":region"), region);
         query.bindValue(QStringLiteral(":city"), city);
@@ -216,7 +222,8 @@ bool LocationStore::cityExists(const QString& country, const QString& region, co
     return exists;
 }
 
-std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& city, CityRecord& currentCity) {
+std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& city,
+                                                              CityRecord& currentCity) {
     const CityRecord record = city; // the caller may pass currentCity itself
     std::optional<std::int32_t> storedId;
     runStep(m_sink, kAddCityToLocationsStyle, [&] {
@@ -235,26 +242,29 @@ std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& 
 
             CityRecord stored = record;
             stored.CityID = static_cast<std::int32_t>(newId);
-            query.prepare(QStringLiteral("INSERT INTO Locations ") + kCityColumns);
+            prepareOrThrow(query, QStringLiteral("INSERT INTO Locations ") + kCityColumns);
             bindCity(query, stored);
             execOrThrow(query);
             const QVariant rowId = query.lastInsertId();
 
             // Keep city search in step with the new name, where the database has that table.
             if (db.tables().contains(QStringLiteral("CitySearch"), Qt::CaseInsensitive)) {
-                query.prepare(QStringLiteral(
-                    "INSERT OR REPLACE INTO CitySearch (CityId, City, Region, Country, FoldedCity, FoldedRegion,"
-                    " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"));
-                const QString name = text(stored.city), region = text(stored.Region), country = text(stored.country);
-                for (const QVariant& value : {QVariant(newId), QVariant(name), QVariant(region), QVariant(country),
-                                              QVariant(foldForSearch(name)), QVariant(foldForSearch(region)),
-                                              QVariant(foldForSearch(country))})
+                prepareOrThrow(query,
+                               QStringLiteral("INSERT OR REPLACE INTO CitySearch (CityId, City, Region, "
+                                              "Country, FoldedCity, FoldedRegion,"
+                                              " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"));
+                const QString name = text(stored.city), region = text(stored.Region),
+                              country = text(stored.country);
+                for (const QVariant& value :
+                     {QVariant(newId), QVariant(name), QVariant(region), QVariant(country),
+                      QVariant(foldForSearch(name)), QVariant(foldForSearch(region)),
+                      QVariant(foldForSearch(country))})
                     query.addBindValue(value);
                 execOrThrow(query);
             }
 
             // The id as the row holds it now.
-            query.prepare(QStringLiteral("SELECT CityId FROM Locations WHERE rowid = ?"));
+            prepareOrThrow(query, QStringLiteral("SELECT CityId FROM Locations WHERE rowid = ?"));
             query.addBindValue(rowId);
             execOrThrow(query);
             if (!query.next())

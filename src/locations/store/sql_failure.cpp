@@ -26,6 +26,11 @@ FailureError sqlFailure(const QSqlError& error) {
     return FailureError(static_cast<int>(ErrorNumber::DatabaseError), std::move(description));
 }
 
+void prepareOrThrow(QSqlQuery& query, const QString& sql) {
+    if (!query.prepare(sql))
+        throw sqlFailure(query.lastError());
+}
+
 void execOrThrow(QSqlQuery& query) {
     if (!query.exec())
         throw sqlFailure(query.lastError());

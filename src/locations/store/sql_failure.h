@@ -13,7 +13,8 @@ namespace nuvar {
 
 FailureError sqlFailure(const QSqlError& error);
 
-// Runs a prepared query (or the given text) and throws its failure.
+// Prepares or runs a query and throws its failure.
+void prepareOrThrow(QSqlQuery& query, const QString& sql);
 void execOrThrow(QSqlQuery& query);
 void execOrThrow(QSqlQuery& query, const QString& sql);
 

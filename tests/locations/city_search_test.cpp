@@ -1,0 +1,146 @@
+#include "fixture_database.h"
+
+#include "locations/store/city_search.h"
+#include "locations/store/search_fold.h"
+
+#include <gtest/gtest.h>
+
+namespace nuvar::test {
+namespace {
+
+TEST(SearchFold, DropsAccentsAndCaseAndTidiesBlanks) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"Reykjavík", "reykjavik"},
+        {"SÃO PAULO", "sao paulo"},
+        {"Łódź", "lodz"},
+        {"Straße", "strasse"},
+        {"Ærøskøbing", "aeroskobing"},
+        {"  Nuku‘alofa  ", "nuku'alofa"},
+        {"Đà  Nẵng", "da nang"},
+        {"İstanbul", "istanbul"},
+        {"Þórshöfn", "thorshofn"},
+        {"Ōsaka-shi", "osaka-shi"},
+        {"北京", "北京"},
+        {"", ""},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(foldForSearch(QString::fromUtf8(row.text)), QString::fromUtf8(row.folded)) << row.text;
+}
+
+QStringList namesOf(const QList<CityMatch>& matches) {
+    QStringList names;
+    for (const CityMatch& match : matches)
+        names << match.city + QStringLiteral(" (") + match.region + QLatin1Char(')');
+    return names;
+}
+
+class CitySearchTest : public ::testing::Test {
+protected:
+    CitySearchTest() {
+        db.addLocation(1, QStringLiteral("José"), QStringLiteral("Somewhere"), QStringLiteral("Land"), 1, 1,
+                       QStringLiteral("0"), 10);
+        db.addLocation(2, QStringLiteral("Joseph City"), QStringLiteral("Arizona"),
+                       QStringLiteral("United States"), 34.9, -110.3, QStringLiteral("-7"), 100);
+        db.addLocation(3, QStringLiteral("San José"), QStringLiteral("San José Province"),
+                       QStringLiteral("Costa Rica"), 9.93, -84.08, QStringLiteral("-6"), 300000);
+        db.addLocation(4, QStringLiteral("San Jose"), QStringLiteral("California"),
+                       QStringLiteral("United States"), 37.34, -121.89, QStringLiteral("-8"), 1000000);
+        db.addLocation(5, QStringLiteral("Ajose"), QStringLiteral("Elsewhere"), QStringLiteral("Land"), 0, 0,
+                       QStringLiteral("5:30"), 5);
+        db.addLocation(6, QStringLiteral("Paris"), QStringLiteral("Île-de-France"), QStringLiteral("France"),
+                       48.85, 2.35, QStringLiteral("1"), 2000000);
+        open();
+    }
+
+    void open() {
+        connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("search-test"));
+        connection.setDatabaseName(db.path());
+        ASSERT_TRUE(connection.open());
+    }
+
+    ~CitySearchTest() override {
+        connection.close();
+        connection = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("search-test"));
+    }
+
+    FixtureDatabase db{/*withSearchTable=*/true};
+    QSqlDatabase connection;
+};
+
+TEST_F(CitySearchTest, BestMatchesComeFirstThenLargerPlaces) {
+    const CityFinder finder(connection);
+    EXPECT_EQ(
+        namesOf(finder.search(QStringLiteral("JOSE"))),
+        (QStringList{QStringLiteral("José (Somewhere)"), QStringLiteral("Joseph City (Arizona)"),
+                     QStringLiteral("San Jose (California)"), QStringLiteral("San José (San José Province)"),
+                     QStringLiteral("Ajose (Elsewhere)")}));
+    EXPECT_EQ(finder.search(QStringLiteral("jose"), 2).size(), 2);
+    EXPECT_TRUE(finder.search(QStringLiteral("nowhere")).isEmpty());
+    EXPECT_TRUE(finder.search(QStringLiteral("  ")).isEmpty());
+
+    const QList<CityMatch> ajose = finder.search(QStringLiteral("ajose"));
+    ASSERT_EQ(ajose.size(), 1);
+    EXPECT_EQ(ajose[0].cityId, 5);
+    EXPECT_EQ(ajose[0].timeZone, QStringLiteral("5.30"));
+}
+
+TEST_F(CitySearchTest, RegionAndCountryNarrowTheNames) {
+    const CityFinder finder(connection);
+    const struct {
+        const char* text;
+        QStringList byName;
+    } cases[] = {
+        {"san jose",
+         {QStringLiteral("San Jose (California)"), QStringLiteral("San José (San José Province)")}},
+        {"San José, california", {QStringLiteral("San Jose (California)")}},
+        {"san jose, , costa", {QStringLiteral("San José (San José Province)")}},
+        {"san jose, california, france", {}},
+        {"san", {}},
+        {"paris, ile-de-france, france", {QStringLiteral("Paris (Île-de-France)")}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(namesOf(finder.byName(QString::fromUtf8(row.text))), row.byName) << row.text;
+    EXPECT_EQ(
+        namesOf(finder.search(QStringLiteral("jose, , united"))),
+        (QStringList{QStringLiteral("Joseph City (Arizona)"), QStringLiteral("San Jose (California)")}));
+}
+
+TEST_F(CitySearchTest, RenamedAndAddedCitiesAreFoundByTheirNewNames) {
+    db.exec(QStringLiteral("UPDATE Locations SET City = 'Zürich' WHERE CityId = 6"));
+    db.exec(
+        QStringLiteral("INSERT INTO Locations (CityId, City, Region, Country, Latitude, Longitude, TimeZone)"
+                       " VALUES (7, 'Ærøskøbing', 'Syddanmark', 'Denmark', 54.9, 10.4, '1')"));
+    const CityFinder finder(connection);
+    EXPECT_EQ(namesOf(finder.search(QStringLiteral("zurich"))),
+              QStringList{QStringLiteral("Zürich (Île-de-France)")});
+    EXPECT_TRUE(finder.search(QStringLiteral("paris")).isEmpty());
+    EXPECT_EQ(namesOf(finder.byName(QStringLiteral("aeroskobing"))),
+              QStringList{QStringLiteral("Ærøskøbing (Syddanmark)")});
+}
+
+TEST(CitySearchPlain, WorksWithoutTheFoldedNamesTable) {
+    FixtureDatabase db;
+    db.addLocation(1, QStringLiteral("Reykjavík"), QStringLiteral("Capital Region"),
+                   QStringLiteral("Iceland"), 64.1, -21.9, QStringLiteral("0"));
+    db.addLocation(2, QStringLiteral("Akureyri"), QStringLiteral("Northeast"), QStringLiteral("Iceland"),
+                   65.7, -18.1, QStringLiteral("0"));
+    {
+        QSqlDatabase connection =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain-test"));
+        connection.setDatabaseName(db.path());
+        ASSERT_TRUE(connection.open());
+        const QList<CityMatch> found = CityFinder(connection).search(QStringLiteral("REYKJAVIK"));
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0].city, QStringLiteral("Reykjavík"));
+        EXPECT_EQ(found[0].country, QStringLiteral("Iceland"));
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain-test"));
+}
+
+} // namespace
+} // namespace nuvar::test

@@ -1,0 +1,127 @@
+#include "fixture_database.h"
+
+#include "locations/store/city_search.h"
+#include "locations/store/location_store.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nuvar::test {
+namespace {
+
+// The database the build ships, opened the way the program opens it: as the user's copy.
+class ShippedDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        ASSERT_TRUE(store.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB)))
+            << (sink.texts.empty() ? "" : sink.texts.front());
+    }
+
+    QVariantList column(const QString& sql) {
+        QSqlQuery query(store.database());
+        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        QVariantList values;
+        while (query.next())
+            values << query.value(0);
+        return values;
+    }
+
+    QTemporaryDir home;
+    RecordingFailureSink sink;
+    RecordingMessages messages;
+    LocationStore store{sink, messages, QStringLiteral("shipped-test")};
+};
+
+TEST_F(ShippedDatabaseTest, HoldsTheWorldsCitiesInTheExpectedLayout) {
+    EXPECT_GE(column(QStringLiteral("SELECT count(*) FROM Locations")).value(0).toInt(), 25000);
+    EXPECT_GT(column(QStringLiteral("SELECT count(DISTINCT Country) FROM Locations")).value(0).toInt(), 240);
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT count(*) FROM Locations WHERE CityId IN (SELECT CityId FROM Locations"
+                              " GROUP BY CityId HAVING count(*) > 1)"))
+            .value(0)
+            .toInt(),
+        0);
+    EXPECT_EQ(column(QStringLiteral("SELECT count(*) FROM CurrentLoc")).value(0).toInt(), 0);
+
+    const QVariantList locationColumns =
+        column(QStringLiteral("SELECT name FROM pragma_table_info('Locations')"));
+    EXPECT_EQ(
+        locationColumns.mid(0, 11),
+        (QVariantList{QStringLiteral("CityId"), QStringLiteral("City"), QStringLiteral("Region"),
+                      QStringLiteral("Country"), QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                      QStringLiteral("TimeZone"), QStringLiteral("MSL"), QStringLiteral("isHanafi"),
+                      QStringLiteral("isNorthernHemisphere"), QStringLiteral("TwilightAngle")}));
+    const QVariantList currentColumns =
+        column(QStringLiteral("SELECT name FROM pragma_table_info('CurrentLoc')"));
+    EXPECT_EQ(currentColumns.mid(0, locationColumns.size()), locationColumns);
+    EXPECT_TRUE(currentColumns.contains(QStringLiteral("ID")));
+
+    // Locations is sorted by name and its flags are filled as the build promises.
+    const QVariantList names = column(QStringLiteral("SELECT City FROM Locations ORDER BY rowid LIMIT 200"));
+    for (qsizetype i = 1; i < names.size(); ++i)
+        EXPECT_LE(names[i - 1].toString().toUtf8(), names[i].toString().toUtf8());
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT count(*) FROM Locations WHERE isHanafi IS NOT NULL OR"
+                              " isNorthernHemisphere IS NOT (CASE WHEN Latitude >= 0 THEN -1 ELSE 0 END)"))
+            .value(0)
+            .toInt(),
+        0);
+}
+
+TEST_F(ShippedDatabaseTest, KnownCitiesHaveTheirCoordinatesAndStandardOffsets) {
+    // Published coordinates, to a tenth of a degree.
+    const struct {
+        std::int32_t cityId;
+        const char* city;
+        const char* country;
+        double latitude;
+        double longitude;
+        const char* timeZone;
+    } cases[] = {
+        {104515, "Mecca", "Saudi Arabia", 21.42, 39.83, "3"},
+        {1642911, "Jakarta", "Indonesia", -6.21, 106.85, "7"},
+        {2643743, "London", "Britain (UK)", 51.51, -0.13, "0"},
+        {5128581, "New York City", "United States", 40.71, -74.01, "-5"},
+        {1273874, "Cochin", "India", 9.93, 76.26, "5.5"},
+        {2147714, "Sydney", "Australia", -33.87, 151.21, "10"},
+        {3413829, "Reykjavík", "Iceland", 64.14, -21.90, "0"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.city);
+        const CityRecord city = store.getcity(row.cityId, QStringLiteral("Locations"));
+        EXPECT_EQ(city.city, row.city);
+        EXPECT_EQ(city.country, row.country);
+        EXPECT_NEAR(city.Latitude, row.latitude, 0.1);
+        EXPECT_NEAR(city.Longitude, row.longitude, 0.1);
+        EXPECT_EQ(city.TimeZone, row.timeZone);
+        EXPECT_EQ(city.isNorthernHemisphere, row.latitude >= 0);
+        EXPECT_FALSE(city.isHanafi);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(ShippedDatabaseTest, SearchFindsTheWellKnownPlaceFirst) {
+    const CityFinder finder(store.database());
+    const struct {
+        const char* text;
+        std::int32_t firstId;
+    } cases[] = {
+        {"reykjavik", 3413829},         {"LONDON", 2643743},
+        {"new york", 5128581},          {"mecca, , saudi", 104515},
+        {"sydney, new south", 2147714},
+    };
+    for (const auto& row : cases) {
+        const QList<CityMatch> found = finder.search(QString::fromUtf8(row.text));
+        ASSERT_FALSE(found.isEmpty()) << row.text;
+        EXPECT_EQ(found.front().cityId, row.firstId) << row.text;
+    }
+    EXPECT_EQ(finder.byName(QStringLiteral("New York City")).size(), 1);
+    EXPECT_GT(finder.byName(QStringLiteral("London")).size(), 1);
+}
+
+} // namespace
+} // namespace nuvar::test
