@@ -1,0 +1,818 @@
+#include "ui/main_window/main_window.h"
+
+#include "scheduler/next_prayer.h"
+#include "astro/hijri.h"
+#include "astro/qibla.h"
+#include "core/datetime.h"
+#include "core/numbers.h"
+#include "ui/common/localisation.h"
+#include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
+#include "ui/main_window/main_window_widgets.h"
+#include "ui/main_window/moon_icons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <random>
+
+namespace nuvar {
+
+namespace {
+
+// The design, in twips.
+constexpr int kWindowWidth = 6435;
+constexpr int kWindowHeight = 5805;
+constexpr int kToolBarHeight = 420;
+constexpr int kStatusBarHeight = 270;
+constexpr int kWaqtLefts[6] = {0, 1080, 2160, 3240, 4320, 5400};
+constexpr int kWaqtNamesTop = 2520;
+constexpr int kWaqtTimesTop = 2880;
+constexpr int kWaqtWidth = 1050;
+constexpr int kWaqtHeight = 300;
+constexpr TwipRect kCompassTwips{2467, 3960, 1500, 1485};
+
+const QColor kWindowBackground(192, 255, 192);
+const QColor kLocationText(0, 128, 0);
+const QColor kWaqtText(255, 0, 0);
+const QColor kCountdownText(0, 0, 255);
+const QColor kQiblaLine(0, 128, 0);
+
+const QString kDesignedPanelText = QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid");
+const QString kPanelClickedText = QStringLiteral("Brenlo Software Zododurazid");
+const QString kPanelBoxTitle = QStringLiteral("Brenlo Nuvar Information");
+const QString kSelectLoadingText = QStringLiteral("Please wait... Loading Cities of the world...");
+const QString kUninstalledText = QStringLiteral("Nuvar is now Uninstalled!!(Will not start with Windows)");
+const QString kGreeting = QStringLiteral("In the name of, Allah, the Beneficient, the Merciful");
+
+const char* const kWaqtNames[6] = {"Fajr", "Sun Rise", "Zuhr", "Asr", "Maghrib", "Isha"};
+
+// The program's texts break lines with CR; labels and tooltips here break them with LF.
+QString forDisplay(const std::string& text) {
+    return QString::fromStdString(text).replace(QChar(13), QChar(10));
+}
+
+QFont designFont(const QStringList& families, double points, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+template <class Hook>
+const Hook& required(const Hook& hook) {
+    if (!hook)
+        raise(ErrorNumber::ObjectRequired);
+    return hook;
+}
+
+} // namespace
+
+MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::FramelessWindowHint), m_state(state), m_clock(clock),
+      m_calculator(state, *this), m_services(std::move(services)), m_clockWindow(std::make_unique<ClockWindowLink>()),
+      m_trayClicks(QApplication::doubleClickInterval()) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("nuvar"));
+    buildWindow();
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    buildTrayIcon();
+
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setInterval(100);
+    connect(&m_timer, &QTimer::timeout, this, &MainWindow::tick);
+    m_statusClock.setInterval(1000);
+    connect(&m_statusClock, &QTimer::timeout, this, &MainWindow::updateStatusClock);
+    m_statusClock.start();
+    updateStatusClock();
+    updateCommandStates();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildWindow() {
+    setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
+    setFont(designFont({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")},
+                       9.75, true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    m_lblLoc = new QLabel(m_client);
+    m_lblLoc->setObjectName(QStringLiteral("lblLoc"));
+    m_lblLoc->setWordWrap(true);
+    m_lblLoc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColor(m_lblLoc, kLocationText);
+    placeControl(m_lblLoc, 840, 600, 3255, 1815);
+
+    const QFont waqtFont = designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 10.5, true);
+    for (int i = 0; i < 12; ++i) {
+        auto* label = new QLabel(QStringLiteral("Waqt"), m_client);
+        label->setObjectName(QStringLiteral("lblWaqt%1").arg(i));
+        label->setProperty("index", i);
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFont(waqtFont);
+        setTextColor(label, kWaqtText);
+        placeControl(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth, kWaqtHeight);
+        m_lblWaqt[static_cast<std::size_t>(i)] = label;
+    }
+
+    const QFont smallFont =
+        designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+                   8.25, false);
+    m_lblNextNuvar = new QLabel(m_client);
+    m_lblNextNuvar->setObjectName(QStringLiteral("lblNextNuvar"));
+    m_lblNextNuvar->setAlignment(Qt::AlignCenter);
+    m_lblNextNuvar->setWordWrap(true);
+    m_lblNextNuvar->setFont(smallFont);
+    setTextColor(m_lblNextNuvar, kCountdownText);
+    placeControl(m_lblNextNuvar, 1080, 3240, 4215, 375);
+
+    m_lblQibla = new QLabel(m_client);
+    m_lblQibla->setObjectName(QStringLiteral("lblQibla"));
+    m_lblQibla->setAlignment(Qt::AlignCenter);
+    m_lblQibla->setWordWrap(true);
+    m_lblQibla->setFont(smallFont);
+    placeControl(m_lblQibla, 120, 3600, 6135, 375);
+
+    m_image1 = new PictureBox(QStringLiteral(":/nuvar/compass.svg"), m_client);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    placeControl(m_image1, static_cast<int>(kCompassTwips.left), static_cast<int>(kCompassTwips.top),
+                 static_cast<int>(kCompassTwips.width), static_cast<int>(kCompassTwips.height));
+
+    m_line1 = new LineShape(kQiblaLine, 5, m_client);
+    m_line1->setObjectName(QStringLiteral("Line1"));
+    m_line1->setEnds(QLineF(3240, 4560, 3720, 3960));
+    m_line1->setGeometry(0, 0, width(), height());
+    m_line1->raise();
+}
+
+void MainWindow::placeControl(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
+                         twipsToPixels(this, height));
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+    m_actions.insert(action->objectName(), action);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [this, bar](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        m_actions.insert(menu->objectName(), menu->menuAction());
+        return menu;
+    };
+
+    QMenu* program = addMenu("mnudummynuvar", QStringLiteral("nuvar") + QString(23, QLatin1Char(' ')));
+    addItem(program, "mnuexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
+
+    QMenu* locations = addMenu("mnuLocations", QStringLiteral("Location"));
+    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"),
+            &MainWindow::locationsNew)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), &MainWindow::locationsOpen)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"),
+            &MainWindow::locationsSelect)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"), &MainWindow::locationsEdit)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    locations->addSeparator();
+    addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
+
+    QMenu* view = addMenu("mnuview", QStringLiteral("1019"));
+    addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar)->setCheckable(true);
+    addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar)->setCheckable(true);
+    view->addSeparator();
+    addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
+    addItem(view, "mnuViewOptions", QStringLiteral("1023"), &MainWindow::viewOptionsModal);
+    addItem(view, "mnureports", QStringLiteral("Reports"), &MainWindow::reports);
+    addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
+    view->addSeparator();
+    addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
+    addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop)->setCheckable(true);
+    m_actions.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
+    m_actions.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
+
+    QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
+    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), &MainWindow::viewOptionsModal);
+    addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
+    addItem(tools, "mnusounds", QStringLiteral("Sounds"), &MainWindow::sounds);
+    tools->addSeparator();
+    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), &MainWindow::toolsMoonPhase);
+
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("1027"));
+    addItem(help, "mnuHelpContents", QStringLiteral("1028"), &MainWindow::helpContents);
+    addItem(help, "mnuHelpSearchForHelpOn", QStringLiteral("1029"), &MainWindow::helpContents);
+    help->addSeparator();
+    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), &MainWindow::helpAbout);
+
+    // The tray's menu belongs to the window but never shows in its menu bar.
+    m_trayMenu = new QMenu(QStringLiteral("&SysTray"), this);
+    m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
+    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), &MainWindow::popupOptions);
+    addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
+    addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
+            &MainWindow::popupStartMinimised)
+        ->setCheckable(true);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), &MainWindow::popupLunar);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
+    addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), &MainWindow::popupAbout);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "mpopsysexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
+}
+
+void MainWindow::buildToolBar() {
+    m_toolBar = new QToolBar(m_client);
+    m_toolBar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setGeometry(0, 0, width(), twipsToPixels(this, kToolBarHeight));
+    const int iconSide = twipsToPixels(this, kToolBarHeight) - 8;
+    m_toolBar->setIconSize(QSize(iconSide, iconSide));
+    QStyle* style = this->style();
+    const struct {
+        const char* key;
+        const char* tip;
+        QIcon icon;
+    } buttons[] = {
+        {"one", "Options...", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
+        {"two", "Internet Browser", style->standardIcon(QStyle::SP_DriveNetIcon)},
+        {"three", "Select City from Database", style->standardIcon(QStyle::SP_DirOpenIcon)},
+        {"four", "Edit Current City", style->standardIcon(QStyle::SP_FileDialogContentsView)},
+        {"five", "Create Reports of Nuvar Times", style->standardIcon(QStyle::SP_FileIcon)},
+        {"moon", "View Lunar Phases for Two Centuries", moonIcon(10)},
+        {"nine", "About Nuvar", style->standardIcon(QStyle::SP_MessageBoxInformation)},
+    };
+    for (const auto& button : buttons) {
+        QAction* action = m_toolBar->addAction(button.icon, QString::fromLatin1(button.tip));
+        const QString key = QString::fromLatin1(button.key);
+        action->setObjectName(QStringLiteral("Toolbar1_") + key);
+        action->setProperty("key", key);
+        action->setToolTip(QString::fromLatin1(button.tip));
+        connect(action, &QAction::triggered, this, [this, key] { onToolbarButton(key); });
+        m_actions.insert(action->objectName(), action);
+    }
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setFixedHeight(twipsToPixels(this, kStatusBarHeight));
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new StatusPanel(bar);
+        panel->setObjectName(QStringLiteral("sbStatusBarPanel%1").arg(i + 1));
+        connect(panel, &StatusPanel::clicked, this, [this, panel] { onPanelClicked(panel); });
+        m_panels[static_cast<std::size_t>(i)] = panel;
+    }
+    m_panels[0]->setText(kDesignedPanelText);
+    m_panels[0]->setToolTip(kDesignedPanelText);
+    m_panels[0]->setMinimumWidth(1);
+    bar->addWidget(m_panels[0], 1);
+    bar->addPermanentWidget(m_panels[1]);
+    bar->addPermanentWidget(m_panels[2]);
+}
+
+void MainWindow::buildTrayIcon() {
+    m_tray = new QSystemTrayIcon(this);
+    m_tray->setObjectName(QStringLiteral("trayIcon"));
+    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::handleTrayActivation);
+}
+
+void MainWindow::setClockWindow(std::unique_ptr<ClockWindowLink> link) {
+    m_clockWindow = link ? std::move(link) : std::make_unique<ClockWindowLink>();
+}
+
+void MainWindow::setWindowFactory(SecondaryWindow kind, WindowFactory factory) {
+    m_factories.insert(static_cast<int>(kind), std::move(factory));
+    updateCommandStates();
+}
+
+void MainWindow::updateCommandStates() {
+    const auto has = [this](SecondaryWindow kind) { return m_factories.contains(static_cast<int>(kind)); };
+    const auto enable = [this](const char* name, bool on) {
+        if (QAction* action = m_actions.value(QString::fromLatin1(name)))
+            action->setEnabled(on);
+    };
+    enable("mnuLocationsNew", has(SecondaryWindow::NewLocation));
+    enable("mnuLocationsOpen", has(SecondaryWindow::LocationsGrid));
+    enable("mnuLocationsselect", has(SecondaryWindow::CitySelection));
+    enable("Toolbar1_three", has(SecondaryWindow::CitySelection));
+    enable("mnuLocationsEdit", has(SecondaryWindow::EditCity));
+    enable("Toolbar1_four", has(SecondaryWindow::EditCity));
+    enable("mnureports", has(SecondaryWindow::Report));
+    enable("Toolbar1_five", has(SecondaryWindow::Report));
+    for (const char* name : {"mnuViewOptions", "mnuToolsOptions", "mnusounds", "mpopsysoptions", "Toolbar1_one"})
+        enable(name, has(SecondaryWindow::Settings));
+    for (const char* name : {"mnutoolsmoonphase", "msyslunar", "Toolbar1_moon"})
+        enable(name, has(SecondaryWindow::Moon));
+    for (const char* name : {"mnuHelpAbout", "mpopabout", "Toolbar1_nine"})
+        enable(name, has(SecondaryWindow::About));
+    enable("mnuViewWebBrowser", !m_services.webAddress.isEmpty());
+    enable("Toolbar1_two", !m_services.webAddress.isEmpty());
+    enable("mnuuninstall", bool(m_services.uninstall));
+    enable("mpopsysstartminimized", bool(m_services.registerStartMinimised));
+    enable("mpopsysstopsound", bool(m_services.stopSound));
+}
+
+void MainWindow::load() {
+    std::mt19937 random(static_cast<unsigned>(timeOfDay(m_clock.now()) * 86400.0));
+    localiseWindow(this);
+    m_timer.start();
+    const int firstFrame = static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random) * 27.0);
+    setWindowIcon(moonIcon(firstFrame));
+    m_tray->setIcon(moonIcon(firstFrame));
+    m_tooltip = QStringLiteral("Starting up...");
+    m_tray->setToolTip(m_tooltip);
+    m_tray->show();
+    shapeWindow(this);
+    m_state.settings = required(m_services.loadSettings)();
+    m_state.defaultTwilightAngle = Fixed4::fromDouble(m_state.settings.twilightangle);
+    setWindowTransparency(this, m_state.settings.transparency);
+    speak(kGreeting.toStdString());
+    QFont locationFont = m_lblLoc->font();
+    locationFont.setBold(true);
+    locationFont.setPointSize(10);
+    m_lblLoc->setFont(locationFont);
+}
+
+void MainWindow::speak(const std::string& text) { required(m_services.readIt)(text); }
+
+void MainWindow::reportFailure(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    m_panels[0]->setText(shown);
+    m_panels[0]->setToolTip(shown);
+}
+
+void MainWindow::runTickStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        if (m_timerBoxOpen)
+            return; // one box at a time; the ticks that run meanwhile do not stack more
+        const Failure failure = failureOf(error);
+        m_timerBoxOpen = true;
+        MessageBox::information(this, windowTitle(),
+                                QStringLiteral(" Timer ") + QString::fromStdString(failure.description) +
+                                    QString::number(failure.number));
+        m_timerBoxOpen = false;
+        m_panels[0]->setToolTip(m_panels[0]->text());
+    }
+}
+
+void MainWindow::tick() {
+    runTickStep([this] { refreshWaqt(); });
+    runTickStep([this] { required(m_services.nuvaradan)(); });
+    runTickStep([this] { required(m_services.nuvarwarning)(); });
+    runTickStep([this] {
+        m_iconFrame = nextMoonFrame(m_iconFrame);
+        const QIcon& icon = moonIcon(m_iconFrame);
+        setWindowIcon(icon);
+        m_tray->setIcon(icon);
+        const QString tip = trayTooltip(QString::fromStdString(nextPrayerText())).replace(QChar(13), QChar(10));
+        if (tip != m_tooltip) {
+            m_tooltip = tip;
+            m_tray->setToolTip(tip);
+        }
+    });
+    runTickStep([this] { DrawQibla(); });
+}
+
+void MainWindow::refreshWaqt() {
+    const FailureStyle style{"in refresh waqt ", true};
+    const auto presentMoment = [this] { return toDateValue(toCivil(m_clock.now())); };
+    double moment = 0.0;
+    runStep(*this, style, [&] { moment = presentMoment(); });
+    runStep(*this, style,
+            [&] { m_state.todayTimes = m_calculator.calculatetimes(m_state.currentCity, moment); });
+    for (QLabel* label : m_lblWaqt) {
+        runStep(*this, style, [&] {
+            QFont font = label->font();
+            font.setPointSize(12);
+            font.setBold(true);
+            if (font != label->font())
+                label->setFont(font);
+        });
+    }
+    for (int i = 0; i < 6; ++i)
+        runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i])); });
+    const PrayerDay& day = m_state.todayTimes;
+    const std::string* times[6] = {&day.fajrText,
+                                   &day.sunriseText,
+                                   &day.zuhrText,
+                                   m_state.currentCity.isHanafi ? &day.asrHanafiText : &day.asrShafiText,
+                                   &day.maghribText,
+                                   &day.ishaText};
+    for (int i = 0; i < 6; ++i)
+        runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(forDisplay(*times[i])); });
+    runStep(*this, style, [&] {
+        const CityRecord& city = m_state.currentCity;
+        const std::string cr(1, '\r');
+        const std::string text = "Location: " + city.city + cr + city.Region + ", " + city.country + cr +
+                                 "Latitude: " + formatGeneral(city.Latitude) + cr +
+                                 " Longitude: " + formatGeneral(city.Longitude) + cr + "Hijri Date: " +
+                                 getHijriDate(presentMoment(), m_state.hijriMonthNames, *this);
+        m_lblLoc->setText(forDisplay(text));
+    });
+    runStep(*this, style, [&] { m_lblNextNuvar->setText(forDisplay(nextPrayerText())); });
+}
+
+std::string MainWindow::nextPrayerText() {
+    return getNextPrayer(m_calculator, m_state.currentCity, m_clock.now()).text;
+}
+
+void MainWindow::DrawQibla() {
+    const double bearing = qiblaBearing(m_state.currentCity.Latitude, m_state.currentCity.Longitude);
+    const QiblaLine line = qiblaLine(kCompassTwips, bearing);
+    m_line1->setLineWidth(2);
+    m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
+    m_lblQibla->setText(QString::fromStdString(qiblaLabelText(bearing)));
+    m_line1->raise();
+}
+
+void MainWindow::updateStatusClock() {
+    const CivilDateTime now = toCivil(m_clock.now());
+    const QLocale locale;
+    m_panels[1]->setText(locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat));
+    m_panels[2]->setText(locale.toString(QTime(now.hour, now.minute, now.second), QLocale::ShortFormat));
+}
+
+void MainWindow::onPanelClicked(StatusPanel* panel) {
+    MessageBox::information(this, kPanelBoxTitle, panel->text());
+    panel->setText(kPanelClickedText);
+}
+
+void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) {
+    static QElapsedTimer sinceStart;
+    if (!sinceStart.isValid())
+        sinceStart.start();
+    // The tray's reactions skip what fails and go on.
+    try {
+        switch (m_trayClicks.read(reason, sinceStart.elapsed())) {
+        case TrayAction::Restore:
+            Restore();
+            break;
+        case TrayAction::PopupMenu:
+            try {
+                speak("Bismilla");
+            } catch (const std::exception&) {
+            }
+            if (isVisible()) {
+                raise();
+                activateWindow();
+            }
+            m_trayMenu->popup(QCursor::pos());
+            break;
+        case TrayAction::HideWindows:
+            m_trayMenu->hide();
+            hideFormWindow(this);
+            m_clockWindow->hide();
+            break;
+        case TrayAction::None:
+            break;
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void MainWindow::Restore() {
+    const bool wasMinimised = isMinimized();
+    if (wasMinimised)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    showFormWindow(this);
+    raise();
+    activateWindow();
+    if (wasMinimised)
+        handleResize();
+    m_clockWindow->show();
+    m_clockWindow->setNormal();
+    m_clockWindow->moveTo(QPoint(qRound(1.3 * width()), qRound(0.4 * height())));
+    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(true);
+    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(false);
+}
+
+void MainWindow::minimiseToTray() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
+    hideFormWindow(this);
+    m_clockWindow->hide();
+}
+
+void MainWindow::minimiseFromPopup() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
+    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
+    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
+    hideFormWindow(this);
+    m_clockWindow->hide();
+}
+
+void MainWindow::startMinimised() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
+    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
+    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_firstShowDone) {
+        m_firstShowDone = true;
+        handleResize();
+    }
+}
+
+void MainWindow::handleResize() {
+    shapeWindow(this);
+    if (isMinimized())
+        return;
+    centreOnScreen();
+    m_clockWindow->show();
+}
+
+void MainWindow::centreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    QMainWindow::mouseDoubleClickEvent(event);
+    minimiseToTray();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unload: every other window goes first (newest first), then the tray icon; failures are skipped.
+    const auto windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it != this && (*it)->isWindow())
+            (*it)->close();
+    }
+    m_tray->hide();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// Commands.
+
+void MainWindow::exitAtOnce() { QCoreApplication::exit(0); }
+
+void MainWindow::fileExit() { close(); }
+
+QWidget* MainWindow::createWindow(SecondaryWindow kind) {
+    const auto factory = m_factories.value(static_cast<int>(kind));
+    if (!factory)
+        return nullptr;
+    QPointer<QWidget>& open = m_openWindows[static_cast<int>(kind)];
+    if (!open)
+        open = factory(this);
+    return open;
+}
+
+void MainWindow::openWindow(SecondaryWindow kind) {
+    switch (kind) {
+    case SecondaryWindow::NewLocation: locationsNew(); break;
+    case SecondaryWindow::LocationsGrid: locationsOpen(); break;
+    case SecondaryWindow::CitySelection: locationsSelect(); break;
+    case SecondaryWindow::EditCity: locationsEdit(); break;
+    case SecondaryWindow::Report: reports(); break;
+    case SecondaryWindow::Settings: viewOptionsModal(); break;
+    case SecondaryWindow::Moon: toolsMoonPhase(); break;
+    case SecondaryWindow::About: helpAbout(); break;
+    }
+}
+
+void MainWindow::restartTimerWhenClosed(QWidget* window) {
+    // The window's unload starts the cycle again: closing hides it, whether or not it is deleted.
+    window->removeEventFilter(this);
+    window->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        watched->removeEventFilter(this);
+        m_timer.start();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+static void place(const MainWindowServices& services, QWidget* relativeTo, QWidget* window) {
+    if (services.placeWindow)
+        services.placeWindow(relativeTo, window);
+}
+
+void MainWindow::locationsNew() {
+    QWidget* window = createWindow(SecondaryWindow::NewLocation);
+    if (!window)
+        return;
+    place(m_services, this, window);
+    window->show();
+    m_timer.stop();
+    restartTimerWhenClosed(window);
+}
+
+void MainWindow::locationsOpen() {
+    QWidget* window = createWindow(SecondaryWindow::LocationsGrid);
+    if (!window)
+        return;
+    window->show();
+    place(m_services, this, window);
+    m_timer.stop();
+    restartTimerWhenClosed(window);
+}
+
+void MainWindow::locationsSelect() {
+    if (!m_factories.contains(static_cast<int>(SecondaryWindow::CitySelection)))
+        return;
+    m_lblLoc->setText(kSelectLoadingText);
+    m_lblLoc->repaint();
+    QWidget* window = createWindow(SecondaryWindow::CitySelection);
+    if (!window)
+        return;
+    place(m_services, nullptr, window);
+    window->show();
+    m_timer.stop();
+    restartTimerWhenClosed(window);
+}
+
+void MainWindow::locationsEdit() {
+    QWidget* window = createWindow(SecondaryWindow::EditCity);
+    if (!window)
+        return;
+    place(m_services, this, window);
+    window->show();
+}
+
+void MainWindow::reports() {
+    QWidget* window = createWindow(SecondaryWindow::Report);
+    if (!window)
+        return;
+    place(m_services, nullptr, window);
+    window->show();
+    restartTimerWhenClosed(window);
+}
+
+void MainWindow::showModal(SecondaryWindow kind, QWidget* owner) {
+    QWidget* window = createWindow(kind);
+    if (!window)
+        return;
+    if (owner != this && window->parentWidget() == this)
+        window->setParent(nullptr, window->windowFlags());
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+        return;
+    }
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+}
+
+void MainWindow::viewOptionsModal() { showModal(SecondaryWindow::Settings, this); }
+
+void MainWindow::sounds() {
+    QWidget* window = createWindow(SecondaryWindow::Settings);
+    if (!window)
+        return;
+    place(m_services, this, window);
+    window->raise();
+    window->show();
+}
+
+void MainWindow::popupOptions() {
+    QWidget* window = createWindow(SecondaryWindow::Settings);
+    if (!window)
+        return;
+    place(m_services, nullptr, window);
+    window->show();
+}
+
+void MainWindow::viewToolbar() {
+    m_toolBar->setVisible(m_actions.value(QStringLiteral("mnuViewToolbar"))->isChecked());
+}
+
+void MainWindow::viewStatusBar() {
+    statusBar()->setVisible(m_actions.value(QStringLiteral("mnuViewStatusBar"))->isChecked());
+}
+
+void MainWindow::viewRefresh() { repaint(); }
+
+void MainWindow::viewWebBrowser() {
+    if (!m_services.webAddress.isEmpty())
+        openDocument(m_services.webAddress, m_services.programFolder);
+}
+
+void MainWindow::viewTop() {
+    // QAction flips its check mark before this runs: the new mark is the wanted band.
+    const bool on = m_actions.value(QStringLiteral("mnuviewtop"))->isChecked();
+    setAlwaysOnTop(this, on);
+    m_clockWindow->setAlwaysOnTop(on);
+}
+
+void MainWindow::uninstallCommand() {
+    if (!m_services.uninstall)
+        return;
+    m_services.uninstall();
+    MessageBox::information(this, windowTitle(), kUninstalledText);
+}
+
+void MainWindow::toolsMoonPhase() {
+    QWidget* window = createWindow(SecondaryWindow::Moon);
+    if (!window)
+        return;
+    place(m_services, nullptr, window);
+    window->show();
+    window->raise();
+}
+
+void MainWindow::popupLunar() {
+    QWidget* window = createWindow(SecondaryWindow::Moon);
+    if (!window)
+        return;
+    place(m_services, nullptr, window);
+    window->show();
+}
+
+void MainWindow::helpContents() { openDocument(QStringLiteral("nuvarhelp.html"), m_services.programFolder); }
+
+void MainWindow::helpAbout() {
+    if (QWidget* window = createWindow(SecondaryWindow::About))
+        window->show();
+}
+
+void MainWindow::popupAbout() { showModal(SecondaryWindow::About, this); }
+
+void MainWindow::popupStopSound() {
+    if (m_services.stopSound)
+        m_services.stopSound();
+}
+
+void MainWindow::popupStartMinimised() {
+    QAction* item = m_actions.value(QStringLiteral("mpopsysstartminimized"));
+    // The action has flipped its mark already; the handler writes from the mark it had before.
+    const bool wasChecked = !item->isChecked();
+    if (m_services.registerStartMinimised)
+        m_services.registerStartMinimised(wasChecked);
+}
+
+void MainWindow::popupRestore() { Restore(); }
+
+void MainWindow::onToolbarButton(const QString& key) {
+    if (key == QLatin1String("one"))
+        viewOptionsModal();
+    else if (key == QLatin1String("two"))
+        viewWebBrowser();
+    else if (key == QLatin1String("three"))
+        locationsSelect();
+    else if (key == QLatin1String("four"))
+        locationsEdit();
+    else if (key == QLatin1String("five"))
+        reports();
+    else if (key == QLatin1String("moon"))
+        showModal(SecondaryWindow::Moon, nullptr);
+    else if (key == QLatin1String("nine"))
+        showModal(SecondaryWindow::About, nullptr);
+}
+
+} // namespace nuvar

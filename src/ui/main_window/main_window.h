@@ -1,0 +1,181 @@
+#pragma once
+
+// The main window: the day's prayer times, the location with the Hijri date, the countdown and
+// the Qibla pointer, refreshed by a 100 ms timer; menus, toolbar, a status bar whose first panel
+// receives every reported failure, and the tray icon through which the window is hidden and
+// restored.
+
+#include "astro/prayer_times.h"
+#include "astro/records.h"
+#include "core/clock.h"
+#include "core/failure.h"
+#include "ui/main_window/clock_window_link.h"
+#include "ui/main_window/tray_text.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace nuvar {
+
+class LineShape;
+class PictureBox;
+class StatusPanel;
+
+// What the main window calls out to besides the core's computations. A missing command leaves
+// its menu item disabled; a missing check or speech is reported like a failed step.
+struct MainWindowServices {
+    std::function<void()> nuvaradan;
+    std::function<void()> nuvarwarning;
+    std::function<void(const std::string&)> readIt;
+    std::function<void()> stopSound;
+    std::function<SettingsRecord()> loadSettings;
+    std::function<void()> uninstall;
+    // Writes the start-up command for the start-minimised item: given whether it is checked now.
+    std::function<void(bool checked)> registerStartMinimised;
+    // Places a window relative to the main window, or to the whole screen when relativeTo is null.
+    std::function<void(QWidget* relativeTo, QWidget* window)> placeWindow;
+    QString programFolder; // where the help page lies
+    QString webAddress;    // the maker's page; empty: no such item
+};
+
+// The windows that the menus open; each comes from a factory that other parts register.
+enum class SecondaryWindow { NewLocation, LocationsGrid, CitySelection, EditCity, Report, Settings, Moon, About };
+// Creates the window (owned by the caller's choice of parent); it should delete itself on close.
+using WindowFactory = std::function<QWidget*(QWidget* mainWindow)>;
+
+class MainWindow : public QMainWindow, public FailureSink {
+    Q_OBJECT
+public:
+    MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load step: localise, start the timer, add the tray icon, shape, read the settings,
+    // apply the opacity and speak the greeting. Throws at the first step that fails.
+    void load();
+
+    // Panel 1 of the status bar: the latest failure of any part of the program.
+    void reportFailure(const std::string& text) override;
+
+    void setClockWindow(std::unique_ptr<ClockWindowLink> link);
+    void setWindowFactory(SecondaryWindow kind, WindowFactory factory);
+    // Opens a secondary window as its menu command does (nothing when no factory is set).
+    void openWindow(SecondaryWindow kind);
+
+    // One tick of the cycle, and its first part: the time table, the location and the countdown.
+    void tick();
+    void refreshWaqt();
+    void DrawQibla();
+
+    void Restore();
+    // The window menu's variant: the popup menu's states stay.
+    void minimiseToTray();
+    // The popup menu's variant: also swaps the enabled states of Minimize and Restore.
+    void minimiseFromPopup();
+    // Start with the "m" switch: minimised and hidden, Restore enabled, Minimize disabled.
+    void startMinimised();
+
+    QTimer& mainTimer() { return m_timer; }
+    int iconFrame() const { return m_iconFrame; }
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+    QMenu* trayMenu() const { return m_trayMenu; }
+    void handleTrayActivation(QSystemTrayIcon::ActivationReason reason);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void buildTrayIcon();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)());
+    void placeControl(QWidget* control, int left, int top, int width, int height);
+    void handleResize();
+    void centreOnScreen();
+    void onPanelClicked(StatusPanel* panel);
+    void onToolbarButton(const QString& key);
+    void updateStatusClock();
+    void updateCommandStates();
+    void runTickStep(const std::function<void()>& step);
+    void speak(const std::string& text);
+
+    // Menu commands.
+    void exitAtOnce();
+    void fileExit();
+    void locationsNew();
+    void locationsOpen();
+    void locationsSelect();
+    void locationsEdit();
+    void reports();
+    void viewToolbar();
+    void viewStatusBar();
+    void viewRefresh();
+    void viewOptionsModal();
+    void sounds();
+    void popupOptions();
+    void viewWebBrowser();
+    void viewTop();
+    void uninstallCommand();
+    void toolsMoonPhase();
+    void popupLunar();
+    void helpContents();
+    void helpAbout();
+    void popupAbout();
+    void popupStopSound();
+    void popupStartMinimised();
+    void popupRestore();
+
+    QWidget* createWindow(SecondaryWindow kind);
+    void showModal(SecondaryWindow kind, QWidget* owner);
+    void restartTimerWhenClosed(QWidget* window);
+
+    std::string nextPrayerText();
+
+    ProgramState& m_state;
+    const Clock& m_clock;
+    PrayerCalculator m_calculator;
+    MainWindowServices m_services;
+    std::unique_ptr<ClockWindowLink> m_clockWindow;
+    QHash<int, WindowFactory> m_factories;
+    QHash<int, QPointer<QWidget>> m_openWindows;
+
+    QTimer m_timer;
+    QTimer m_statusClock;
+    int m_iconFrame = 0;
+    bool m_firstShowDone = false;
+    bool m_timerBoxOpen = false;
+    TrayClickReader m_trayClicks;
+
+    QWidget* m_client = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_lblLoc = nullptr;
+    std::array<QLabel*, 12> m_lblWaqt{};
+    QLabel* m_lblNextNuvar = nullptr;
+    QLabel* m_lblQibla = nullptr;
+    PictureBox* m_image1 = nullptr;
+    LineShape* m_line1 = nullptr;
+    std::array<StatusPanel*, 3> m_panels{};
+    QSystemTrayIcon* m_tray = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QString m_tooltip;
+    QHash<QString, QAction*> m_actions; // by control name
+};
+
+} // namespace nuvar

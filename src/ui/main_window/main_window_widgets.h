@@ -1,0 +1,69 @@
+#pragma once
+
+// Small widgets of the main window: the compass picture, the Qibla line drawn over it (kept in
+// twips like the rest of the design) and the clickable status-bar panel.
+
+#include <QLabel>
+#include <QLineF>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace nuvar {
+
+// Draws an SVG picture stretched over the widget.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QString& resource, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* m_renderer;
+};
+
+// A straight line between two points given in twips of its parent; it covers the parent and
+// lets the mouse through.
+class LineShape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double x1 READ x1)
+    Q_PROPERTY(double y1 READ y1)
+    Q_PROPERTY(double x2 READ x2)
+    Q_PROPERTY(double y2 READ y2)
+    Q_PROPERTY(int lineWidth READ lineWidth)
+public:
+    LineShape(const QColor& color, int widthPixels, QWidget* parent);
+
+    void setEnds(const QLineF& twips);
+    void setLineWidth(int pixels);
+    double x1() const { return m_twips.x1(); }
+    double y1() const { return m_twips.y1(); }
+    double x2() const { return m_twips.x2(); }
+    double y2() const { return m_twips.y2(); }
+    int lineWidth() const { return m_widthPixels; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color;
+    int m_widthPixels;
+    QLineF m_twips;
+};
+
+// A status-bar panel: a label that reports a click.
+class StatusPanel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace nuvar

@@ -1,0 +1,439 @@
+#include "astro/hijri.h"
+#include "astro/prayer_times.h"
+#include "core/datetime.h"
+#include "scheduler/next_prayer.h"
+#include "ui/common/message_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_widgets.h"
+#include "ui/main_window/moon_icons.h"
+#include "ui/main_window/tray_text.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <cmath>
+#include <numbers>
+
+using namespace nuvar;
+
+namespace {
+
+CityRecord karachi() {
+    CityRecord city;
+    city.city = "Karachi";
+    city.Region = "Sindh";
+    city.country = "Pakistan";
+    city.CityID = 7;
+    city.Latitude = 24.8608;
+    city.Longitude = 67.0104;
+    city.TimeZone = "5";
+    return city;
+}
+
+// The main window with its own state, a hand-set clock and recording hooks.
+struct Fixture {
+    ProgramState state;
+    ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
+    RecordingFailureSink calculatorFailures;
+    QStringList spoken;
+    int adhanChecks = 0;
+    int warningChecks = 0;
+    QList<bool> startMinimisedCalls;
+    int uninstallCalls = 0;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Fixture(bool withCommands = true) {
+        state.currentCity = karachi();
+        state.hijriMonthNames = defaultHijriMonthNames();
+        MainWindowServices services;
+        services.readIt = [this](const std::string& text) { spoken << QString::fromStdString(text); };
+        services.nuvaradan = [this] { ++adhanChecks; };
+        services.nuvarwarning = [this] { ++warningChecks; };
+        services.loadSettings = [] {
+            SettingsRecord settings;
+            settings.transparency = 200;
+            settings.twilightangle = 15;
+            return settings;
+        };
+        if (withCommands) {
+            services.uninstall = [this] { ++uninstallCalls; };
+            services.registerStartMinimised = [this](bool checked) { startMinimisedCalls << checked; };
+            services.stopSound = [] {};
+        }
+        window = std::make_unique<MainWindow>(state, clock, services);
+        window->load();
+    }
+
+    QLabel* label(const QString& name) const { return window->findChild<QLabel*>(name); }
+    QAction* action(const QString& name) const { return window->findChild<QAction*>(name); }
+    QString waqt(int i) const { return label(QStringLiteral("lblWaqt%1").arg(i))->text(); }
+    StatusPanel* panel(int n) const {
+        return window->findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel%1").arg(n));
+    }
+    PrayerDay expectedDay() {
+        PrayerCalculator calculator(state, calculatorFailures);
+        return calculator.calculatetimes(state.currentCity, clock.now());
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBox::clearAnswered();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    }
+    void cleanup() { MessageBox::setNextAnswer(QMessageBox::NoButton); }
+
+    void loadLocalisesStartsTheCycleAndGreets() {
+        Fixture f;
+        QCOMPARE(f.window->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("nuvar"));
+        QCOMPARE(f.action(QStringLiteral("mnuFileExit"))->text(), QStringLiteral("E&xit"));
+        QCOMPARE(f.action(QStringLiteral("mnuview"))->text(), QStringLiteral("&View"));
+        QCOMPARE(f.action(QStringLiteral("mnuHelpAbout"))->text(), QStringLiteral("&About "));
+        QCOMPARE(f.action(QStringLiteral("mnuLocationsNew"))->text(),
+                 QStringLiteral("New (Your Latitude and  Longitude)"));
+        QCOMPARE(f.action(QStringLiteral("mnudummynuvar"))->text(), QStringLiteral("nuvar") + QString(23, u' '));
+        QCOMPARE(f.window->mainTimer().interval(), 100);
+        QVERIFY(f.window->mainTimer().isActive());
+        QCOMPARE(f.spoken, QStringList{QStringLiteral("In the name of, Allah, the Beneficient, the Merciful")});
+        QCOMPARE(f.state.defaultTwilightAngle, Fixed4::fromDouble(15));
+        QCOMPARE(f.window->windowOpacity(), 200 / 255.0);
+        QCOMPARE(f.window->trayIcon()->toolTip(), QStringLiteral("Starting up..."));
+        QVERIFY(f.label(QStringLiteral("lblLoc"))->font().bold());
+        QCOMPARE(f.label(QStringLiteral("lblLoc"))->font().pointSize(), 10);
+        QCOMPARE(f.panel(1)->text(), QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid"));
+    }
+
+    void menuStatesAtStart() {
+        Fixture f;
+        QVERIFY(f.action(QStringLiteral("mnuViewToolbar"))->isChecked());
+        QVERIFY(f.action(QStringLiteral("mnuViewStatusBar"))->isChecked());
+        QVERIFY(!f.action(QStringLiteral("mnuviewtop"))->isChecked());
+        QVERIFY(!f.action(QStringLiteral("mpopsysstartminimized"))->isChecked());
+        QVERIFY(f.action(QStringLiteral("mpopsysrestore"))->isEnabled());
+        QVERIFY(f.action(QStringLiteral("mpopsysminimize"))->isEnabled());
+        // Windows that are not registered leave their commands disabled.
+        for (const char* name : {"mnuLocationsNew", "mnuLocationsOpen", "mnuLocationsselect", "mnuLocationsEdit",
+                                 "mnureports", "mnuViewOptions", "mnuToolsOptions", "mnutoolsmoonphase",
+                                 "mnuHelpAbout", "mpopabout", "msyslunar", "mnuViewWebBrowser"})
+            QVERIFY2(!f.action(QString::fromLatin1(name))->isEnabled(), name);
+        f.window->setWindowFactory(SecondaryWindow::About, [](QWidget*) { return new QDialog; });
+        QVERIFY(f.action(QStringLiteral("mnuHelpAbout"))->isEnabled());
+        QVERIFY(f.action(QStringLiteral("mpopabout"))->isEnabled());
+        QVERIFY(f.action(QStringLiteral("Toolbar1_nine"))->isEnabled());
+
+        Fixture bare(false);
+        QVERIFY(!bare.action(QStringLiteral("mnuuninstall"))->isEnabled());
+        QVERIFY(!bare.action(QStringLiteral("mpopsysstartminimized"))->isEnabled());
+    }
+
+    void tickFillsTheDisplayFromTheCore() {
+        Fixture f;
+        f.window->tick();
+        const PrayerDay day = f.expectedDay();
+        const QStringList names{"Fajr", "Sun Rise", "Zuhr", "Asr", "Maghrib", "Isha"};
+        const std::string times[6] = {day.fajrText,      day.sunriseText, day.zuhrText,
+                                      day.asrShafiText,  day.maghribText, day.ishaText};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(f.waqt(i), names[i]);
+            QCOMPARE(f.waqt(6 + i), QString::fromStdString(times[i]));
+        }
+        QVERIFY(day.asrShafiText != day.asrHanafiText);
+        QCOMPARE(f.label(QStringLiteral("lblWaqt9"))->font().pointSize(), 12);
+        QVERIFY(f.label(QStringLiteral("lblWaqt9"))->font().bold());
+
+        RecordingFailureSink sink;
+        const QString hijri =
+            QString::fromStdString(getHijriDate(f.clock.now(), f.state.hijriMonthNames, sink)).replace(u'\r', u'\n');
+        QCOMPARE(f.label(QStringLiteral("lblLoc"))->text(),
+                 QStringLiteral("Location: Karachi\nSindh, Pakistan\nLatitude: 24.8608\n Longitude: 67.0104\n"
+                                "Hijri Date: ") +
+                     hijri);
+        PrayerCalculator calculator(f.state, sink);
+        const std::string countdown = getNextPrayer(calculator, f.state.currentCity, f.clock.now()).text;
+        QCOMPARE(f.label(QStringLiteral("lblNextNuvar"))->text(), QString::fromStdString(countdown));
+        QCOMPARE(f.adhanChecks, 1);
+        QCOMPARE(f.warningChecks, 1);
+
+        // A Hanafi location shows the later Asr at the next tick; a new day shows at the first tick after midnight.
+        f.state.currentCity.isHanafi = true;
+        f.window->tick();
+        QCOMPARE(f.waqt(9), QString::fromStdString(day.asrHanafiText));
+        f.clock.set(toDateValue(2024, 6, 20, 0, 0, 1));
+        f.window->tick();
+        QCOMPARE(f.waqt(6), QString::fromStdString(f.expectedDay().fajrText));
+        QVERIFY(f.waqt(6) != QString::fromStdString(day.fajrText));
+        QVERIFY(f.label(QStringLiteral("lblLoc"))->text() != QStringLiteral("Location: Karachi\nSindh, Pakistan\n"
+                                                                            "Latitude: 24.8608\n Longitude: 67.0104\n"
+                                                                            "Hijri Date: ") + hijri);
+    }
+
+    void iconRunsThroughTwentyEightFrames() {
+        Fixture f;
+        QCOMPARE(f.window->iconFrame(), 0);
+        QList<int> frames;
+        for (int i = 0; i < 28; ++i) {
+            f.window->tick();
+            frames << f.window->iconFrame();
+        }
+        QCOMPARE(frames.first(), 1);
+        QCOMPARE(frames.at(26), 27);
+        QCOMPARE(frames.last(), 0);
+        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(0).cacheKey());
+        QCOMPARE(f.window->trayIcon()->icon().cacheKey(), moonIcon(0).cacheKey());
+        f.window->tick();
+        QCOMPARE(f.window->iconFrame(), 1);
+    }
+
+    void moonFramesFollowThePhase() {
+        const auto litShare = [](int frame) {
+            const QImage image = drawMoonFrame(frame);
+            int lit = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    lit += qGray(image.pixel(x, y)) > 180 && qAlpha(image.pixel(x, y)) > 200;
+            return lit;
+        };
+        QCOMPARE(drawMoonFrame(3).size(), QSize(48, 48));
+        QVERIFY(litShare(0) < 20);                    // new moon
+        QVERIFY(litShare(14) > 1300);                 // full moon
+        QVERIFY(litShare(7) > 500 && litShare(7) < 900); // first quarter: half lit
+        QVERIFY(litShare(4) < litShare(7));
+        // Waxing frames are lit on the right, waning ones on the left.
+        const QImage waxing = drawMoonFrame(5);
+        const QImage waning = drawMoonFrame(23);
+        QVERIFY(qGray(waxing.pixel(40, 24)) > qGray(waxing.pixel(8, 24)));
+        QVERIFY(qGray(waning.pixel(8, 24)) > qGray(waning.pixel(40, 24)));
+    }
+
+    void tooltipIsCutToItsField_data() {
+        QTest::addColumn<QString>("countdown");
+        QTest::addColumn<QString>("tip");
+        const QString cr(QChar(13));
+        QTest::newRow("short is padded") << "ISHA" << (" " + cr + "ISHA" + cr + cr + "  ").leftJustified(64, u' ');
+        const QString longText = QString(70, u'x');
+        QTest::newRow("long is cut") << longText << (" " + cr + longText).left(64);
+    }
+    void tooltipIsCutToItsField() {
+        QFETCH(QString, countdown);
+        QFETCH(QString, tip);
+        QCOMPARE(trayTooltip(countdown), tip);
+        QCOMPARE(trayTooltip(countdown).size(), 64);
+    }
+
+    void tickPutsTheCountdownIntoTheTrayTip() {
+        Fixture f;
+        f.window->tick();
+        const QString countdown = f.label(QStringLiteral("lblNextNuvar"))->text();
+        QCOMPARE(f.window->trayIcon()->toolTip(), trayTooltip(countdown).replace(u'\r', u'\n'));
+    }
+
+    void trayClicksMapToTheFiveActions() {
+        TrayClickReader reader(400);
+        QCOMPARE(reader.read(QSystemTrayIcon::Trigger, 0), TrayAction::Restore);
+        QCOMPARE(reader.read(QSystemTrayIcon::DoubleClick, 10), TrayAction::Restore);
+        QCOMPARE(reader.read(QSystemTrayIcon::Context, 1000), TrayAction::PopupMenu);
+        QCOMPARE(reader.read(QSystemTrayIcon::Context, 1300), TrayAction::HideWindows);
+        QCOMPARE(reader.read(QSystemTrayIcon::Context, 1500), TrayAction::PopupMenu);
+        QCOMPARE(reader.read(QSystemTrayIcon::Context, 2000), TrayAction::PopupMenu);
+        QCOMPARE(reader.read(QSystemTrayIcon::MiddleClick, 2100), TrayAction::None);
+    }
+
+    void popupStatesFollowRestoreAndMinimise() {
+        Fixture f;
+        QAction* restore = f.action(QStringLiteral("mpopsysrestore"));
+        QAction* minimise = f.action(QStringLiteral("mpopsysminimize"));
+        f.window->show();
+        f.window->Restore();
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!restore->isEnabled());
+        QVERIFY(minimise->isEnabled());
+
+        minimise->trigger();
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.window->isMinimized());
+        QVERIFY(restore->isEnabled());
+        QVERIFY(!minimise->isEnabled());
+
+        restore->trigger();
+        QVERIFY(f.window->isVisible());
+        QVERIFY(!f.window->isMinimized());
+        QVERIFY(!restore->isEnabled());
+        QVERIFY(minimise->isEnabled());
+
+        // The window menu's variant hides without touching the popup's states.
+        f.action(QStringLiteral("mnuviewminimise"))->trigger();
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(!restore->isEnabled());
+        QVERIFY(minimise->isEnabled());
+
+        // A right double-click hides; a left click restores anyway.
+        f.window->Restore();
+        f.window->handleTrayActivation(QSystemTrayIcon::Context);
+        f.window->handleTrayActivation(QSystemTrayIcon::Context);
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(!restore->isEnabled());
+        QCOMPARE(f.spoken.count(QStringLiteral("Bismilla")), 1);
+        f.window->handleTrayActivation(QSystemTrayIcon::Trigger);
+        QVERIFY(f.window->isVisible());
+    }
+
+    void startMinimisedSwapsThePopupStates() {
+        Fixture f;
+        f.window->startMinimised();
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.action(QStringLiteral("mpopsysrestore"))->isEnabled());
+        QVERIFY(!f.action(QStringLiteral("mpopsysminimize"))->isEnabled());
+    }
+
+    void restoreFromMinimisedCentresTheWindow() {
+        Fixture f;
+        f.window->show();
+        f.window->move(0, 0);
+        f.action(QStringLiteral("mpopsysminimize"))->trigger();
+        f.window->Restore();
+        const QRect screen = f.window->screen()->geometry();
+        QCOMPARE(f.window->x(), (screen.width() - f.window->width()) / 2);
+        QCOMPARE(f.window->y(), (screen.height() - f.window->height()) / 2);
+    }
+
+    void statusPanelClickShowsThenReplacesTheText() {
+        Fixture f;
+        f.window->reportFailure("in refresh waqt Overflow6");
+        QCOMPARE(f.panel(1)->toolTip(), QStringLiteral("in refresh waqt Overflow6"));
+        QTest::mouseClick(f.panel(1), Qt::LeftButton);
+        QCOMPARE(MessageBox::answered().size(), 1);
+        QCOMPARE(MessageBox::answered().first().title, QStringLiteral("Brenlo Nuvar Information"));
+        QCOMPARE(MessageBox::answered().first().text, QStringLiteral("in refresh waqt Overflow6"));
+        QCOMPARE(MessageBox::answered().first().icon, QMessageBox::Information);
+        QCOMPARE(f.panel(1)->text(), QStringLiteral("Brenlo Software Zododurazid"));
+        QCOMPARE(f.panel(1)->toolTip(), QStringLiteral("in refresh waqt Overflow6"));
+
+        const QString date = f.panel(2)->text();
+        QVERIFY(date.contains(QStringLiteral("12")));
+        QTest::mouseClick(f.panel(2), Qt::LeftButton);
+        QCOMPARE(MessageBox::answered().last().text, date);
+        QCOMPARE(f.panel(2)->text(), QStringLiteral("Brenlo Software Zododurazid"));
+    }
+
+    void failingTickStepShowsTheTimerBox() {
+        ProgramState state;
+        state.currentCity = karachi();
+        ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
+        MainWindowServices services;
+        services.readIt = [](const std::string&) {};
+        services.loadSettings = [] { return SettingsRecord{}; };
+        services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
+        services.nuvarwarning = [] {};
+        MainWindow window(state, clock, services);
+        window.load();
+        window.reportFailure("earlier failure");
+        window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"))->setToolTip(QStringLiteral("x"));
+        window.tick();
+        QCOMPARE(MessageBox::answered().size(), 1);
+        QCOMPARE(MessageBox::answered().first().text, QStringLiteral(" Timer Overflow6"));
+        // After the box, the tooltip repeats the panel's text; the rest of the tick still ran.
+        QCOMPARE(window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"))->toolTip(),
+                 QStringLiteral("earlier failure"));
+        QCOMPARE(window.iconFrame(), 1);
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblQibla"))->text().isEmpty());
+    }
+
+    void qiblaLineAndLabel_data() {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<double>("thetaDegrees");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("India") << 10.0 << 76.0 << -67.356 << "67.36";
+        QTest::newRow("Jakarta") << -6.2 << 106.8 << -64.839 << "64.84";
+        QTest::newRow("London") << 51.5 << -0.13 << 118.980 << "-118.98";
+        QTest::newRow("New York") << 40.7 << -74.0 << 58.488 << "-58.49";
+        QTest::newRow("due north") << 50.0 << 39.823333 << 180.0 << "-180.00";
+    }
+    void qiblaLineAndLabel() {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(double, thetaDegrees);
+        QFETCH(QString, number);
+        Fixture f;
+        f.state.currentCity.Latitude = latitude;
+        f.state.currentCity.Longitude = longitude;
+        f.window->DrawQibla();
+        auto* line = f.window->findChild<LineShape*>(QStringLiteral("Line1"));
+        QVERIFY(line);
+        // Centre of the compass at 2467,3960 size 1500x1485 twips; reach half its size.
+        const double theta = thetaDegrees * std::numbers::pi / 180.0;
+        QCOMPARE(line->x1(), 3217.0);
+        QCOMPARE(line->y1(), 4702.0);
+        QVERIFY2(std::abs(line->x2() - (3217.0 + 750.0 * std::sin(theta))) < 0.2, qPrintable(QString::number(line->x2())));
+        QVERIFY2(std::abs(line->y2() - (4702.0 - 742.5 * std::cos(theta))) < 0.2, qPrintable(QString::number(line->y2())));
+        QCOMPARE(line->lineWidth(), 2);
+        QCOMPARE(f.label(QStringLiteral("lblQibla"))->text(),
+                 QStringLiteral("Qibla Direction= ") + number + QStringLiteral(" Degrees from North Anticlockwise"));
+    }
+
+    void citySelectionFreezesTheCycleUntilItCloses() {
+        Fixture f;
+        QPointer<QDialog> dialog;
+        f.window->setWindowFactory(SecondaryWindow::CitySelection, [&dialog](QWidget*) {
+            dialog = new QDialog;
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            return dialog.data();
+        });
+        f.action(QStringLiteral("mnuLocationsselect"))->trigger();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(f.label(QStringLiteral("lblLoc"))->text(),
+                 QStringLiteral("Please wait... Loading Cities of the world..."));
+        QVERIFY(!f.window->mainTimer().isActive());
+        dialog->close();
+        QTRY_VERIFY(f.window->mainTimer().isActive());
+    }
+
+    void viewCommandsKeepTheLayout() {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QRect before = f.label(QStringLiteral("lblWaqt3"))->geometry();
+        f.action(QStringLiteral("mnuViewToolbar"))->trigger();
+        f.action(QStringLiteral("mnuViewStatusBar"))->trigger();
+        QVERIFY(!f.window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isVisible());
+        QVERIFY(!f.window->statusBar()->isVisible());
+        QVERIFY(!f.action(QStringLiteral("mnuViewToolbar"))->isChecked());
+        QCOMPARE(f.label(QStringLiteral("lblWaqt3"))->geometry(), before);
+
+        QAction* top = f.action(QStringLiteral("mnuviewtop"));
+        top->trigger();
+        QVERIFY(top->isChecked());
+        QVERIFY(f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        top->trigger();
+        QVERIFY(!top->isChecked());
+        QVERIFY(!f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(f.window->isVisible());
+    }
+
+    void registrationCommands() {
+        Fixture f;
+        f.action(QStringLiteral("mnuuninstall"))->trigger();
+        QCOMPARE(f.uninstallCalls, 1);
+        QCOMPARE(MessageBox::answered().last().text,
+                 QStringLiteral("Nuvar is now Uninstalled!!(Will not start with Windows)"));
+        QAction* startMinimised = f.action(QStringLiteral("mpopsysstartminimized"));
+        startMinimised->trigger();
+        startMinimised->trigger();
+        QCOMPARE(f.startMinimisedCalls, (QList<bool>{false, true}));
+        QVERIFY(!startMinimised->isChecked());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
