@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/settings_command.h"
 #include "cli/sky_commands.h"
 #include "cli/times_commands.h"
 #include "core/datetime.h"
@@ -27,6 +28,10 @@ const std::array kCommands = {
     Command{"hijri", "hijri [--date YYYY-MM-DD]\n    the Hijri date (Umm al-Qura)", runHijri},
     Command{"moon", "moon [--date YYYY-MM-DD] [--tz TEXT] [--json]\n    the Moon's age, phase and position",
             runMoon},
+    Command{"settings",
+            "settings [--json]\n    the stored settings, one \"name value\" line each\n"
+            "  settings set NAME VALUE\n    stores one setting (names as \"nuvar-cli settings\" shows them)",
+            runSettings},
 };
 
 } // namespace

@@ -1,0 +1,131 @@
+#include "cli/settings_command.h"
+
+#include "cli/json_writer.h"
+#include "cli/options.h"
+#include "settings/program_paths.h"
+#include "settings/setting_fields.h"
+#include "settings/settings_store.h"
+#include "settings/utility.h"
+
+#include <QRegularExpression>
+
+namespace nuvar::cli {
+
+namespace {
+
+std::string fieldText(const SettingsRecord& record, const SettingField& field) {
+    const QVariant value = fieldValue(record, field);
+    if (field.kind() == SettingKind::Boolean)
+        return value.toBool() ? "true" : "false";
+    return value.toString().toStdString();
+}
+
+std::string fieldJson(const SettingsRecord& record, const SettingField& field) {
+    switch (field.kind()) {
+    case SettingKind::Text:
+        return jsonString(fieldText(record, field));
+    case SettingKind::Boolean:
+    case SettingKind::Byte:
+    case SettingKind::Int32:
+        return fieldText(record, field);
+    }
+    return "null";
+}
+
+std::string settingNames() {
+    std::string names;
+    for (const SettingField& field : settingFields()) {
+        if (!names.empty())
+            names += ", ";
+        names += field.name;
+    }
+    return names;
+}
+
+// The user's text as a value of the field, or a UsageError saying why it does not fit.
+QVariant checkedValue(const SettingField& field, const QString& text) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    const std::string name = field.name;
+    switch (field.kind()) {
+    case SettingKind::Boolean:
+        try {
+            return toBoolean(text);
+        } catch (const FailureError&) {
+            throw UsageError(name + " takes true or false (or 1 or 0), not '" + text.toStdString() + "'");
+        }
+    case SettingKind::Byte:
+    case SettingKind::Int32: {
+        const bool byte = field.kind() == SettingKind::Byte;
+        const std::string range = byte ? "a whole number from 0 to 255" : "a whole 32-bit number";
+        if (!wholeNumber.match(text.trimmed()).hasMatch())
+            throw UsageError(name + " takes " + range + ", not '" + text.toStdString() + "'");
+        try {
+            return byte ? QVariant(int(toByte(text))) : QVariant(int(toInt32(text)));
+        } catch (const FailureError&) {
+            throw UsageError(name + " takes " + range + "; " + text.toStdString() + " does not fit");
+        }
+    }
+    case SettingKind::Text:
+        // An empty sound name would make the whole record blank and reset every other setting.
+        if (text.isEmpty() && (name == "adan"))
+            throw UsageError("adan cannot be empty: give a sound file name or a full path");
+        return text;
+    }
+    return text;
+}
+
+int showSettings(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    options.flag("--json");
+    options.parse(arguments);
+
+    const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
+    const SettingsRecord record = loadSettings(Utility::instance(), paths, context.sink);
+    if (options.has("--json")) {
+        std::string json = "{";
+        for (const SettingField& field : settingFields()) {
+            if (json.size() > 1)
+                json += ',';
+            json += jsonString(field.name) + ':' + fieldJson(record, field);
+        }
+        context.out << json << "}\n";
+        return 0;
+    }
+    for (const SettingField& field : settingFields())
+        context.out << field.name << ' ' << fieldText(record, field) << '\n';
+    return 0;
+}
+
+int setSetting(CommandContext& context, const Arguments& arguments) {
+    if (arguments.size() != 3)
+        throw UsageError("give the setting's name and its value: settings set NAME VALUE");
+    const QString name = QString::fromStdString(arguments[1]);
+    const SettingField* field = findSettingField(name);
+    if (!field)
+        throw UsageError("unknown setting '" + arguments[1] + "'; the settings are " + settingNames());
+    const QVariant value = checkedValue(*field, QString::fromStdString(arguments[2]));
+
+    const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
+    Utility& utility = Utility::instance();
+    SettingsRecord record = loadSettings(utility, paths, context.sink);
+    setFieldValue(record, *field, value);
+    try {
+        saveSettings(utility, paths, record);
+    } catch (const FailureError& error) {
+        context.sink.reportFailure("nuvar-cli settings: the settings could not be stored: " +
+                                   error.failure().description + " (" + std::to_string(error.failure().number) +
+                                   ")");
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runSettings(CommandContext& context, const Arguments& arguments) {
+    if (!arguments.empty() && arguments.front() == "set")
+        return setSetting(context, arguments);
+    return showSettings(context, arguments);
+}
+
+} // namespace nuvar::cli
