@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/location_commands.h"
 #include "cli/settings_command.h"
 #include "cli/sky_commands.h"
 #include "cli/times_commands.h"
@@ -32,6 +33,14 @@ const std::array kCommands = {
             "settings [--json]\n    the stored settings, one \"name value\" line each\n"
             "  settings set NAME VALUE\n    stores one setting (names as \"nuvar-cli settings\" shows them)",
             runSettings},
+    Command{"city",
+            "city search TEXT [--limit N] [--json]\n    cities whose name contains TEXT, accents and case ignored "
+            "(50 at most unless --limit says otherwise; 0: all)",
+            runCity},
+    Command{"location",
+            "location set (--city-id N | --city \"NAME[, REGION[, COUNTRY]]\")\n    makes a city the current location\n"
+            "  location show [--json]\n    the current location",
+            runLocation},
 };
 
 } // namespace
@@ -49,6 +58,7 @@ const Command* findCommand(std::string_view name) {
 std::string usageText() {
     std::string text = "usage: nuvar-cli COMMAND [OPTIONS]\n\n"
                        "LOCATION is --lat D --lon D --tz TEXT [--msl M] [--hanafi]\n"
+                       "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location\n"
                        "  (degrees north and east positive; TEXT is hours east of UTC, \"5:30\" reads as 5.3;\n"
                        "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
                        "Twilight angles default to 18 degrees.\n\nCommands:\n";

@@ -1,12 +1,17 @@
 #include "cli/location_options.h"
 
+#include "cli/location_commands.h"
+
 namespace nuvar::cli {
 
 void addLocationOptions(OptionSet& options) {
     options.value("--lat").value("--lon").value("--tz").value("--msl").flag("--hanafi");
+    addStoredLocationOptions(options);
 }
 
 CityRecord readLocation(const OptionSet& options) {
+    if (auto stored = readStoredLocation(options))
+        return *stored;
     for (const char* required : {"--lat", "--lon", "--tz"}) {
         if (!options.has(required))
             throw UsageError(std::string("LOCATION needs ") + required + " (give --lat, --lon and --tz)");

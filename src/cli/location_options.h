@@ -2,6 +2,8 @@
 
 // LOCATION on the command line: the options that name a place, and the place they name.
 //   --lat D --lon D --tz TEXT [--msl M] [--hanafi]
+//   --city-id N | --city "NAME[, REGION[, COUNTRY]]"   a city of the database [--msl M] [--hanafi]
+//   (none)                                               the current location
 
 #include "astro/records.h"
 #include "cli/options.h"

@@ -1,0 +1,238 @@
+#include "cli/location_commands.h"
+
+#include "cli/json_writer.h"
+#include "core/numbers.h"
+#include "locations/store/city_search.h"
+#include "locations/store/location_store.h"
+#include "platform/stderr_failure_sink.h"
+#include "settings/program_paths.h"
+
+#include <QCoreApplication>
+
+#include <climits>
+#include <memory>
+
+namespace nuvar::cli {
+
+namespace {
+
+constexpr int kDefaultSearchLimit = 50;
+constexpr char kChooseHint[] =
+    "choose one with \"nuvar-cli location set --city-id N\" (\"nuvar-cli city search NAME\" finds N)";
+
+// Qt loads its database drivers as plugins, which needs an application object; the command
+// line has none of its own. It lives until the process ends.
+void ensureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "nuvar-cli";
+    static char* argv[] = {name, nullptr};
+    new QCoreApplication(argc, argv);
+}
+
+// The user's database, opened for one command; failures and messages go to stderr.
+struct UserDatabase {
+    explicit UserDatabase(FailureSink& failures) : store(failures, messages) {
+        ensureApplication();
+        if (!store.open(ProgramPaths::forCurrentExecutable()))
+            throw UsageError("the city database cannot be opened");
+    }
+    StderrStoreMessages messages;
+    LocationStore store;
+};
+
+QList<CityMatch> findCities(LocationStore& store, FailureSink& failures, bool wholeName,
+                            const std::string& text, int limit = 0) {
+    QList<CityMatch> found;
+    const bool searched = runStep(failures, FailureStyle{"in city search "}, [&] {
+        const CityFinder finder(store.database());
+        const QString query = QString::fromStdString(text);
+        found = wholeName ? finder.byName(query) : finder.search(query, limit);
+    });
+    if (!searched)
+        throw UsageError("the city database cannot be searched");
+    return found;
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string describeCity(std::int32_t id, const std::string& city, const std::string& region,
+                         const std::string& country) {
+    return std::to_string(id) + "  " + city + ", " + region + ", " + country;
+}
+
+CityRecord cityById(LocationStore& store, const std::string& idText) {
+    const int id = readWholeNumber("--city-id", idText, 1, INT_MAX);
+    CityRecord city = store.getcity(id, QString::fromLatin1(kLocationsTable));
+    if (city.CityID != id) // not found (the store said so) or not readable (reported)
+        throw UsageError("no city has the id " + idText);
+    return city;
+}
+
+CityRecord cityByName(LocationStore& store, FailureSink& failures, const std::string& name) {
+    const QList<CityMatch> found = findCities(store, failures, true, name);
+    if (found.isEmpty())
+        throw UsageError("no city is named \"" + name + "\"; \"nuvar-cli city search\" finds near names");
+    if (found.size() > 1) {
+        std::string text = "\"" + name + "\" names " + std::to_string(found.size()) +
+                           " cities; give --city-id N, or add the region and country:";
+        for (const CityMatch& match : found)
+            text += "\n  " +
+                    describeCity(match.cityId, utf8(match.city), utf8(match.region), utf8(match.country));
+        throw UsageError(text);
+    }
+    return cityById(store, std::to_string(found.front().cityId));
+}
+
+// The city that --city-id or --city names.
+CityRecord namedCity(UserDatabase& database, FailureSink& failures, const OptionSet& options) {
+    if (options.has("--city-id") && options.has("--city"))
+        throw UsageError("give either --city-id or --city, not both");
+    if (const auto id = options.text("--city-id"))
+        return cityById(database.store, *id);
+    return cityByName(database.store, failures, *options.text("--city"));
+}
+
+CityRecord currentLocation(UserDatabase& database) {
+    CityRecord city;
+    switch (database.store.loadCurrentCity(city)) {
+    case CurrentCityLoad::Loaded:
+        return city;
+    case CurrentCityLoad::Empty:
+        throw UsageError(std::string("no current location yet: ") + kChooseHint);
+    case CurrentCityLoad::Failed:
+        break;
+    }
+    throw UsageError("the current location cannot be read");
+}
+
+std::string cityLine(const CityRecord& city) {
+    return describeCity(city.CityID, city.city, city.Region, city.country) + "  " +
+           formatGeneral(city.Latitude) + ", " + formatGeneral(city.Longitude) + "  " + city.TimeZone;
+}
+
+std::string cityJson(const CityRecord& city) {
+    return JsonObject()
+        .addInteger("id", city.CityID)
+        .add("city", city.city)
+        .add("region", city.Region)
+        .add("country", city.country)
+        .addNumber("latitude", city.Latitude)
+        .addNumber("longitude", city.Longitude)
+        .add("timezone", city.TimeZone)
+        .addNumber("msl", city.MSL)
+        .str();
+}
+
+int searchCities(CommandContext& context, const Arguments& arguments) {
+    if (arguments.empty() || arguments.front().rfind("--", 0) == 0)
+        throw UsageError("city search needs the TEXT to look for");
+    OptionSet options;
+    options.value("--limit").flag("--json");
+    options.parse(Arguments(arguments.begin() + 1, arguments.end()));
+    const int limit = options.has("--limit")
+                          ? readWholeNumber("--limit", *options.text("--limit"), 0, INT_MAX)
+                          : kDefaultSearchLimit;
+
+    UserDatabase database(context.sink);
+    const QList<CityMatch> found = findCities(database.store, context.sink, false, arguments.front(), limit);
+    if (options.has("--json")) {
+        std::string list = "[";
+        for (const CityMatch& match : found) {
+            if (list.size() > 1)
+                list += ',';
+            list += JsonObject()
+                        .addInteger("id", match.cityId)
+                        .add("city", utf8(match.city))
+                        .add("region", utf8(match.region))
+                        .add("country", utf8(match.country))
+                        .addNumber("latitude", match.latitude)
+                        .addNumber("longitude", match.longitude)
+                        .add("timezone", utf8(match.timeZone))
+                        .add("zone", utf8(match.zoneName))
+                        .str();
+        }
+        context.out << list << "]\n";
+    } else {
+        for (const CityMatch& match : found) {
+            context.out << describeCity(match.cityId, utf8(match.city), utf8(match.region),
+                                        utf8(match.country))
+                        << "  " << formatGeneral(match.latitude) << ", " << formatGeneral(match.longitude)
+                        << "  " << utf8(match.timeZone);
+            if (!match.zoneName.isEmpty())
+                context.out << "  " << utf8(match.zoneName);
+            context.out << '\n';
+        }
+    }
+    return found.isEmpty() ? 1 : 0;
+}
+
+int setLocation(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    addStoredLocationOptions(options);
+    options.parse(arguments);
+    if (!options.has("--city-id") && !options.has("--city"))
+        throw UsageError("location set needs --city-id N or --city NAME");
+    UserDatabase database(context.sink);
+    const CityRecord city = namedCity(database, context.sink, options);
+    if (!database.store.addCurrentCity(city))
+        return 1;
+    context.out << "current location: " << cityLine(city) << '\n';
+    return 0;
+}
+
+int showLocation(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    options.flag("--json");
+    options.parse(arguments);
+    UserDatabase database(context.sink);
+    const CityRecord city = currentLocation(database);
+    context.out << (options.has("--json") ? cityJson(city) : cityLine(city)) << '\n';
+    return 0;
+}
+
+} // namespace
+
+int runCity(CommandContext& context, const Arguments& arguments) {
+    if (arguments.empty() || arguments.front() != "search")
+        throw UsageError("the city command is \"city search TEXT\"");
+    return searchCities(context, Arguments(arguments.begin() + 1, arguments.end()));
+}
+
+int runLocation(CommandContext& context, const Arguments& arguments) {
+    const std::string action = arguments.empty() ? std::string() : arguments.front();
+    const Arguments rest =
+        arguments.empty() ? Arguments() : Arguments(arguments.begin() + 1, arguments.end());
+    if (action == "set")
+        return setLocation(context, rest);
+    if (action == "show")
+        return showLocation(context, rest);
+    throw UsageError("the location commands are \"location set\" and \"location show\"");
+}
+
+void addStoredLocationOptions(OptionSet& options) {
+    options.value("--city-id").value("--city");
+}
+
+std::optional<CityRecord> readStoredLocation(const OptionSet& options) {
+    const bool byCoordinates = options.has("--lat") || options.has("--lon") || options.has("--tz");
+    const bool byDatabase = options.has("--city-id") || options.has("--city");
+    if (byCoordinates && byDatabase)
+        throw UsageError("give a city (--city-id, --city) or coordinates (--lat, --lon, --tz), not both");
+    if (byCoordinates)
+        return std::nullopt;
+
+    StderrFailureSink failures;
+    UserDatabase database(failures);
+    CityRecord city = byDatabase ? namedCity(database, failures, options) : currentLocation(database);
+    if (const auto msl = options.text("--msl"))
+        city.MSL = readNumber("--msl", *msl);
+    if (options.has("--hanafi"))
+        city.isHanafi = true;
+    return city;
+}
+
+} // namespace nuvar::cli
