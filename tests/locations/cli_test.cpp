@@ -1,0 +1,110 @@
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray contentHash(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+// nuvar-cli from the build tree, as a user with an empty home folder runs it.
+class CliTest : public ::testing::Test {
+protected:
+    CliRun cli(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "NUVAR_DATA_DIR", "NUVAR_PROGRAM_DIR",
+                                 "NUVAR_REGISTRY_FILE"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(NUVAR_CLI), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(CliTest, LocationSetOnAFreshHomeMakesTimesUseThatCity) {
+    const QString shipped = QFileInfo(QStringLiteral(NUVAR_CLI)).absolutePath() + QStringLiteral("/nuvar.db");
+    const QByteArray shippedHash = contentHash(shipped);
+    const QStringList day{QStringLiteral("--date"), QStringLiteral("2025-03-01")};
+
+    const CliRun before = cli(QStringList{QStringLiteral("times")} + day);
+    EXPECT_EQ(before.status, 2);
+    EXPECT_TRUE(before.err.contains(QStringLiteral("Select a City from database")))
+        << before.err.toStdString();
+
+    const CliRun set = cli({QStringLiteral("location"), QStringLiteral("set"), QStringLiteral("--city-id"),
+                         QStringLiteral("104515")});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_TRUE(set.out.contains(QStringLiteral("Mecca"))) << set.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral(".local/share/nuvar/nuvar.db"))));
+
+    const CliRun times = cli(QStringList{QStringLiteral("times")} + day);
+    const CliRun byCoordinates =
+        cli(QStringList{QStringLiteral("times"), QStringLiteral("--lat"), QStringLiteral("21.42664"),
+                        QStringLiteral("--lon"), QStringLiteral("39.82563"), QStringLiteral("--tz"),
+                        QStringLiteral("3"), QStringLiteral("--msl"), QStringLiteral("333")} +
+            day);
+    EXPECT_EQ(times.status, 0) << times.err.toStdString();
+    EXPECT_TRUE(times.out.startsWith(QStringLiteral("Fajr  0"))) << times.out.toStdString();
+    EXPECT_EQ(times.out, byCoordinates.out);
+
+    const CliRun show = cli({QStringLiteral("location"), QStringLiteral("show"), QStringLiteral("--json")});
+    EXPECT_TRUE(show.out.contains(QStringLiteral("\"id\":104515"))) << show.out.toStdString();
+    EXPECT_EQ(contentHash(shipped), shippedHash);
+}
+
+TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
+    const CliRun search = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("REYKJAVIK"),
+                            QStringLiteral("--json")});
+    EXPECT_EQ(search.status, 0);
+    EXPECT_TRUE(search.out.startsWith(QStringLiteral("[{\"id\":3413829,\"city\":\"Reykjavík\"")))
+        << search.out.toStdString();
+
+    const CliRun ambiguous = cli({QStringLiteral("times"), QStringLiteral("--city"), QStringLiteral("London")});
+    EXPECT_EQ(ambiguous.status, 2);
+    EXPECT_TRUE(ambiguous.err.contains(QStringLiteral("2643743  London, England")) &&
+                ambiguous.err.contains(QStringLiteral("6058560  London, Ontario")))
+        << ambiguous.err.toStdString();
+    EXPECT_TRUE(ambiguous.out.isEmpty());
+
+    const QStringList day{QStringLiteral("--date"), QStringLiteral("2025-06-21")};
+    const CliRun byName = cli(
+        QStringList{QStringLiteral("times"), QStringLiteral("--city"), QStringLiteral("london, england")} +
+        day);
+    const CliRun byId = cli(
+        QStringList{QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("2643743")} + day);
+    EXPECT_EQ(byName.status, 0) << byName.err.toStdString();
+    EXPECT_EQ(byName.out, byId.out);
+    EXPECT_TRUE(byId.out.contains(QStringLiteral("Zuhr  12:0"))) << byId.out.toStdString();
+
+    const CliRun unknown =
+        cli({QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("999999999")});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("City not found in database")));
+    const CliRun nothing = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("qqqzzz")});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_TRUE(nothing.out.isEmpty());
+}
+
+} // namespace
