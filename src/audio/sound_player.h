@@ -6,9 +6,8 @@
 #include "scheduler/alerts.h"
 
 #include <QObject>
+#include <QSoundEffect>
 #include <QString>
-
-class QSoundEffect;
 
 namespace nuvar {
 
@@ -23,6 +22,8 @@ public:
 
     // The file being played or loaded; empty when nothing is.
     QString currentFile() const;
+    // Loading, Ready once the file is decoded, Error when it cannot be.
+    QSoundEffect::Status status() const;
 
 private:
     QSoundEffect* m_effect;

@@ -21,7 +21,9 @@ QString QtSpeaker::chooseEngine(const QStringList& availableEngines) {
 }
 
 bool QtSpeaker::hasEngine() const {
-    return m_speech && m_speech->state() != QTextToSpeech::Error;
+    // A playback error (no audio device yet) may pass; an engine that failed to start will not.
+    return m_speech && !(m_speech->state() == QTextToSpeech::Error &&
+                         m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization);
 }
 
 QString QtSpeaker::engineName() const {

@@ -1,0 +1,110 @@
+// The real sound player and speaker: they must survive what the desktop may lack (a sound file,
+// a speech engine) without crashing, and report only what the program reports.
+
+#include "audio/sound_paths.h"
+#include "audio/sound_player.h"
+#include "audio/speaker.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace nuvar {
+
+class AudioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void soundPlayerSurvivesMissingAndUnreadableFiles();
+    void newSoundReplacesTheOneBefore();
+    void soundSettingsBecomeFiles_data();
+    void soundSettingsBecomeFiles();
+    void speakerPrefersFlite();
+    void speakerQueuesTheRepeatedText();
+
+private:
+    static QString stagedSound(const QString& name) {
+        return QStringLiteral(NUVAR_BINARY_DIR "/bin/adan/") + name;
+    }
+};
+
+void AudioTest::soundPlayerSurvivesMissingAndUnreadableFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString notSound = dir.filePath(QStringLiteral("notes.wav"));
+    QFile file(notSound);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is no wave file");
+    file.close();
+
+    QtSoundPlayer player;
+    player.play(stagedSound(QStringLiteral("adan.wav")).toStdString());
+    player.play(dir.filePath(QStringLiteral("missing.wav")).toStdString());
+    // The missing file cut the sound before it and left nothing to play.
+    QVERIFY(player.currentFile().isEmpty());
+
+    player.play(notSound.toStdString());
+    QCOMPARE(player.currentFile(), notSound);
+    QTRY_COMPARE(player.status(), QSoundEffect::Error);
+    player.stop();
+}
+
+void AudioTest::newSoundReplacesTheOneBefore() {
+    QtSoundPlayer player;
+    player.play(stagedSound(QStringLiteral("adan.wav")).toStdString());
+    QCOMPARE(player.currentFile(), stagedSound(QStringLiteral("adan.wav")));
+    player.play(stagedSound(QStringLiteral("fajradan.wav")).toStdString());
+    QCOMPARE(player.currentFile(), stagedSound(QStringLiteral("fajradan.wav")));
+    // The generated file is a wave that Qt decodes.
+    QTRY_COMPARE(player.status(), QSoundEffect::Ready);
+    player.stop();
+}
+
+void AudioTest::soundSettingsBecomeFiles_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("bare name") << "adan.wav"
+                               << "/opt/nuvar/adan/adan.wav";
+    QTest::newRow("full path") << "/home/user/call.wav"
+                               << "/home/user/call.wav";
+    QTest::newRow("stored drive path") << "C:\\nuvar\\adan\\adan.wav"
+                                       << "C:\\nuvar\\adan\\adan.wav";
+}
+
+void AudioTest::soundSettingsBecomeFiles() {
+    QFETCH(QString, setting);
+    QFETCH(QString, file);
+    qputenv("NUVAR_PROGRAM_DIR", "/opt/nuvar");
+    const ProgramSoundPaths paths(ProgramPaths::forExecutable(QStringLiteral("/opt/nuvar/nuvar")));
+    qunsetenv("NUVAR_PROGRAM_DIR");
+    QCOMPARE(QString::fromStdString(paths.soundFile(setting.toStdString())), file);
+}
+
+void AudioTest::speakerPrefersFlite() {
+    QCOMPARE(QtSpeaker::chooseEngine({QStringLiteral("speechd"), QStringLiteral("flite")}),
+             QStringLiteral("flite"));
+    QCOMPARE(QtSpeaker::chooseEngine({QStringLiteral("speechd")}), QString());
+}
+
+void AudioTest::speakerQueuesTheRepeatedText() {
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+        QSKIP("the flite speech engine is not installed");
+    RecordingFailureSink failures;
+    QtSpeaker speaker(failures);
+    QCOMPARE(speaker.engineName(), QStringLiteral("flite"));
+    readIt(speaker, failures, "Bismilla");
+    // The engine speaks one text at a time; the repetition waits for the first to end.
+    QCOMPARE(speaker.pendingTexts(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(speaker.pendingTexts(), 0, 15000);
+    // Without an audio device the engine gives up on the first text: reported as readIt's failure.
+    for (const std::string& text : failures.texts) {
+        QVERIFY2(text.starts_with("In read it ") && text.ends_with("8020"), text.c_str());
+    }
+    speaker.stopSpeaking();
+}
+
+} // namespace nuvar
+
+QTEST_MAIN(nuvar::AudioTest)
+#include "audio_test.moc"
