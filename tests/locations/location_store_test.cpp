@@ -135,6 +135,8 @@ TEST_F(StoreTest, ColumnNamesMatchWhateverTheirCase) {
     db.exec(QStringLiteral("ALTER TABLE Odd RENAME TO Locations"));
     db.exec(QStringLiteral(
         "INSERT INTO Locations VALUES (5, 'Case', 'Reg', 'Land', 1.25, -2.5, '4:30', 3, 1, 0)"));
+    // Opened afresh: a connection does not take a table replaced under it by another one.
+    ASSERT_TRUE(store.open(db.path(), QString()));
     const CityRecord city = store.getcity(5, QStringLiteral("locations"));
     EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
     EXPECT_EQ(city.city, "Case");
