@@ -76,7 +76,7 @@ double clockHours(double hours) {
     // The same whole hour and rounded minute convertParams will take: 23:59.7 carries to 24:00,
     // which on a clock is midnight.
     const double wholeHours = std::floor(reduced);
-    const double minutes = std::nearbyint((reduced - wholeHours) * 60.0);
+    const double minutes = roundHalfEven((reduced - wholeHours) * 60.0);
     if (reduced >= 24.0 || (wholeHours >= 23.0 && minutes >= 60.0))
         reduced = 0.0;
     return reduced;
@@ -180,12 +180,26 @@ std::string PrayerCalculator::convertParams(double hours) {
         } else if (hh == 12) {
             suffix = mm == 0 ? "NOON" : "PM";
         }
-        std::string built = formatTwoDigits(hh);
-        built += ':';
-        built += formatTwoDigits(mm);
-        built += ' ';
-        built += suffix;
-        text = std::move(built);
+        // Built in place: the main cycle writes seven of these several times a tick.
+        char built[32];
+        std::size_t length = 0;
+        const auto appendTwoDigits = [&](int value) {
+            if (value >= 0 && value < 100) {
+                built[length++] = static_cast<char>('0' + value / 10);
+                built[length++] = static_cast<char>('0' + value % 10);
+            } else {
+                const std::string digits = formatTwoDigits(value);
+                digits.copy(built + length, digits.size());
+                length += digits.size();
+            }
+        };
+        appendTwoDigits(hh);
+        built[length++] = ':';
+        appendTwoDigits(mm);
+        built[length++] = ' ';
+        for (const char* c = suffix; *c; ++c)
+            built[length++] = *c;
+        text.assign(built, length);
     });
     return text;
 }

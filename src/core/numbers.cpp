@@ -57,11 +57,13 @@ NumberSpan scanLeadingNumber(std::string_view text) {
 double roundHalfEven(double x, int decimals) {
     if (!std::isfinite(x))
         return x;
-    // Whole numbers: the double itself decides, and nearbyint rounds halfway values to even
-    // (the program never changes the rounding mode).
-    if (decimals <= 0) {
+    // Whole numbers: the double itself decides, and rint rounds halfway values to even
+    // (the program never changes the rounding mode from round-to-nearest-even).
+    if (decimals == 0)
+        return std::rint(x);
+    if (decimals < 0) {
         const double scale = std::pow(10.0, -decimals);
-        return std::nearbyint(x / scale) * scale;
+        return std::rint(x / scale) * scale;
     }
     // Decimals: the value as written (the shortest text that reads back as x) decides, so that a
     // typed 0.00015 is halfway at 4 decimals although its double lies a little below.
@@ -153,7 +155,7 @@ std::string formatFixed2(double x) {
 }
 
 Fixed4 Fixed4::fromDouble(double value) {
-    const double scaled = std::nearbyint(roundHalfEven(value, 4) * 10000.0);
+    const double scaled = std::rint(roundHalfEven(value, 4) * 10000.0);
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double limit = 9223372036854775808.0;
     if (!std::isfinite(scaled) || scaled >= limit || scaled < -limit)

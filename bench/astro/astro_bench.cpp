@@ -1,0 +1,72 @@
+// Speed of the astronomy core: one city-day of prayer times with their texts (the main cycle
+// computes several per tick), a year of days (the year report), and one Moon day.
+
+#include "astro/prayer_times.h"
+#include "core/datetime.h"
+#include "moon/moon_calc.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace nuvar;
+
+CityRecord kerala() {
+    CityRecord city;
+    city.city = "Kochi";
+    city.Latitude = 10.0;
+    city.Longitude = 76.0;
+    city.TimeZone = "5.5";
+    return city;
+}
+
+void cityDay(benchmark::State& run) {
+    ProgramState state;
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    const CityRecord city = kerala();
+    double moment = toDateValue(2011, 12, 3, 12, 0);
+    for (auto _ : run) {
+        PrayerDay day = calculator.calculatetimes(city, moment);
+        benchmark::DoNotOptimize(day);
+        moment += 1.0 / 86400.0; // a tick's worth of time, so nothing can be reused
+    }
+}
+BENCHMARK(cityDay);
+
+void reportYear(benchmark::State& run) {
+    ProgramState state;
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    const CityRecord city = kerala();
+    const double firstDay = toDateValue(2011, 1, 1);
+    for (auto _ : run) {
+        for (int offset = 0; offset <= 365; ++offset) {
+            PrayerDay day = calculator.calculatetimes(city, firstDay + offset);
+            benchmark::DoNotOptimize(day);
+        }
+    }
+    run.SetItemsProcessed(run.iterations() * 366);
+}
+BENCHMARK(reportYear)->Unit(benchmark::kMicrosecond);
+
+void moonDay(benchmark::State& run) {
+    ProgramState state;
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    double day = toDateValue(2011, 12, 10);
+    for (auto _ : run) {
+        const double julianDay = moonJulianDay(calculator, day, "5.5");
+        const int step = moonElong(julianDay);
+        MoonData moon = calculate(julianDay);
+        std::string wording = phaseWording(step);
+        std::string label = moonDistanceLabelText(moon);
+        benchmark::DoNotOptimize(moon);
+        benchmark::DoNotOptimize(wording);
+        benchmark::DoNotOptimize(label);
+        day += 1.0;
+    }
+}
+BENCHMARK(moonDay);
+
+} // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ProcessResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs a program with its arguments (no shell), stdout and stderr caught in temporary files.
+ProcessResult runProgram(std::vector<std::string> argv) {
+    char outPath[] = "/tmp/nuvar-cli-out-XXXXXX";
+    char errPath[] = "/tmp/nuvar-cli-err-XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    std::vector<char*> pointers;
+    for (std::string& argument : argv)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    ProcessResult run;
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    run.out = slurp(outPath);
+    run.err = slurp(errPath);
+    unlink(outPath);
+    unlink(errPath);
+    return run;
+}
+
+ProcessResult cli(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), NUVAR_CLI_PATH);
+    return runProgram(std::move(arguments));
+}
+
+const std::vector<std::string> kKerala = {"--lat", "10", "--lon", "76", "--tz", "5.5"};
+
+std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::stringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+TEST(Cli, TimesOfTheWorkedExample) {
+    const ProcessResult run = cli(with({"times"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Fajr  05:14 AM\nSunrise  06:28 AM\nZuhr  12:16 PM\nAsr  03:35 PM\n"
+                       "Asr (Hanafi)  04:26 PM\nMaghrib  06:03 PM\nIsha  07:18 PM\n");
+    EXPECT_EQ(run.err, "");
+
+    const ProcessResult hanafi = cli(with({"times", "--hanafi"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
+    EXPECT_EQ(lines(hanafi.out)[3], "Asr  04:26 PM");
+    EXPECT_EQ(lines(hanafi.out)[4], "Asr (Shafi)  03:35 PM");
+
+    // --date computes for 00:00, and the equation of time twelve hours earlier moves three
+    // times across a minute's edge.
+    const ProcessResult json = cli(with({"times", "--json"}, with(kKerala, {"--date", "2011-12-03"})));
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, "{\"date\":\"2011-12-03\",\"fajr\":\"05:13 AM\",\"sunrise\":\"06:28 AM\","
+                        "\"zuhr\":\"12:15 PM\",\"asr_shafi\":\"03:35 PM\",\"asr_hanafi\":\"04:26 PM\","
+                        "\"maghrib\":\"06:03 PM\",\"isha\":\"07:17 PM\"}\n");
+}
+
+TEST(Cli, TimeZoneTextsAndAngles) {
+    // "5:30" is read as the program stores it: 5.3 hours, 12 minutes before 5.5.
+    const ProcessResult colon = cli({"times", "--lat", "10", "--lon", "76", "--tz", "5:30", "--at", "2011-12-03 12:00"});
+    EXPECT_EQ(lines(colon.out)[2], "Zuhr  12:04 PM");
+    const ProcessResult shallow = cli(with({"times", "--fajr-angle", "15"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
+    EXPECT_NE(lines(shallow.out)[0], "Fajr  05:14 AM");
+    EXPECT_EQ(lines(shallow.out)[6], "Isha  07:18 PM");
+}
+
+TEST(Cli, YearAsCsv) {
+    for (const auto& [year, lastDay] : {std::pair{"2011", "2012-01-01"}, std::pair{"2024", "2024-12-31"}}) {
+        const ProcessResult run = cli(with({"year", "--csv", "--year", year}, kKerala));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> rows = lines(run.out);
+        ASSERT_EQ(rows.size(), 367u);
+        EXPECT_EQ(rows[0], "date,fajr,sunrise,zuhr,asr_shafi,asr_hanafi,maghrib,isha");
+        EXPECT_EQ(rows[1].substr(0, 11), std::string(year) + "-01-01,");
+        EXPECT_EQ(rows[366].substr(0, 10), lastDay);
+    }
+    const ProcessResult run = cli(with({"year", "--csv", "--year", "2011"}, kKerala));
+    EXPECT_EQ(lines(run.out)[337], "2011-12-03,05:13 AM,06:28 AM,12:15 PM,03:35 PM,04:26 PM,06:03 PM,07:17 PM");
+}
+
+TEST(Cli, NextPrayer) {
+    const ProcessResult run = cli(with({"next"}, with(kKerala, {"--at", "2011-12-03 11:15"})));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n");
+    const ProcessResult json = cli(with({"next", "--json"}, with(kKerala, {"--at", "2011-12-03 20:00"})));
+    EXPECT_EQ(json.out, "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554}\n");
+}
+
+TEST(Cli, NowComesFromTheSystemClock) {
+    if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
+        GTEST_SKIP() << "faketime is not installed";
+    const ProcessResult run = runProgram(with({"faketime", "-f", "@2011-12-03 11:15:00", NUVAR_CLI_PATH, "next"}, kKerala));
+    EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n") << run.err;
+    const ProcessResult hijri = runProgram({"faketime", "-f", "@2023-03-23 23:59:00", NUVAR_CLI_PATH, "hijri"});
+    EXPECT_EQ(hijri.out, "01\nRamadan 1444\n");
+}
+
+TEST(Cli, QiblaHijriAndMoon) {
+    EXPECT_EQ(cli({"qibla", "--lat", "10", "--lon", "76"}).out,
+              "Qibla Direction= 67.36 Degrees from North Anticlockwise\n");
+    EXPECT_EQ(cli({"hijri", "--date", "2023-03-23"}).out, "01\nRamadan 1444\n");
+
+    const ProcessResult moon = cli({"moon", "--date", "2011-12-10", "--tz", "5.5", "--json"});
+    EXPECT_EQ(moon.status, 0);
+    EXPECT_EQ(moon.out, "{\"age\":14.17,\"phaseName\":\"FULL\",\"distance\":62.69,\"eclipticLatitude\":0.33,"
+                        "\"eclipticLongitude\":67.03,\"zodiacName\":\"Taurus\",\"step\":14,\"wording\":\"full Moon\"}\n");
+    const ProcessResult text = cli({"moon", "--date", "1990-06-20", "--tz", "5.5"});
+    EXPECT_EQ(lines(text.out)[0], "Phase  3 days before new Moon");
+    EXPECT_EQ(lines(text.out)[1], "Age  26.31 days");
+}
+
+TEST(Cli, BadInputGetsOneLineOnStderrAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"bogus"},
+        {"times", "--lat"},                                         // missing value
+        {"times", "--lat", "abc", "--lon", "76", "--tz", "5.5"},    // non-numeric
+        {"times", "--lat", "10", "--lon", "76", "--tz", "abc"},
+        with({"times", "--colour", "red"}, kKerala),                // unknown option
+        with({"times", "--date", "2011-02-30"}, kKerala),           // a date that does not exist
+        with({"times", "--at", "2011-12-03 24:00"}, kKerala),
+        with({"times", "--at", "2011-12-03 12:00", "--date", "2011-12-03"}, kKerala),
+        {"times", "--lat", "10", "--lon", "76"},                    // no time zone
+        {"times", "--lat", "91", "--lon", "76", "--tz", "1"},
+        with({"times", "--fajr-angle", "1.5"}, kKerala),
+        with({"times", "stray"}, kKerala),
+        with({"year", "--year", "20x1"}, kKerala),
+        {"qibla", "--lat", "10"},
+        {"hijri", "--date", "2011-13-01"},
+        {"moon", "--tz", "1" + std::string(400, '0')},
+    };
+    for (const auto& arguments : cases) {
+        const ProcessResult run = cli(arguments);
+        std::string shown;
+        for (const std::string& argument : arguments)
+            shown += argument.substr(0, 20) + ' ';
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_EQ(lines(run.err).size(), 1u) << shown << ": " << run.err;
+    }
+}
+
+TEST(Cli, AFailureOfTheComputationIsReportedAndTheResultStillPrinted) {
+    // A time zone beyond any number fails the step that reads it; the times follow UTC.
+    const ProcessResult run = cli({"times", "--lat", "10", "--lon", "76", "--tz", "1" + std::string(400, '0'), "--date",
+                         "2011-12-03"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "in calculatetimes Overflow6\n");
+    EXPECT_EQ(lines(run.out).size(), 7u);
+}
+
+TEST(Cli, Help) {
+    const ProcessResult run = cli({"help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* command : {"times", "year", "next", "qibla", "hijri", "moon"})
+        EXPECT_NE(run.out.find(std::string("  ") + command + ' '), std::string::npos) << command;
+    EXPECT_EQ(cli({"moon", "--help"}).status, 0);
+}
+
+} // namespace
