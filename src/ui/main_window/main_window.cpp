@@ -115,7 +115,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWindow() {
     setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
-    setFont(designFont({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans")},
+    setFont(designFont({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")},
                        9.75, true));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowBackground);
@@ -148,7 +148,7 @@ void MainWindow::buildWindow() {
     }
 
     const QFont smallFont =
-        designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")},
+        designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
                    8.25, false);
     m_lblNextNuvar = new QLabel(m_client);
     m_lblNextNuvar->setObjectName(QStringLiteral("lblNextNuvar"));

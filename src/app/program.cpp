@@ -1,0 +1,151 @@
+#include "app/program.h"
+
+#include "app/command_line.h"
+#include "app/splash_window.h"
+#include "audio/sound_player.h"
+#include "audio/speaker.h"
+#include "settings/settings_store.h"
+#include "settings/utility.h"
+#include "ui/common/message_box.h"
+#include "ui/main_window/main_window.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
+
+namespace nuvar {
+
+namespace {
+// Start-up writes a failure's description alone.
+constexpr FailureStyle kStartupStyle{"", false};
+} // namespace
+
+void StartupFailureSink::reportFailure(const std::string& text) {
+    if (m_window) {
+        m_window->reportFailure(text);
+        return;
+    }
+    std::fprintf(stderr, "nuvar: %s\n", text.c_str());
+    m_early.push_back(text);
+}
+
+void StartupFailureSink::setWindow(FailureSink* window) {
+    m_window = window;
+    if (m_window && !m_early.empty())
+        m_window->reportFailure(m_early.back());
+    m_early.clear();
+}
+
+// The store's and the alerts' messages, as message boxes over the main window.
+class Program::Messages : public StoreMessages, public AlertMessageSink {
+public:
+    explicit Messages(const std::unique_ptr<MainWindow>& window) : m_window(window) {}
+    void showMessage(const QString& text) override {
+        MessageBox::information(m_window.get(), QStringLiteral("nuvar"), text);
+    }
+    void showMessage(const std::string& text) override { showMessage(QString::fromStdString(text)); }
+
+private:
+    const std::unique_ptr<MainWindow>& m_window;
+};
+
+class Program::Settings : public SettingsSource {
+public:
+    explicit Settings(Program& program) : m_program(program) {}
+    SettingsRecord loadSettings() override { return m_program.readSettings(); }
+
+private:
+    Program& m_program;
+};
+
+Program::Program(QStringList argumentsAfterQt)
+    : m_arguments(std::move(argumentsAfterQt)), m_paths(ProgramPaths::forCurrentExecutable()),
+      m_utility(Utility::instance()), m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
+    m_messages = std::make_unique<Messages>(m_mainWindow);
+    m_settingsSource = std::make_unique<Settings>(*this);
+    m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
+    m_player = std::make_unique<QtSoundPlayer>();
+    m_speaker = std::make_unique<QtSpeaker>(m_failures);
+    m_alerts = std::make_unique<PrayerAlerts>(
+        m_state, AlertServices{m_clock, *m_settingsSource, *m_player, *m_speaker, *m_messages, m_soundPaths,
+                               m_failures});
+}
+
+Program::~Program() {
+    // The window goes first: its cycle calls into the parts below.
+    m_mainWindow.reset();
+}
+
+SettingsRecord Program::readSettings() { return loadSettings(m_utility, m_paths, m_failures); }
+
+void Program::createMainWindow() {
+    MainWindowServices services;
+    services.nuvaradan = [this] { m_alerts->nuvaradan(); };
+    services.nuvarwarning = [this] { m_alerts->nuvarwarning(); };
+    services.readIt = [this](const std::string& text) { m_alerts->readIt(text); };
+    services.stopSound = [this] { m_alerts->stopSound(); };
+    services.loadSettings = [this] { return readSettings(); };
+    services.uninstall = [this] { m_registration.uninstall(m_failures); };
+    services.registerStartMinimised = [this](bool checked) { m_registration.startMinimisedClicked(checked); };
+    services.placeWindow = [](QWidget* relativeTo, QWidget* window) {
+        const QScreen* screen = relativeTo ? relativeTo->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect available = screen->availableGeometry();
+        const QRect parent = relativeTo ? relativeTo->frameGeometry() : available;
+        window->move(Utility::PlaceWindow(parent, window->frameGeometry(), available).topLeft());
+    };
+    services.programFolder = m_paths.programFolder();
+    services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
+    m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
+    m_failures.setWindow(m_mainWindow.get());
+}
+
+bool Program::startUp() {
+    // Known before anything else, so two instances started together cannot both count as first.
+    const bool first = m_instanceLock.acquire();
+
+    std::unique_ptr<SplashWindow> splash;
+    runStep(m_failures, kStartupStyle, [&] {
+        splash = std::make_unique<SplashWindow>();
+        splash->load([this] {
+            m_state.settings = loadSettings(m_utility, m_paths, m_failures);
+            return m_state.settings.transparency;
+        });
+        splash->show();
+        splash->repaint();
+        QCoreApplication::processEvents();
+    });
+    runStep(m_failures, kStartupStyle, [&] {
+        m_state.dbPath = m_paths.databaseFile().toStdString();
+        m_store->open(m_paths);
+    });
+    runStep(m_failures, kStartupStyle, [&] { m_registration.Install(m_failures); });
+    runStep(m_failures, kStartupStyle, [&] { m_state.settings = readSettings(); });
+    runStep(m_failures, kStartupStyle, [&] { createMainWindow(); });
+    if (m_mainWindow) {
+        runStep(m_failures, kStartupStyle, [&] { m_mainWindow->load(); });
+        m_mainWindow->hide();
+    }
+    CurrentCityLoad loaded = CurrentCityLoad::Failed;
+    runStep(m_failures, kStartupStyle, [&] { loaded = m_store->loadCurrentCity(m_state.currentCity); });
+    if (loaded == CurrentCityLoad::Empty && m_mainWindow)
+        m_mainWindow->openWindow(SecondaryWindow::CitySelection);
+    m_state.defaultTwilightAngle = Fixed4::fromDouble(18);
+    m_state.hijriMonthNames = defaultHijriMonthNames();
+    if (m_mainWindow) {
+        // Without a tray to come back from, a minimised start would leave no way to the window.
+        if (startsMinimised(m_arguments) && QSystemTrayIcon::isSystemTrayAvailable())
+            m_mainWindow->startMinimised();
+        else
+            m_mainWindow->show();
+        m_mainWindow->refreshWaqt();
+    }
+    splash.reset();
+    return first || !m_instanceLock.anotherInstanceRuns();
+}
+
+} // namespace nuvar

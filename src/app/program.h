@@ -1,0 +1,78 @@
+#pragma once
+
+// The running desktop program: every long-lived part, built and wired once, and the start-up
+// sequence that brings them up in their order.
+
+#include "app/instance_lock.h"
+#include "astro/records.h"
+#include "audio/sound_paths.h"
+#include "core/failure.h"
+#include "locations/store/location_store.h"
+#include "platform/system_clock.h"
+#include "scheduler/alerts.h"
+#include "settings/program_paths.h"
+#include "settings/startup_registration.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nuvar {
+
+class MainWindow;
+class QtSoundPlayer;
+class QtSpeaker;
+class Utility;
+
+// Failures reported before the main window exists go to stderr and are kept; once the window
+// is there, the last of them is put into its status panel and everything goes to the window.
+class StartupFailureSink : public FailureSink {
+public:
+    void reportFailure(const std::string& text) override;
+    void setWindow(FailureSink* window);
+
+private:
+    FailureSink* m_window = nullptr;
+    std::vector<std::string> m_early;
+};
+
+class Program {
+public:
+    explicit Program(QStringList argumentsAfterQt);
+    ~Program();
+
+    // Runs the start-up sequence. Returns false when this process is to end at once because
+    // another instance of the program already runs.
+    bool startUp();
+
+    MainWindow* mainWindow() const { return m_mainWindow.get(); }
+
+private:
+    SettingsRecord readSettings();
+    void createMainWindow();
+
+    QStringList m_arguments;
+    InstanceLock m_instanceLock;
+    ProgramState m_state;
+    SystemClock m_clock;
+    ProgramPaths m_paths;
+    StartupFailureSink m_failures;
+    Utility& m_utility;
+    StartupRegistration m_registration;
+
+    class Messages;
+    class Settings;
+    std::unique_ptr<Messages> m_messages;
+    std::unique_ptr<Settings> m_settingsSource;
+    std::unique_ptr<LocationStore> m_store;
+    std::unique_ptr<QtSoundPlayer> m_player;
+    std::unique_ptr<QtSpeaker> m_speaker;
+    ProgramSoundPaths m_soundPaths;
+    std::unique_ptr<PrayerAlerts> m_alerts;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};
+
+} // namespace nuvar

@@ -1,0 +1,90 @@
+# A private desktop session for end-to-end tests: an X server on a free display, a tray host, a
+# fresh HOME and runtime folder, all removed again when the test script exits.
+#
+#   source tests/e2e/lib/session.sh
+#   session_start            # exports HOME, XDG_*, DISPLAY, NUVAR_DATA_DIR, NUVAR_REGISTRY_FILE
+#   session_start_tray       # trayer docked at the bottom edge
+#   session_track PID        # a process to end on exit
+#
+# Needs Xvfb, xwininfo and trayer (Debian: xvfb x11-utils trayer).
+
+session_pids=()
+session_dir=""
+
+session_log() { echo "[session] $*" >&2; }
+
+session_cleanup() {
+    local pid
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        pid=${session_pids[i]}
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    session_pids=()
+    [ -n "$session_dir" ] && rm -rf "$session_dir"
+    session_dir=""
+}
+
+session_track() { session_pids+=("$1"); }
+
+# The first display number from 90 on that has neither a lock file nor a socket.
+session_free_display() {
+    local n
+    for n in $(seq 90 190); do
+        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+            echo "$n"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits up to $2 seconds (default 20) for a command to succeed.
+session_wait_for() {
+    local command=$1 limit=${2:-20} waited=0
+    until eval "$command" >/dev/null 2>&1; do
+        sleep 0.2
+        waited=$((waited + 1))
+        if [ "$waited" -ge $((limit * 5)) ]; then
+            session_log "timed out waiting for: $command"
+            return 1
+        fi
+    done
+}
+
+session_start() {
+    trap session_cleanup EXIT
+    trap 'exit 130' INT TERM
+    session_dir=$(mktemp -d "${TMPDIR:-/tmp}/nuvar-e2e.XXXXXX")
+    export HOME="$session_dir/home"
+    export XDG_RUNTIME_DIR="$session_dir/runtime"
+    export XDG_CONFIG_HOME="$HOME/.config"
+    export XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache"
+    export NUVAR_DATA_DIR="$XDG_DATA_HOME/nuvar"
+    export NUVAR_REGISTRY_FILE="$XDG_CONFIG_HOME/brenlo/registry.ini"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    # Nothing of the developer's desktop may leak in.
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+    export QT_QPA_PLATFORM=xcb
+
+    local display
+    display=$(session_free_display) || { session_log "no free display"; return 1; }
+    export DISPLAY=":$display"
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
+    session_track $!
+    session_wait_for "xwininfo -root" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
+    session_log "X server on $DISPLAY, HOME=$HOME"
+}
+
+session_start_tray() {
+    trayer --edge bottom --align right --widthtype pixel --width 160 --height 48 --heighttype pixel \
+        --transparent false --SetDockType true >"$session_dir/trayer.log" 2>&1 &
+    session_track $!
+    session_wait_for "xwininfo -root -tree | grep -q '\"panel\"'" 20 || { cat "$session_dir/trayer.log" >&2; return 1; }
+}
+
+# The id of trayer's panel window.
+session_tray_window() {
+    xwininfo -root -tree | awk '/"panel"/ { print $1; exit }'
+}
