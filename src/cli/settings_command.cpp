@@ -112,9 +112,9 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
     try {
         saveSettings(utility, paths, record);
     } catch (const FailureError& error) {
-        context.sink.reportFailure("nuvar-cli settings: the settings could not be stored: " +
-                                   error.failure().description + " (" + std::to_string(error.failure().number) +
-                                   ")");
+        context.sink.reportFailure(
+            "nuvar-cli settings: the settings could not be stored: " + error.failure().description + " (" +
+            std::to_string(error.failure().number) + ")");
         return 1;
     }
     return 0;

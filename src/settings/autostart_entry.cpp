@@ -23,11 +23,20 @@ QString escapeStringValue(const QString& value) {
     QString out;
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        default: out += c;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -73,7 +82,8 @@ void writeAutostartEntry(const QString& file, const QString& command) {
     QSaveFile entry(file);
     const QByteArray bytes = autostartEntryText(command).toUtf8();
     if (!entry.open(QIODevice::WriteOnly) || entry.write(bytes) != bytes.size() || !entry.commit())
-        raise(entry.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull : ErrorNumber::PermissionDenied);
+        raise(entry.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull
+                                                          : ErrorNumber::PermissionDenied);
 }
 
 void removeAutostartEntry(const QString& file) {

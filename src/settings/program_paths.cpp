@@ -12,7 +12,9 @@ namespace {
 const QString kCliSuffix = QStringLiteral("-cli");
 
 // An environment variable's value, or empty text when it is unset.
-QString environment(const char* name) { return qEnvironmentVariable(name); }
+QString environment(const char* name) {
+    return qEnvironmentVariable(name);
+}
 
 // A folder path in the form the program joins names to: cleaned, without a trailing '/'
 // (the root folder stays "/").
@@ -54,7 +56,9 @@ QString runningExecutablePath() {
 
 } // namespace
 
-ProgramPaths ProgramPaths::forCurrentExecutable() { return forExecutable(runningExecutablePath()); }
+ProgramPaths ProgramPaths::forCurrentExecutable() {
+    return forExecutable(runningExecutablePath());
+}
 
 ProgramPaths ProgramPaths::forExecutable(const QString& executablePath) {
     ProgramPaths paths;
@@ -85,8 +89,8 @@ ProgramPaths ProgramPaths::forExecutable(const QString& executablePath) {
     if (!dataOverride.isEmpty())
         paths.m_dataFolder = folderPath(QDir(dataOverride).absolutePath());
     else
-        paths.m_dataFolder = xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') +
-                             programName;
+        paths.m_dataFolder =
+            xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + programName;
 
     paths.m_configFolder = xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 
@@ -98,7 +102,9 @@ ProgramPaths ProgramPaths::forExecutable(const QString& executablePath) {
     return paths;
 }
 
-QString ProgramPaths::executableName() const { return m_executableName; }
+QString ProgramPaths::executableName() const {
+    return m_executableName;
+}
 
 QString ProgramPaths::programName() const {
     QString name = m_executableName;
@@ -113,19 +119,33 @@ QString ProgramPaths::desktopProgramFile() const {
     return folderPath(QFileInfo(m_executablePath).absolutePath()) + QLatin1Char('/') + programName();
 }
 
-QString ProgramPaths::executablePath() const { return m_executablePath; }
+QString ProgramPaths::executablePath() const {
+    return m_executablePath;
+}
 
-QString ProgramPaths::programFolder() const { return m_programFolder; }
+QString ProgramPaths::programFolder() const {
+    return m_programFolder;
+}
 
-QString ProgramPaths::soundFolder() const { return m_programFolder + QStringLiteral("/adan"); }
+QString ProgramPaths::soundFolder() const {
+    return m_programFolder + QStringLiteral("/adan");
+}
 
-QString ProgramPaths::moonFolder() const { return m_programFolder + QStringLiteral("/moon"); }
+QString ProgramPaths::moonFolder() const {
+    return m_programFolder + QStringLiteral("/moon");
+}
 
-QString ProgramPaths::clockFolder() const { return m_programFolder + QStringLiteral("/clocks"); }
+QString ProgramPaths::clockFolder() const {
+    return m_programFolder + QStringLiteral("/clocks");
+}
 
-QString ProgramPaths::helpFile() const { return m_programFolder + QStringLiteral("/nuvarhelp.html"); }
+QString ProgramPaths::helpFile() const {
+    return m_programFolder + QStringLiteral("/nuvarhelp.html");
+}
 
-QString ProgramPaths::dataFolder() const { return m_dataFolder; }
+QString ProgramPaths::dataFolder() const {
+    return m_dataFolder;
+}
 
 QString ProgramPaths::reportFolder() const {
     const QFileInfo folder(m_programFolder);
@@ -146,7 +166,9 @@ QString ProgramPaths::soundFile(const QString& setting) const {
     return soundFolder() + QLatin1Char('/') + setting;
 }
 
-QString ProgramPaths::registryFile() const { return m_registryFile; }
+QString ProgramPaths::registryFile() const {
+    return m_registryFile;
+}
 
 QString ProgramPaths::autostartFile() const {
     // Named after the start-up value, which is "nuvar" whatever the executable is called.

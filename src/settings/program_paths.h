@@ -25,20 +25,20 @@ public:
     // Paths for a given executable path; the environment overrides still apply.
     static ProgramPaths forExecutable(const QString& executablePath);
 
-    QString executableName() const;  // file name without extension: "nuvar", "nuvar-cli"
+    QString executableName() const; // file name without extension: "nuvar", "nuvar-cli"
     // The name both executables share for their settings key and database: the executable's
     // name with a trailing "-cli" dropped ("nuvar").
     QString programName() const;
     // The desktop program beside this executable (the command that start-at-login registers).
     QString desktopProgramFile() const;
     QString executablePath() const;
-    QString programFolder() const;   // no trailing '/'
-    QString soundFolder() const;     // programFolder + "/adan"
-    QString moonFolder() const;      // programFolder + "/moon"
-    QString clockFolder() const;     // programFolder + "/clocks"
-    QString helpFile() const;        // programFolder + "/nuvarhelp.html"
-    QString dataFolder() const;      // writable; created on demand by the callers that write
-    QString reportFolder() const;    // program folder when writable, else the data folder
+    QString programFolder() const; // no trailing '/'
+    QString soundFolder() const;   // programFolder + "/adan"
+    QString moonFolder() const;    // programFolder + "/moon"
+    QString clockFolder() const;   // programFolder + "/clocks"
+    QString helpFile() const;      // programFolder + "/nuvarhelp.html"
+    QString dataFolder() const;    // writable; created on demand by the callers that write
+    QString reportFolder() const;  // program folder when writable, else the data folder
     // The database shipped with the program and the user's copy in the data folder. Both are
     // named after the program ("nuvar.db"), whichever of its executables asks.
     QString shippedDatabaseFile() const;

@@ -18,10 +18,14 @@ constexpr int kLockWaitMs = 5000;
 
 ErrorNumber errorFor(QFileDevice::FileError error) {
     switch (error) {
-    case QFileDevice::ResourceError: return ErrorNumber::DiskFull;
-    case QFileDevice::PermissionsError: return ErrorNumber::PermissionDenied;
-    case QFileDevice::OpenError: return ErrorNumber::PermissionDenied;
-    default: return ErrorNumber::PathFileAccessError;
+    case QFileDevice::ResourceError:
+        return ErrorNumber::DiskFull;
+    case QFileDevice::PermissionsError:
+        return ErrorNumber::PermissionDenied;
+    case QFileDevice::OpenError:
+        return ErrorNumber::PermissionDenied;
+    default:
+        return ErrorNumber::PathFileAccessError;
     }
 }
 
@@ -70,8 +74,10 @@ void writeWholeFile(const QString& filePath, const QByteArray& bytes) {
 
 QString hiveName(Hive hive) {
     switch (hive) {
-    case Hive::LocalMachine: return QStringLiteral("HKEY_LOCAL_MACHINE");
-    case Hive::Users: return QStringLiteral("HKEY_USERS");
+    case Hive::LocalMachine:
+        return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case Hive::Users:
+        return QStringLiteral("HKEY_USERS");
     }
     return QStringLiteral("HKEY_LOCAL_MACHINE");
 }
@@ -82,9 +88,13 @@ bool isEmptyText(const QVariant& value) {
 
 Registry::Registry(QString filePath) : m_filePath(std::move(filePath)) {}
 
-QString Registry::damagedCopyFile() const { return m_filePath + QStringLiteral(".damaged"); }
+QString Registry::damagedCopyFile() const {
+    return m_filePath + QStringLiteral(".damaged");
+}
 
-RegistryDocument Registry::load() const { return RegistryDocument::parse(readWholeFile(m_filePath)); }
+RegistryDocument Registry::load() const {
+    return RegistryDocument::parse(readWholeFile(m_filePath));
+}
 
 QVariant Registry::readValue(Hive hive, const QString& keyPath, const QString& valueName) const {
     const QString path = sectionPath(hive, keyPath);
@@ -109,14 +119,17 @@ QStringList Registry::valueNames(Hive hive, const QString& keyPath) const {
     return load().valueNames(sectionPath(hive, keyPath));
 }
 
-qsizetype Registry::damagedLineCount() const { return load().damagedLines().size(); }
+qsizetype Registry::damagedLineCount() const {
+    return load().damagedLines().size();
+}
 
 void Registry::createKey(Hive hive, const QString& keyPath) {
     const QString path = sectionPath(hive, keyPath);
     update([&](RegistryDocument& document) { return document.createKey(path); });
 }
 
-void Registry::writeValue(Hive hive, const QString& keyPath, const QString& valueName, const QVariant& value) {
+void Registry::writeValue(Hive hive, const QString& keyPath, const QString& valueName,
+                          const QVariant& value) {
     writeValues(hive, keyPath, {{valueName, value}});
 }
 

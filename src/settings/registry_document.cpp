@@ -13,7 +13,9 @@ namespace {
 const QChar kSeparator = QLatin1Char('\\');
 const QString kDefaultValueName = QStringLiteral("@");
 
-bool samePath(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool samePath(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // Characters that would end a name or a section, start a comment, or be lost to trimming.
 bool needsEscape(QChar c, bool atEdge) {
@@ -106,11 +108,21 @@ QString quoteText(const QString& text) {
     out += QLatin1Char('"');
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'"':
+            out += QStringLiteral("\\\"");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -138,11 +150,21 @@ std::optional<QString> unquoteText(const QString& raw) {
             return std::nullopt;
         const QChar escaped = raw.at(i + 1);
         switch (escaped.unicode()) {
-        case u'\\': out += QLatin1Char('\\'); break;
-        case u'"': out += QLatin1Char('"'); break;
-        case u'n': out += QLatin1Char('\n'); break;
-        case u'r': out += QLatin1Char('\r'); break;
-        case u't': out += QLatin1Char('\t'); break;
+        case u'\\':
+            out += QLatin1Char('\\');
+            break;
+        case u'"':
+            out += QLatin1Char('"');
+            break;
+        case u'n':
+            out += QLatin1Char('\n');
+            break;
+        case u'r':
+            out += QLatin1Char('\r');
+            break;
+        case u't':
+            out += QLatin1Char('\t');
+            break;
         case u'u': {
             if (i + 5 >= raw.size())
                 return std::nullopt;
@@ -192,8 +214,8 @@ RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
         const QString line = decoded.trimmed();
         const bool unreadableText = decoder.hasError() || bytesLine.contains('\0');
 
-        if (!unreadableText && (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-                                line.startsWith(QLatin1Char('#'))))
+        if (!unreadableText &&
+            (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))))
             continue;
 
         if (!unreadableText && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
@@ -230,8 +252,9 @@ RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
 }
 
 QByteArray RegistryDocument::serialize() const {
-    QString text = QStringLiteral("; Registry of the brenlo programs: one section per key, one line per value.\n"
-                                  "; Texts are quoted; numbers and true/false stand bare.\n");
+    QString text =
+        QStringLiteral("; Registry of the brenlo programs: one section per key, one line per value.\n"
+                       "; Texts are quoted; numbers and true/false stand bare.\n");
     for (const RegistrySection& section : m_sections) {
         text += QLatin1Char('\n');
         text += QLatin1Char('[') + encodePath(section.path) + QStringLiteral("]\n");
@@ -298,7 +321,8 @@ bool RegistryDocument::removeValue(const QString& path, const QString& name) {
     RegistrySection* section = findSection(path);
     if (!section)
         return false;
-    return section->entries.removeIf([&](const RegistryEntry& entry) { return samePath(entry.name, name); }) > 0;
+    return section->entries.removeIf([&](const RegistryEntry& entry) { return samePath(entry.name, name); }) >
+           0;
 }
 
 RegistrySection* RegistryDocument::findSection(const QString& path) {

@@ -37,8 +37,7 @@ double numberOf(const QVariant& stored) {
 }
 
 // A number as a whole number within [low, high], rounded half to even; overflow outside.
-template <class Whole>
-Whole wholeNumber(const QVariant& stored) {
+template <class Whole> Whole wholeNumber(const QVariant& stored) {
     const double rounded = roundHalfEven(numberOf(stored));
     if (!(rounded >= static_cast<double>(std::numeric_limits<Whole>::min()) &&
           rounded <= static_cast<double>(std::numeric_limits<Whole>::max())))
@@ -65,7 +64,9 @@ const std::array<SettingField, 14> kFields{{
 
 } // namespace
 
-const std::array<SettingField, 14>& settingFields() { return kFields; }
+const std::array<SettingField, 14>& settingFields() {
+    return kFields;
+}
 
 const SettingField* findSettingField(const QString& name) {
     for (const SettingField& field : kFields) {
@@ -88,9 +89,13 @@ bool toBoolean(const QVariant& stored) {
     return numberOf(stored) != 0.0;
 }
 
-std::uint8_t toByte(const QVariant& stored) { return wholeNumber<std::uint8_t>(stored); }
+std::uint8_t toByte(const QVariant& stored) {
+    return wholeNumber<std::uint8_t>(stored);
+}
 
-std::int32_t toInt32(const QVariant& stored) { return wholeNumber<std::int32_t>(stored); }
+std::int32_t toInt32(const QVariant& stored) {
+    return wholeNumber<std::int32_t>(stored);
+}
 
 QString toText(const QVariant& stored) {
     switch (stored.typeId()) {

@@ -11,10 +11,12 @@ namespace {
 const FailureStyle kLoadStyle{"In loadSettings "};
 const QString kFirstRunValue = QStringLiteral("adanenabled");
 
-QString defaultClockFace(const ProgramPaths& paths) { return paths.clockFolder() + QStringLiteral("/clock.bmp"); }
+QString defaultClockFace(const ProgramPaths& paths) {
+    return paths.clockFolder() + QStringLiteral("/clock.bmp");
+}
 
-constexpr std::int32_t kRedHand = 66047;       // R 255, G 1, B 1
-constexpr std::int32_t kBlueHand = 16711937;   // R 1, G 1, B 255
+constexpr std::int32_t kRedHand = 66047;     // R 255, G 1, B 1
+constexpr std::int32_t kBlueHand = 16711937; // R 1, G 1, B 255
 const QString kWarningText = QStringLiteral(" Minutes to Adan ");
 
 void reportWithDetail(FailureSink& sink, const Failure& failure, const QString& detail) {

@@ -16,9 +16,13 @@ const FailureStyle kUninstallStyle{"In uninstall "};
 StartupRegistration::StartupRegistration(Utility& utility, const ProgramPaths& paths)
     : m_utility(utility), m_program(paths.desktopProgramFile()), m_autostartFile(paths.autostartFile()) {}
 
-QString StartupRegistration::plainCommand() const { return m_program; }
+QString StartupRegistration::plainCommand() const {
+    return m_program;
+}
 
-QString StartupRegistration::minimisedCommand() const { return m_program + QStringLiteral(" -m"); }
+QString StartupRegistration::minimisedCommand() const {
+    return m_program + QStringLiteral(" -m");
+}
 
 void StartupRegistration::Install(FailureSink& sink) {
     runStep(sink, kInstallStyle, [&] {

@@ -25,7 +25,9 @@ void Utility::WriteRegValues(const QString& keyPath, const QList<QPair<QString, 
     m_registry.writeValues(Hive::LocalMachine, keyPath, values);
 }
 
-void Utility::CreateRegKey(const QString& keyPath, Hive root) { m_registry.createKey(root, keyPath); }
+void Utility::CreateRegKey(const QString& keyPath, Hive root) {
+    m_registry.createKey(root, keyPath);
+}
 
 QVariant Utility::ReadUsersRegValue(const QString& keyPath, const QString& valueName) const {
     return m_registry.readValue(Hive::Users, keyPath, valueName);

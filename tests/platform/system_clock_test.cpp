@@ -28,8 +28,8 @@ TEST(SystemClock, GivesTheLocalTimeAsDaysSince1899) {
         unsetenv("TZ");
     tzset();
 
-    const double expected = toDateValue(utc.date().year(), utc.date().month(), utc.date().day(), utc.time().hour(),
-                                        utc.time().minute(), utc.time().second()) +
+    const double expected = toDateValue(utc.date().year(), utc.date().month(), utc.date().day(),
+                                        utc.time().hour(), utc.time().minute(), utc.time().second()) +
                             5.5 / 24.0;
     EXPECT_LT(std::fabs(now - expected) * 86400.0, 2.0) << "now " << now << ", expected " << expected;
     EXPECT_GT(now, toDateValue(2024, 1, 1));

@@ -11,7 +11,9 @@ namespace {
 
 using test::TemporaryHome;
 
-void makeFolder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString(); }
+void makeFolder(const QString& path) {
+    ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString();
+}
 
 void touch(const QString& path) {
     QFile file(path);

@@ -61,7 +61,8 @@ TEST(Registry, ValuesReadBackAsWrittenAndMissingOnesAsEmptyText) {
         {"false", false, false},
         {"text true", QStringLiteral("true"), QStringLiteral("true")},
         {"blanks", QStringLiteral(" Minutes to Adan "), QStringLiteral(" Minutes to Adan ")},
-        {"quotes and escapes", QStringLiteral("a \"b\" \\c\\ d\ne\tf"), QStringLiteral("a \"b\" \\c\\ d\ne\tf")},
+        {"quotes and escapes", QStringLiteral("a \"b\" \\c\\ d\ne\tf"),
+         QStringLiteral("a \"b\" \\c\\ d\ne\tf")},
         {"non-ASCII", QStringLiteral("أذان — clock.bmp"), QStringLiteral("أذان — clock.bmp")},
         {"empty text", QString(), QString()},
     };
@@ -74,8 +75,10 @@ TEST(Registry, ValuesReadBackAsWrittenAndMissingOnesAsEmptyText) {
     }
 
     EXPECT_TRUE(isEmptyText(registry.readValue(Hive::LocalMachine, kKey, QStringLiteral("never written"))));
-    EXPECT_TRUE(isEmptyText(registry.readValue(Hive::LocalMachine, QStringLiteral("No\\Such\\Key"), QStringLiteral("x"))));
-    EXPECT_TRUE(isEmptyText(registry.readValue(Hive::Users, kKey, QStringLiteral("number")))) << "hives are apart";
+    EXPECT_TRUE(isEmptyText(
+        registry.readValue(Hive::LocalMachine, QStringLiteral("No\\Such\\Key"), QStringLiteral("x"))));
+    EXPECT_TRUE(isEmptyText(registry.readValue(Hive::Users, kKey, QStringLiteral("number"))))
+        << "hives are apart";
     EXPECT_FALSE(isEmptyText(registry.readValue(Hive::LocalMachine, kKey, QStringLiteral("number"))));
 
     // A value of a kind the registry does not hold is refused before anything is written.
@@ -93,10 +96,12 @@ TEST(Registry, KeysAndNamesMatchWithoutCaseAndKeysComeWithTheirParents) {
     EXPECT_FALSE(registry.keyExists(Hive::LocalMachine, QStringLiteral("Software\\bren")));
     EXPECT_FALSE(registry.keyExists(Hive::Users, QStringLiteral("Software")));
 
-    registry.writeValue(Hive::LocalMachine, QStringLiteral("SOFTWARE\\Brenlo\\nuvar\\Settings"), "Adan", "x.wav");
+    registry.writeValue(Hive::LocalMachine, QStringLiteral("SOFTWARE\\Brenlo\\nuvar\\Settings"), "Adan",
+                        "x.wav");
     EXPECT_EQ(registry.readValue(Hive::LocalMachine, kKey, QStringLiteral("adan")), QStringLiteral("x.wav"));
     registry.writeValue(Hive::LocalMachine, kKey, "ADAN", "y.wav");
-    EXPECT_EQ(registry.valueNames(Hive::LocalMachine, kKey), QStringList{"Adan"}) << "one value, first case kept";
+    EXPECT_EQ(registry.valueNames(Hive::LocalMachine, kKey), QStringList{"Adan"})
+        << "one value, first case kept";
 
     EXPECT_TRUE(registry.deleteValue(Hive::LocalMachine, kKey, QStringLiteral("adan")));
     EXPECT_FALSE(registry.deleteValue(Hive::LocalMachine, kKey, QStringLiteral("adan")));
@@ -104,7 +109,8 @@ TEST(Registry, KeysAndNamesMatchWithoutCaseAndKeysComeWithTheirParents) {
     EXPECT_TRUE(registry.keyExists(Hive::LocalMachine, kKey)) << "deleting a value keeps its key";
 
     // A path with an empty part names no key.
-    EXPECT_EQ(failureNumber([&] { registry.createKey(Hive::LocalMachine, QStringLiteral("Software\\\\x")); }), 5);
+    EXPECT_EQ(failureNumber([&] { registry.createKey(Hive::LocalMachine, QStringLiteral("Software\\\\x")); }),
+              5);
     EXPECT_EQ(failureNumber([&] { registry.createKey(Hive::LocalMachine, QString()); }), 5);
 }
 
@@ -113,8 +119,15 @@ TEST(Registry, NamesThatLookLikePathsOrIniSyntaxStayInsideTheirKey) {
     const QString file = home.file("registry.ini");
     Registry registry(file);
     const QString names[] = {
-        "a/b", "..\\..\\settings\\adan", "x]\n[HKEY_LOCAL_MACHINE\\Software\\brenlo\\nuvar\\settings]\nadan",
-        "adan=\"evil\"", "; comment", "%41", "@", " padded ", "",
+        "a/b",
+        "..\\..\\settings\\adan",
+        "x]\n[HKEY_LOCAL_MACHINE\\Software\\brenlo\\nuvar\\settings]\nadan",
+        "adan=\"evil\"",
+        "; comment",
+        "%41",
+        "@",
+        " padded ",
+        "",
     };
     const QString key = QStringLiteral("Software\\odd/key [1]");
     for (const QString& name : names)
@@ -122,7 +135,8 @@ TEST(Registry, NamesThatLookLikePathsOrIniSyntaxStayInsideTheirKey) {
 
     Registry reread(file);
     for (const QString& name : names)
-        EXPECT_EQ(reread.readValue(Hive::LocalMachine, key, name), name + QStringLiteral("!")) << name.toStdString();
+        EXPECT_EQ(reread.readValue(Hive::LocalMachine, key, name), name + QStringLiteral("!"))
+            << name.toStdString();
     EXPECT_EQ(reread.valueNames(Hive::LocalMachine, key).size(), qsizetype(std::size(names)));
     EXPECT_FALSE(reread.keyExists(Hive::LocalMachine, kKey)) << "no name reached another key";
     EXPECT_FALSE(reread.keyExists(Hive::LocalMachine, QStringLiteral("Software\\odd")))
@@ -148,7 +162,8 @@ TEST(Registry, DamagedFileKeepsWhatItCanReadAndSetsTheRestAside) {
 
     Registry registry(file);
     const QString run = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-    EXPECT_EQ(registry.readValue(Hive::LocalMachine, run, "nuvar"), QStringLiteral("/opt/nuvar/bin/nuvar -m"));
+    EXPECT_EQ(registry.readValue(Hive::LocalMachine, run, "nuvar"),
+              QStringLiteral("/opt/nuvar/bin/nuvar -m"));
     EXPECT_EQ(registry.readValue(Hive::LocalMachine, kKey, "transparency"), qlonglong(200));
     EXPECT_EQ(failureNumber([&] { registry.readValue(Hive::LocalMachine, kKey, "adan"); }), 13);
     EXPECT_EQ(registry.damagedLineCount(), 4) << "garbage, bad header, the value under it, the cut-off line";
@@ -158,7 +173,8 @@ TEST(Registry, DamagedFileKeepsWhatItCanReadAndSetsTheRestAside) {
     registry.writeValue(Hive::LocalMachine, kKey, "warningminutes", 10);
     EXPECT_EQ(fileBytes(registry.damagedCopyFile()), original);
     EXPECT_EQ(registry.damagedLineCount(), 0);
-    EXPECT_EQ(registry.readValue(Hive::LocalMachine, run, "nuvar"), QStringLiteral("/opt/nuvar/bin/nuvar -m"));
+    EXPECT_EQ(registry.readValue(Hive::LocalMachine, run, "nuvar"),
+              QStringLiteral("/opt/nuvar/bin/nuvar -m"));
     EXPECT_EQ(registry.readValue(Hive::LocalMachine, kKey, "transparency"), qlonglong(200));
     EXPECT_EQ(registry.readValue(Hive::LocalMachine, kKey, "warningminutes"), qlonglong(10));
     EXPECT_EQ(failureNumber([&] { registry.readValue(Hive::LocalMachine, kKey, "adan"); }), 13)
@@ -273,7 +289,8 @@ TEST(Utility, PlaceWindowCentresOverTheParentAndKeepsTheChildOnTheScreen) {
     }
     // A second screen to the left of the first, at negative coordinates.
     const QRect left(-1280, 0, 1280, 1024);
-    EXPECT_EQ(Utility::PlaceWindow({-1300, 10, 100, 100}, {0, 0, 200, 200}, left).topLeft(), QPoint(-1280, 0));
+    EXPECT_EQ(Utility::PlaceWindow({-1300, 10, 100, 100}, {0, 0, 200, 200}, left).topLeft(),
+              QPoint(-1280, 0));
 }
 
 TEST(Utility, FileNamePartIsTheTextAfterTheLastSeparator) {

@@ -49,9 +49,9 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     EXPECT_EQ(run.err, "");
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 14);
-    for (const char* line : {"adanenabled true", "transparency 128", "twilightanglefajr 18",
-                             "adan /opt/nuvar/adan/adan.wav", "clockface /opt/nuvar/clocks/clock.bmp",
-                             "hourhandcolor 66047", "warningtxt  Minutes to Adan "})
+    for (const char* line :
+         {"adanenabled true", "transparency 128", "twilightanglefajr 18", "adan /opt/nuvar/adan/adan.wav",
+          "clockface /opt/nuvar/clocks/clock.bmp", "hourhandcolor 66047", "warningtxt  Minutes to Adan "})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_FALSE(registryBytes().isEmpty()) << "the first run stored the defaults";
 
@@ -81,11 +81,16 @@ TEST_F(SettingsCliTest, RefusesValuesThatDoNotFitAndStoresNothing) {
     ASSERT_EQ(runCli({"settings"}).status, 0);
     const QByteArray before = registryBytes();
     const QStringList refused[] = {
-        {"settings", "set", "transparency", "300"},   {"settings", "set", "transparency", "-1"},
-        {"settings", "set", "transparency", "abc"},   {"settings", "set", "warningminutes", "12.5"},
-        {"settings", "set", "hourhandcolor", "4294967296"}, {"settings", "set", "adanenabled", "maybe"},
-        {"settings", "set", "colour", "1"},           {"settings", "set", "adan", ""},
-        {"settings", "set", "transparency"},          {"settings", "--bogus"},
+        {"settings", "set", "transparency", "300"},
+        {"settings", "set", "transparency", "-1"},
+        {"settings", "set", "transparency", "abc"},
+        {"settings", "set", "warningminutes", "12.5"},
+        {"settings", "set", "hourhandcolor", "4294967296"},
+        {"settings", "set", "adanenabled", "maybe"},
+        {"settings", "set", "colour", "1"},
+        {"settings", "set", "adan", ""},
+        {"settings", "set", "transparency"},
+        {"settings", "--bogus"},
     };
     for (const QStringList& arguments : refused) {
         const CliRun run = runCli(arguments);

@@ -1,9 +1,9 @@
+#include "record_printer.h"
 #include "settings/file_lister.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
-#include "record_printer.h"
 #include "test_home.h"
 
 #include <QDir>
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, StoredValuesConvertToTheirFieldsOrFallBackToTheDefault) {
     struct Case {
         const char* field;
         QVariant stored;
-        QVariant expected; // the field's value after loading
+        QVariant expected;  // the field's value after loading
         std::string report; // empty: none
     };
     const Case cases[] = {
@@ -171,8 +171,8 @@ TEST_F(SettingsTest, StoredValuesConvertToTheirFieldsOrFallBackToTheDefault) {
         setFieldValue(expected, field, c.report.empty() ? c.expected : fieldValue(defaults, field));
         EXPECT_EQ(loaded, expected);
         EXPECT_EQ(fieldValue(loaded, field), c.expected);
-        const std::vector<std::string> reports = c.report.empty() ? std::vector<std::string>{}
-                                                                  : std::vector<std::string>{c.report};
+        const std::vector<std::string> reports =
+            c.report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.report};
         EXPECT_EQ(sink.texts, reports);
     }
 }

@@ -15,9 +15,15 @@ namespace {
 
 using test::TemporaryHome;
 
-QString runKey() { return StartupRegistration::kRunKey; }
-QString runServicesKey() { return StartupRegistration::kRunServicesKey; }
-QString defaultUserRunKey() { return StartupRegistration::kDefaultUserRunKey; }
+QString runKey() {
+    return StartupRegistration::kRunKey;
+}
+QString runServicesKey() {
+    return StartupRegistration::kRunServicesKey;
+}
+QString defaultUserRunKey() {
+    return StartupRegistration::kDefaultUserRunKey;
+}
 
 QString fileText(const QString& path) {
     QFile file(path);
@@ -70,7 +76,8 @@ TEST_F(StartupTest, UninstallRemovesAllThreePlacesAndTheNextStartRegistersAgain)
     EXPECT_TRUE(isEmptyText(utility.ReadRegValue(runServicesKey(), "nuvar")));
     EXPECT_TRUE(isEmptyText(utility.ReadUsersRegValue(defaultUserRunKey(), "nuvar")));
     EXPECT_FALSE(QFileInfo::exists(autostartFile()));
-    EXPECT_EQ(utility.ReadRegValue(runKey(), "other"), QStringLiteral("/usr/bin/other")) << "other programs stay";
+    EXPECT_EQ(utility.ReadRegValue(runKey(), "other"), QStringLiteral("/usr/bin/other"))
+        << "other programs stay";
 
     startup.Install(sink);
     EXPECT_EQ(runValue(), plain());
@@ -93,7 +100,8 @@ TEST_F(StartupTest, FailuresAreReportedAndUninstallGoesOnWithTheOtherPlaces) {
 
     startup.uninstall(sink);
     EXPECT_EQ(sink.texts, std::vector<std::string>{"In uninstall Permission denied70"});
-    EXPECT_TRUE(isEmptyText(utility.ReadUsersRegValue(defaultUserRunKey(), "nuvar"))) << "later places still done";
+    EXPECT_TRUE(isEmptyText(utility.ReadUsersRegValue(defaultUserRunKey(), "nuvar")))
+        << "later places still done";
 
     // A registry that cannot be written: its folder's place is taken by a file.
     TemporaryHome other;
