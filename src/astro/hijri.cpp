@@ -80,7 +80,8 @@ double readDateText(const std::string& text, CalendarKind calendar) {
         if (text[i] < '0' || text[i] > '9')
             raise(ErrorNumber::TypeMismatch);
     }
-    return fromHijri({std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2))});
+    return fromHijri(
+        {std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2))});
 }
 
 std::string_view monthName(CalendarKind calendar, int month) {
@@ -126,8 +127,8 @@ std::string formatDate(const DateParts& date, CalendarKind calendar, std::string
 
 const std::array<std::string, 12>& defaultHijriMonthNames() {
     static const std::array<std::string, 12> names = {
-        "Muharram", "Safar",  "Rabi Ul Awwal", "Rabi Ul Akhar", "Jamad Ul Awwal", "Jamad Ul Akhar",
-        "Rajab",    "Sha'aban", "Ramadan",     "Shawwal",       "Dhul Qa'ad",     "Dhul Hijja"};
+        "Muharram", "Safar",    "Rabi Ul Awwal", "Rabi Ul Akhar", "Jamad Ul Awwal", "Jamad Ul Akhar",
+        "Rajab",    "Sha'aban", "Ramadan",       "Shawwal",       "Dhul Qa'ad",     "Dhul Hijja"};
     return names;
 }
 
@@ -181,13 +182,14 @@ std::string getHijriDate(double moment, const std::array<std::string, 12>& month
     if (!runStep(sink, kHijriDateStyle, [&] { gregorianText = formatIsoDate(civilDateOf(moment)); }))
         return {};
 
-    const std::string dayText = convertDatestring(gregorianText, CalendarKind::Gregorian, CalendarKind::Hijri,
-                                                  "dd-mmm-yyyy", sink)
-                                    .substr(0, 2);
+    const std::string dayText =
+        convertDatestring(gregorianText, CalendarKind::Gregorian, CalendarKind::Hijri, "dd-mmm-yyyy", sink)
+            .substr(0, 2);
     HijriDate hijri;
     if (!runStep(sink, kHijriDateStyle, [&] { hijri = toHijri(moment); }))
         return {};
-    return dayText + '\r' + monthNames[static_cast<std::size_t>(hijri.month - 1)] + ' ' + std::to_string(hijri.year);
+    return dayText + '\r' + monthNames[static_cast<std::size_t>(hijri.month - 1)] + ' ' +
+           std::to_string(hijri.year);
 }
 
 } // namespace nuvar

@@ -43,17 +43,21 @@ struct SolarGeometry {
 
     // The hour angle, in hours, at which the sun's altitude has the given sine.
     double hourAngle(double altitudeSine) const {
-        const double x = checkedDivide(altitudeSine - sinDeclination * sinLatitude,
-                                       cosDeclination * cosLatitude);
+        const double x =
+            checkedDivide(altitudeSine - sinDeclination * sinLatitude, cosDeclination * cosLatitude);
         return requireFinite(radToDeg(arcCos(x)) / 15.0);
     }
 };
 
 } // namespace
 
-double degToRad(double degrees) { return degrees * kStoredPi / 180.0; }
+double degToRad(double degrees) {
+    return degrees * kStoredPi / 180.0;
+}
 
-double radToDeg(double radians) { return radians * 180.0 / kStoredPi; }
+double radToDeg(double radians) {
+    return radians * 180.0 / kStoredPi;
+}
 
 double arcCos(double x) {
     const double root = std::sqrt(std::fabs(1.0 - x * x));
@@ -68,7 +72,9 @@ double arcCot(double x) {
     return std::atan(x) + 2.0 * std::atan(1.0);
 }
 
-double readTimeZone(std::string_view text) { return leadingNumber(text); }
+double readTimeZone(std::string_view text) {
+    return leadingNumber(text);
+}
 
 double clockHours(double hours) {
     requireFinite(hours);
@@ -105,13 +111,15 @@ std::optional<double> PrayerCalculator::julianDay(double moment, double tz) {
         j0 = std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + civil.day + b - 1524.5;
         hours = civil.hour + civil.minute / 60.0;
     });
-    ok = runStep(m_sink, kCalculateJDStyle, [&] {
-        const double sinceUt = requireFinite(hours - tz);
-        double value = j0 + sinceUt / 24.0;
-        if (sinceUt >= 24.0)
-            value -= 1.0;
-        result = value;
-    }) && ok;
+    ok = runStep(m_sink, kCalculateJDStyle,
+                 [&] {
+                     const double sinceUt = requireFinite(hours - tz);
+                     double value = j0 + sinceUt / 24.0;
+                     if (sinceUt >= 24.0)
+                         value -= 1.0;
+                     result = value;
+                 }) &&
+         ok;
     if (!ok)
         return std::nullopt;
     return result;
@@ -144,16 +152,20 @@ std::optional<double> PrayerCalculator::equationOfTime(double julianDay) {
     return minutes;
 }
 
-double PrayerCalculator::calculateET(double julianDay) { return equationOfTime(julianDay).value_or(0.0); }
+double PrayerCalculator::calculateET(double julianDay) {
+    return equationOfTime(julianDay).value_or(0.0);
+}
 
 std::optional<double> PrayerCalculator::declinationOf(double moment) {
     double degrees = 0.0;
     const bool ok = runStep(m_sink, kDeclinationStyle, [&] {
         const CivilDateTime civil = civilOf(moment);
-        const double dayOfYear = toDateValue(civil.year, civil.month, civil.day) - toDateValue(civil.year, 1, 1);
+        const double dayOfYear =
+            toDateValue(civil.year, civil.month, civil.day) - toDateValue(civil.year, 1, 1);
         const double g = 2.0 * kStoredPi * dayOfYear / 365.0;
-        const double d = 0.006918 - 0.39912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
-                         0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+        const double d = 0.006918 - 0.39912 * std::cos(g) + 0.070257 * std::sin(g) -
+                         0.006758 * std::cos(2 * g) + 0.000907 * std::sin(2 * g) -
+                         0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
         degrees = requireFinite(radToDeg(d));
     });
     if (!ok)
@@ -161,7 +173,9 @@ std::optional<double> PrayerCalculator::declinationOf(double moment) {
     return degrees;
 }
 
-double PrayerCalculator::getdeclination(double moment) { return declinationOf(moment).value_or(0.0); }
+double PrayerCalculator::getdeclination(double moment) {
+    return declinationOf(moment).value_or(0.0);
+}
 
 std::string PrayerCalculator::convertParams(double hours) {
     std::string text;
@@ -253,7 +267,8 @@ PrayerDay PrayerCalculator::calculatetimes(const CityRecord& location, double mo
         v.asrShafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
     });
     step([&] {
-        const double shadow = std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
+        const double shadow =
+            std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
         v.asrHanafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
     });
 

@@ -11,7 +11,8 @@ double qiblaBearing(double latitude, double longitude) {
     const double phi = degToRad(latitude);
     const double deltaLambda = degToRad(kKaabaLongitude - longitude);
     const double n = std::sin(deltaLambda);
-    const double d = std::tan(degToRad(kKaabaLatitude)) * std::cos(phi) - std::cos(deltaLambda) * std::sin(phi);
+    const double d =
+        std::tan(degToRad(kKaabaLatitude)) * std::cos(phi) - std::cos(deltaLambda) * std::sin(phi);
     // At the Kaaba both terms are rounding noise, whose signs would pick an arbitrary direction.
     constexpr double noise = 1e-12;
     if (std::fabs(n) < noise && std::fabs(d) < noise)

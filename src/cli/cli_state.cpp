@@ -2,7 +2,9 @@
 
 namespace nuvar::cli {
 
-void addTwilightOptions(OptionSet& options) { options.value("--fajr-angle").value("--isha-angle"); }
+void addTwilightOptions(OptionSet& options) {
+    options.value("--fajr-angle").value("--isha-angle");
+}
 
 ProgramState commandState(const OptionSet& options) {
     ProgramState state;
@@ -10,9 +12,11 @@ ProgramState commandState(const OptionSet& options) {
     state.hijriMonthNames = defaultHijriMonthNames();
     // The settings hold whole degrees from 0 to 255; 0 stands for the default angle.
     if (const auto fajr = options.text("--fajr-angle"))
-        state.settings.twilightanglefajr = static_cast<std::uint8_t>(readWholeNumber("--fajr-angle", *fajr, 0, 255));
+        state.settings.twilightanglefajr =
+            static_cast<std::uint8_t>(readWholeNumber("--fajr-angle", *fajr, 0, 255));
     if (const auto isha = options.text("--isha-angle"))
-        state.settings.twilightangleisha = static_cast<std::uint8_t>(readWholeNumber("--isha-angle", *isha, 0, 255));
+        state.settings.twilightangleisha =
+            static_cast<std::uint8_t>(readWholeNumber("--isha-angle", *isha, 0, 255));
     return state;
 }
 

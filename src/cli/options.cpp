@@ -11,7 +11,9 @@ namespace nuvar::cli {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 } // namespace
 
@@ -52,7 +54,9 @@ void OptionSet::parse(const std::vector<std::string>& arguments) {
     }
 }
 
-bool OptionSet::has(std::string_view name) const { return m_given.find(name) != m_given.end(); }
+bool OptionSet::has(std::string_view name) const {
+    return m_given.find(name) != m_given.end();
+}
 
 std::optional<std::string> OptionSet::text(std::string_view name) const {
     const auto given = m_given.find(name);

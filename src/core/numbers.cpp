@@ -10,8 +10,12 @@ namespace nuvar {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The extent of the leading number of a text: where its digits start and end, its sign, and
 // whether its whole part holds a non-zero digit.
@@ -68,7 +72,8 @@ double roundHalfEven(double x, int decimals) {
     // Decimals: the value as written (the shortest text that reads back as x) decides, so that a
     // typed 0.00015 is halfway at 4 decimals although its double lies a little below.
     char buffer[400];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::fixed);
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos || text.size() - dot - 1 <= static_cast<std::size_t>(decimals))
@@ -94,9 +99,13 @@ double roundHalfEven(double x, int decimals) {
     return std::signbit(x) ? -rounded : rounded;
 }
 
-double wholePart(double x) { return std::floor(x); }
+double wholePart(double x) {
+    return std::floor(x);
+}
 
-bool beginsWithNumber(std::string_view text) { return scanLeadingNumber(text).hasDigits; }
+bool beginsWithNumber(std::string_view text) {
+    return scanLeadingNumber(text).hasDigits;
+}
 
 double leadingNumber(std::string_view text) {
     const NumberSpan span = scanLeadingNumber(text);

@@ -55,19 +55,31 @@ std::string_view lookUp(const std::array<Bound, N>& table, double value, std::st
     return beyond;
 }
 
-double sinDegrees(double degrees) { return std::sin(degToRad(degrees)); }
+double sinDegrees(double degrees) {
+    return std::sin(degToRad(degrees));
+}
 
 } // namespace
 
-double normalize(double v) { return v - std::floor(v); }
+double normalize(double v) {
+    return v - std::floor(v);
+}
 
-double proper_ang(double angle) { return angle - 360.0 * std::floor(angle / 360.0); }
+double proper_ang(double angle) {
+    return angle - 360.0 * std::floor(angle / 360.0);
+}
 
-double Round2(double x) { return roundHalfEven(x, 2); }
+double Round2(double x) {
+    return roundHalfEven(x, 2);
+}
 
-std::string_view phaseNameForAge(double age) { return lookUp(kPhases, age, "NEW"); }
+std::string_view phaseNameForAge(double age) {
+    return lookUp(kPhases, age, "NEW");
+}
 
-std::string_view zodiacNameForLongitude(double longitude) { return lookUp(kZodiac, longitude, "Pisces"); }
+std::string_view zodiacNameForLongitude(double longitude) {
+    return lookUp(kZodiac, longitude, "Pisces");
+}
 
 double moonJulianDay(PrayerCalculator& calculator, double day, std::string_view timeZone) {
     const double timeZoneHours = readTimeZone(timeZone);
@@ -84,8 +96,8 @@ MoonData moon_posit(double julianDay) {
     const double ipRadians = 2.0 * ip * kStoredPi;
 
     const double dp = kTwoPi * normalize((julianDay - 2451562.2) / 27.55454988); // anomalistic month
-    moon.moonDistance = 60.4 - 3.3 * std::cos(dp) - 0.6 * std::cos(2.0 * ipRadians - dp) -
-                        0.5 * std::cos(2.0 * ipRadians);
+    moon.moonDistance =
+        60.4 - 3.3 * std::cos(dp) - 0.6 * std::cos(2.0 * ipRadians - dp) - 0.5 * std::cos(2.0 * ipRadians);
 
     const double np = kTwoPi * normalize((julianDay - 2451565.2) / 27.212220817); // draconic month
     moon.eclipticLatitude = 5.1 * std::sin(np);
@@ -115,8 +127,8 @@ int moonElong(double julianDay) {
     const double d = proper_ang(297.85 + 445267.1115 * t - 0.00163 * t * t + t * t * t / 545868.0);
     const double mMoon = proper_ang(134.96 + 477198.8676 * t + 0.008997 * t * t + t * t * t / 69699.0);
     const double mSun = proper_ang(357.53 + 35999.0503 * t);
-    double elongation = d + 6.29 * sinDegrees(mMoon) - 2.1 * sinDegrees(mSun) + 1.27 * sinDegrees(2.0 * d - mMoon) +
-                        0.66 * sinDegrees(2.0 * d);
+    double elongation = d + 6.29 * sinDegrees(mMoon) - 2.1 * sinDegrees(mSun) +
+                        1.27 * sinDegrees(2.0 * d - mMoon) + 0.66 * sinDegrees(2.0 * d);
     elongation = roundHalfEven(proper_ang(elongation));
     const int step = static_cast<int>(roundHalfEven((elongation + 6.43) / 360.0 * 28.0));
     return step == 28 ? 0 : step;
@@ -130,15 +142,22 @@ std::string phaseWording(int step) {
         base = " full Moon";
     else if (step > 17 && step < 25)
         base = " last quarter";
-    static constexpr std::array<std::string_view, 7> prefixes = {
-        "", " 1 day past", " 2 days past", " 3 days past", " 3 days before", " 2 days before", " 1 day before"};
+    static constexpr std::array<std::string_view, 7> prefixes = {"",
+                                                                 " 1 day past",
+                                                                 " 2 days past",
+                                                                 " 3 days past",
+                                                                 " 3 days before",
+                                                                 " 2 days before",
+                                                                 " 1 day before"};
     const int position = ((step % 7) + 7) % 7;
     std::string text(prefixes[static_cast<std::size_t>(position)]);
     text += base;
     return text.substr(1); // the leading blank
 }
 
-std::string moonPictureName(int step) { return "moon" + formatTwoDigits(step) + ".gif"; }
+std::string moonPictureName(int step) {
+    return "moon" + formatTwoDigits(step) + ".gif";
+}
 
 std::string moonPhaseLabelText(std::string_view wording, std::string_view hijriText, const MoonData& moon) {
     std::string text(wording);

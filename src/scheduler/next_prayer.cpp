@@ -68,7 +68,8 @@ NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& locatio
         now = timeOfDay(truncateToMinute(moment));
     });
     const PrayerDay day = calculator.calculatetimes(location, moment);
-    runStep(calculator.sink(), kNextPrayerStyle, [&] { next = chooseNextPrayer(day, location.isHanafi, now); });
+    runStep(calculator.sink(), kNextPrayerStyle,
+            [&] { next = chooseNextPrayer(day, location.isHanafi, now); });
     return next;
 }
 

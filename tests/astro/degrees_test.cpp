@@ -8,7 +8,9 @@
 namespace nuvar {
 namespace {
 
-Fixed4 f(double value) { return Fixed4::fromDouble(value); }
+Fixed4 f(double value) {
+    return Fixed4::fromDouble(value);
+}
 
 TEST(Degrees, SplitsAndJoins) {
     struct Case {
@@ -44,7 +46,8 @@ TEST(Degrees, JoinsWhatTheUserTypes) {
     EXPECT_EQ(joinDegrees({f(10), f(90)}), f(11.5));
     EXPECT_EQ(joinDegrees({f(0), f(-45)}), f(-0.75));
     EXPECT_EQ(joinDegrees({f(12), f(0.0003)}), f(12)); // 0.000005 degrees rounds away
-    EXPECT_THROW(joinDegrees({Fixed4::fromRaw(std::numeric_limits<std::int64_t>::max()), f(59)}), FailureError);
+    EXPECT_THROW(joinDegrees({Fixed4::fromRaw(std::numeric_limits<std::int64_t>::max()), f(59)}),
+                 FailureError);
 }
 
 } // namespace

@@ -15,14 +15,10 @@ TEST(Hijri, UmmAlQuraDays) {
         const char* text;
     };
     const Case cases[] = {
-        {{2023, 3, 23}, "01\rRamadan 1444"},
-        {{2023, 4, 21}, "01\rShawwal 1444"},
-        {{2023, 3, 1}, "09\rSha'aban 1444"},
-        {{2023, 5, 21}, "01\rDhul Qa'ad 1444"},
-        {{2023, 6, 27}, "09\rDhul Hijja 1444"},
-        {{2023, 7, 19}, "01\rMuharram 1445"},
-        {{2024, 3, 11}, "01\rRamadan 1445"},
-        {{2011, 11, 26}, "01\rMuharram 1433"},
+        {{2023, 3, 23}, "01\rRamadan 1444"},    {{2023, 4, 21}, "01\rShawwal 1444"},
+        {{2023, 3, 1}, "09\rSha'aban 1444"},    {{2023, 5, 21}, "01\rDhul Qa'ad 1444"},
+        {{2023, 6, 27}, "09\rDhul Hijja 1444"}, {{2023, 7, 19}, "01\rMuharram 1445"},
+        {{2024, 3, 11}, "01\rRamadan 1445"},    {{2011, 11, 26}, "01\rMuharram 1433"},
     };
     RecordingFailureSink sink;
     for (const Case& c : cases)
@@ -67,8 +63,9 @@ TEST(Hijri, ConvertsDateTextsBetweenTheCalendars) {
     EXPECT_EQ(convertDatestring("2023-03-01", Gregorian, Gregorian, "m/d/yyyy", sink), "3/1/2023");
     EXPECT_TRUE(sink.texts.empty());
 
-    for (const auto& [text, calendar] : {std::pair{"1444-09-31", Hijri}, std::pair{"1444-13-01", Hijri},
-                                         std::pair{"2023-02-29", Gregorian}, std::pair{"23.3.2023", Gregorian}})
+    for (const auto& [text, calendar] :
+         {std::pair{"1444-09-31", Hijri}, std::pair{"1444-13-01", Hijri}, std::pair{"2023-02-29", Gregorian},
+          std::pair{"23.3.2023", Gregorian}})
         EXPECT_EQ(convertDatestring(text, calendar, Gregorian, "Short Date", sink), "") << text;
     ASSERT_EQ(sink.texts.size(), 4u);
     EXPECT_EQ(sink.texts[0], "In convert datestring Type mismatch13");

@@ -93,8 +93,11 @@ TEST(ArcCos, ValuesInsideAndOutsideTheDomain) {
         double expected;
     };
     const Case cases[] = {
-        {1.25, 0.54042}, {-1.25, 2.60117}, {0.5, 1.04720}, {1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.5708},
-        {std::nan(""), 0.0}, {std::numeric_limits<double>::infinity(), 0.0}, {1e200, 0.0},
+        {1.25, 0.54042},     {-1.25, 2.60117},
+        {0.5, 1.04720},      {1.0, 0.0},
+        {-1.0, 0.0},         {0.0, 1.5708},
+        {std::nan(""), 0.0}, {std::numeric_limits<double>::infinity(), 0.0},
+        {1e200, 0.0},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(arcCos(c.x), c.expected, 5e-6) << c.x;
@@ -108,10 +111,19 @@ TEST_F(PrayerTimesTest, ConvertParams) {
         const char* text;
     };
     const Case cases[] = {
-        {12.0, "12:00 NOON"}, {12.5, "12:30 PM"},  {0.5, "00:30 AM"},  {-0.5, "00:30 AM"},
-        {5.0, "05:00 AM"},    {11.9999, "12:00 NOON"}, {12.9999, "01:00 PM"}, {23.5, "11:30 PM"},
-        {13.25, "01:15 PM"},  {0.0, "00:00 AM"},   {9.0 + 2.5 / 60, "09:02 AM"}, // half a minute: to even
-        {24.13, "12:08 PM"},  {25.5, "13:30 PM"}, // past a day: written as it stands
+        {12.0, "12:00 NOON"},
+        {12.5, "12:30 PM"},
+        {0.5, "00:30 AM"},
+        {-0.5, "00:30 AM"},
+        {5.0, "05:00 AM"},
+        {11.9999, "12:00 NOON"},
+        {12.9999, "01:00 PM"},
+        {23.5, "11:30 PM"},
+        {13.25, "01:15 PM"},
+        {0.0, "00:00 AM"},
+        {9.0 + 2.5 / 60, "09:02 AM"}, // half a minute: to even
+        {24.13, "12:08 PM"},
+        {25.5, "13:30 PM"}, // past a day: written as it stands
     };
     for (const Case& c : cases)
         EXPECT_EQ(calculator.convertParams(c.hours), c.text) << c.hours;
@@ -129,12 +141,13 @@ TEST(ClockText, ReadsTheTimeOfDayATextDenotes) {
         int minutes;
     };
     const Case cases[] = {
-        {"05:14 AM", 5 * 60 + 14}, {"12:00 NOON", 12 * 60}, {"12:30 PM", 12 * 60 + 30},
-        {"07:18 PM", 19 * 60 + 18}, {"00:00 AM", 0},        {"11:59 PM", 23 * 60 + 59},
+        {"05:14 AM", 5 * 60 + 14},  {"12:00 NOON", 12 * 60}, {"12:30 PM", 12 * 60 + 30},
+        {"07:18 PM", 19 * 60 + 18}, {"00:00 AM", 0},         {"11:59 PM", 23 * 60 + 59},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(clockTextToTimeOfDay(c.text), c.minutes / 1440.0) << c.text;
-    for (const char* bad : {"", "abc", "13:00 PM", "05:61 AM", "05:14", "5:14 AM", "12:30 NOON", "05:14 XM"}) {
+    for (const char* bad :
+         {"", "abc", "13:00 PM", "05:61 AM", "05:14", "5:14 AM", "12:30 NOON", "05:14 XM"}) {
         try {
             clockTextToTimeOfDay(bad);
             ADD_FAILURE() << '"' << bad << "\" was read";
@@ -150,7 +163,7 @@ TEST(ClockHours, ReducesIntoOneDayAsTheClockShowsIt) {
         double expected;
     };
     const Case cases[] = {
-        {36.68, 12.68}, {-10.33, 13.67}, {24.13, 0.13}, {12.0, 12.0}, {-1e-17, 0.0},
+        {36.68, 12.68}, {-10.33, 13.67}, {24.13, 0.13},  {12.0, 12.0}, {-1e-17, 0.0},
         {23.9999, 0.0}, {47.9999, 0.0},  {23.99, 23.99}, {0.0, 0.0},
     };
     for (const Case& c : cases)
@@ -177,8 +190,9 @@ TEST_F(PrayerTimesTest, ATimeZoneWrittenWithAColonReadsAsItsDecimalDigits) {
     const double moment = toDateValue(2011, 12, 3, 12, 0);
     const PrayerDay half = calculator.calculatetimes(kKerala, moment);
     const PrayerDay colon = calculator.calculatetimes(place(10, 76, "5.30"), moment);
-    for (auto field : {&PrayerDay::fajrTime, &PrayerDay::sunriseTime, &PrayerDay::zuhrTime, &PrayerDay::asrShafiTime,
-                       &PrayerDay::asrHanafiTime, &PrayerDay::maghribTime, &PrayerDay::ishaTime})
+    for (auto field :
+         {&PrayerDay::fajrTime, &PrayerDay::sunriseTime, &PrayerDay::zuhrTime, &PrayerDay::asrShafiTime,
+          &PrayerDay::asrHanafiTime, &PrayerDay::maghribTime, &PrayerDay::ishaTime})
         EXPECT_NEAR((half.*field - colon.*field) * 1440.0, 12.0, 1e-6);
 }
 

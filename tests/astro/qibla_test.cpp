@@ -37,10 +37,10 @@ TEST(Qibla, TheLinePointsFromThePictureCentreAlongTheBearing) {
         double dy;
     };
     const Case cases[] = {
-        {0, 0, -742.5},   // north: up
-        {90, 750, 0},     // east: right
-        {180, 0, 742.5},  // south: down
-        {-90, -750, 0},   // west: left
+        {0, 0, -742.5},  // north: up
+        {90, 750, 0},    // east: right
+        {180, 0, 742.5}, // south: down
+        {-90, -750, 0},  // west: left
     };
     for (const Case& c : cases) {
         const QiblaLine line = qiblaLine(compass, degToRad(c.bearingDegrees));

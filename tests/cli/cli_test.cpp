@@ -85,7 +85,8 @@ TEST(Cli, TimesOfTheWorkedExample) {
                        "Asr (Hanafi)  04:26 PM\nMaghrib  06:03 PM\nIsha  07:18 PM\n");
     EXPECT_EQ(run.err, "");
 
-    const ProcessResult hanafi = cli(with({"times", "--hanafi"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
+    const ProcessResult hanafi =
+        cli(with({"times", "--hanafi"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
     EXPECT_EQ(lines(hanafi.out)[3], "Asr  04:26 PM");
     EXPECT_EQ(lines(hanafi.out)[4], "Asr (Shafi)  03:35 PM");
 
@@ -100,9 +101,11 @@ TEST(Cli, TimesOfTheWorkedExample) {
 
 TEST(Cli, TimeZoneTextsAndAngles) {
     // "5:30" is read as the program stores it: 5.3 hours, 12 minutes before 5.5.
-    const ProcessResult colon = cli({"times", "--lat", "10", "--lon", "76", "--tz", "5:30", "--at", "2011-12-03 12:00"});
+    const ProcessResult colon =
+        cli({"times", "--lat", "10", "--lon", "76", "--tz", "5:30", "--at", "2011-12-03 12:00"});
     EXPECT_EQ(lines(colon.out)[2], "Zuhr  12:04 PM");
-    const ProcessResult shallow = cli(with({"times", "--fajr-angle", "15"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
+    const ProcessResult shallow =
+        cli(with({"times", "--fajr-angle", "15"}, with(kKerala, {"--at", "2011-12-03 12:00"})));
     EXPECT_NE(lines(shallow.out)[0], "Fajr  05:14 AM");
     EXPECT_EQ(lines(shallow.out)[6], "Isha  07:18 PM");
 }
@@ -118,7 +121,8 @@ TEST(Cli, YearAsCsv) {
         EXPECT_EQ(rows[366].substr(0, 10), lastDay);
     }
     const ProcessResult run = cli(with({"year", "--csv", "--year", "2011"}, kKerala));
-    EXPECT_EQ(lines(run.out)[337], "2011-12-03,05:13 AM,06:28 AM,12:15 PM,03:35 PM,04:26 PM,06:03 PM,07:17 PM");
+    EXPECT_EQ(lines(run.out)[337],
+              "2011-12-03,05:13 AM,06:28 AM,12:15 PM,03:35 PM,04:26 PM,06:03 PM,07:17 PM");
 }
 
 TEST(Cli, NextPrayer) {
@@ -126,15 +130,18 @@ TEST(Cli, NextPrayer) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n");
     const ProcessResult json = cli(with({"next", "--json"}, with(kKerala, {"--at", "2011-12-03 20:00"})));
-    EXPECT_EQ(json.out, "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554}\n");
+    EXPECT_EQ(json.out,
+              "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554}\n");
 }
 
 TEST(Cli, NowComesFromTheSystemClock) {
     if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
         GTEST_SKIP() << "faketime is not installed";
-    const ProcessResult run = runProgram(with({"faketime", "-f", "@2011-12-03 11:15:00", NUVAR_CLI_PATH, "next"}, kKerala));
+    const ProcessResult run =
+        runProgram(with({"faketime", "-f", "@2011-12-03 11:15:00", NUVAR_CLI_PATH, "next"}, kKerala));
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n") << run.err;
-    const ProcessResult hijri = runProgram({"faketime", "-f", "@2023-03-23 23:59:00", NUVAR_CLI_PATH, "hijri"});
+    const ProcessResult hijri =
+        runProgram({"faketime", "-f", "@2023-03-23 23:59:00", NUVAR_CLI_PATH, "hijri"});
     EXPECT_EQ(hijri.out, "01\nRamadan 1444\n");
 }
 
@@ -145,8 +152,10 @@ TEST(Cli, QiblaHijriAndMoon) {
 
     const ProcessResult moon = cli({"moon", "--date", "2011-12-10", "--tz", "5.5", "--json"});
     EXPECT_EQ(moon.status, 0);
-    EXPECT_EQ(moon.out, "{\"age\":14.17,\"phaseName\":\"FULL\",\"distance\":62.69,\"eclipticLatitude\":0.33,"
-                        "\"eclipticLongitude\":67.03,\"zodiacName\":\"Taurus\",\"step\":14,\"wording\":\"full Moon\"}\n");
+    EXPECT_EQ(
+        moon.out,
+        "{\"age\":14.17,\"phaseName\":\"FULL\",\"distance\":62.69,\"eclipticLatitude\":0.33,"
+        "\"eclipticLongitude\":67.03,\"zodiacName\":\"Taurus\",\"step\":14,\"wording\":\"full Moon\"}\n");
     const ProcessResult text = cli({"moon", "--date", "1990-06-20", "--tz", "5.5"});
     EXPECT_EQ(lines(text.out)[0], "Phase  3 days before new Moon");
     EXPECT_EQ(lines(text.out)[1], "Age  26.31 days");
@@ -156,14 +165,14 @@ TEST(Cli, BadInputGetsOneLineOnStderrAndStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"bogus"},
-        {"times", "--lat"},                                         // missing value
-        {"times", "--lat", "abc", "--lon", "76", "--tz", "5.5"},    // non-numeric
+        {"times", "--lat"},                                      // missing value
+        {"times", "--lat", "abc", "--lon", "76", "--tz", "5.5"}, // non-numeric
         {"times", "--lat", "10", "--lon", "76", "--tz", "abc"},
-        with({"times", "--colour", "red"}, kKerala),                // unknown option
-        with({"times", "--date", "2011-02-30"}, kKerala),           // a date that does not exist
+        with({"times", "--colour", "red"}, kKerala),      // unknown option
+        with({"times", "--date", "2011-02-30"}, kKerala), // a date that does not exist
         with({"times", "--at", "2011-12-03 24:00"}, kKerala),
         with({"times", "--at", "2011-12-03 12:00", "--date", "2011-12-03"}, kKerala),
-        {"times", "--lat", "10", "--lon", "76"},                    // no time zone
+        {"times", "--lat", "10", "--lon", "76"}, // no time zone
         {"times", "--lat", "91", "--lon", "76", "--tz", "1"},
         with({"times", "--fajr-angle", "1.5"}, kKerala),
         with({"times", "stray"}, kKerala),
@@ -185,8 +194,8 @@ TEST(Cli, BadInputGetsOneLineOnStderrAndStatusTwo) {
 
 TEST(Cli, AFailureOfTheComputationIsReportedAndTheResultStillPrinted) {
     // A time zone beyond any number fails the step that reads it; the times follow UTC.
-    const ProcessResult run = cli({"times", "--lat", "10", "--lon", "76", "--tz", "1" + std::string(400, '0'), "--date",
-                         "2011-12-03"});
+    const ProcessResult run = cli(
+        {"times", "--lat", "10", "--lon", "76", "--tz", "1" + std::string(400, '0'), "--date", "2011-12-03"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "in calculatetimes Overflow6\n");
     EXPECT_EQ(lines(run.out).size(), 7u);

@@ -60,8 +60,9 @@ TEST(Moon, LabelTexts) {
     const MoonData moon = calculate(julianDayOf(2011, 12, 10));
     EXPECT_EQ(moonPhaseLabelText(phaseWording(14), "15\rMuharram 1433", moon),
               "full Moon\r\n Hijri Date 15\rMuharram 1433\r\nMoon's Age is 14.17 Days\r\nFULL");
-    EXPECT_EQ(moonDistanceLabelText(moon), "Moons's Distance is 62.69Earth Radii\r\nMoon's Zodiac is Taurus\r\n"
-                                           "Moon's Ecliptic latitude is 0.33\r\nMoon's Ecliptic longitude is 67.03");
+    EXPECT_EQ(moonDistanceLabelText(moon),
+              "Moons's Distance is 62.69Earth Radii\r\nMoon's Zodiac is Taurus\r\n"
+              "Moon's Ecliptic latitude is 0.33\r\nMoon's Ecliptic longitude is 67.03");
     EXPECT_EQ(moonPictureName(14), "moon14.gif");
     EXPECT_EQ(moonPictureName(0), "moon00.gif");
 
@@ -70,21 +71,40 @@ TEST(Moon, LabelTexts) {
     below.eclipticLatitude = -1.92;
     below.eclipticLongitude = -1.5;
     below.zodiacName = "Pisces";
-    EXPECT_EQ(moonDistanceLabelText(below), "Moons's Distance is 60Earth Radii\r\nMoon's Zodiac is Pisces\r\n"
-                                            "Moon's Ecliptic latitude is -1.92\r\nMoon's Ecliptic longitude is -1.5");
+    EXPECT_EQ(moonDistanceLabelText(below),
+              "Moons's Distance is 60Earth Radii\r\nMoon's Zodiac is Pisces\r\n"
+              "Moon's Ecliptic latitude is -1.92\r\nMoon's Ecliptic longitude is -1.5");
 }
 
 TEST(Moon, PhaseWordingForEveryStep) {
     const char* const wordings[28] = {
-        "new Moon",           "1 day past new Moon",         "2 days past new Moon",
-        "3 days past new Moon", "3 days before first quarter", "2 days before first quarter",
-        "1 day before first quarter", "first quarter",       "1 day past first quarter",
-        "2 days past first quarter", "3 days past first quarter", "3 days before full Moon",
-        "2 days before full Moon", "1 day before full Moon",  "full Moon",
-        "1 day past full Moon", "2 days past full Moon",       "3 days past full Moon",
-        "3 days before last quarter", "2 days before last quarter", "1 day before last quarter",
-        "last quarter",       "1 day past last quarter",     "2 days past last quarter",
-        "3 days past last quarter", "3 days before new Moon", "2 days before new Moon",
+        "new Moon",
+        "1 day past new Moon",
+        "2 days past new Moon",
+        "3 days past new Moon",
+        "3 days before first quarter",
+        "2 days before first quarter",
+        "1 day before first quarter",
+        "first quarter",
+        "1 day past first quarter",
+        "2 days past first quarter",
+        "3 days past first quarter",
+        "3 days before full Moon",
+        "2 days before full Moon",
+        "1 day before full Moon",
+        "full Moon",
+        "1 day past full Moon",
+        "2 days past full Moon",
+        "3 days past full Moon",
+        "3 days before last quarter",
+        "2 days before last quarter",
+        "1 day before last quarter",
+        "last quarter",
+        "1 day past last quarter",
+        "2 days past last quarter",
+        "3 days past last quarter",
+        "3 days before new Moon",
+        "2 days before new Moon",
         "1 day before new Moon",
     };
     for (int step = 0; step < 28; ++step)

@@ -72,9 +72,12 @@ PrayerDay dayAt(std::initializer_list<std::pair<double PrayerDay::*, int>> minut
 }
 
 TEST(NextPrayer, OfTwoEventsEquallyFarTheEarlierInOrderWins) {
-    const PrayerDay day = dayAt({{&PrayerDay::asrShafiTime, 900}, {&PrayerDay::maghribTime, 900},
-                                 {&PrayerDay::ishaTime, 1000}, {&PrayerDay::fajrTime, 300},
-                                 {&PrayerDay::sunriseTime, 400}, {&PrayerDay::zuhrTime, 700}});
+    const PrayerDay day = dayAt({{&PrayerDay::asrShafiTime, 900},
+                                 {&PrayerDay::maghribTime, 900},
+                                 {&PrayerDay::ishaTime, 1000},
+                                 {&PrayerDay::fajrTime, 300},
+                                 {&PrayerDay::sunriseTime, 400},
+                                 {&PrayerDay::zuhrTime, 700}});
     EXPECT_EQ(chooseNextPrayer(day, false, 800 / 1440.0).name, "ASR");
 
     const PrayerDay tomorrowsFajr = dayAt({{&PrayerDay::fajrTime, 300}, {&PrayerDay::zuhrTime, 300 + 1440}});
