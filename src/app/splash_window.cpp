@@ -26,7 +26,8 @@ QFont arial(double points, bool bold) {
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("nuvar"));
+    // Never shown (no title bar); it keeps the main window's name free for the desktop's tools.
+    setWindowTitle(QStringLiteral("nuvar is starting"));
     const int side = twipsToPixels(this, kSplashSide);
     setFixedSize(side, side);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -88,3 +88,16 @@ session_start_tray() {
 session_tray_window() {
     xwininfo -root -tree | awk '/"panel"/ { print $1; exit }'
 }
+
+# Runs a program in the background with its clock starting at a fixed moment ("YYYY-MM-DD HH:MM:SS")
+# through libfaketime; the program itself (no wrapper process) gets the pid in $session_last_pid.
+session_start_at() {
+    local moment=$1
+    shift
+    local library
+    library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+    [ -n "$library" ] || { session_log "libfaketime is missing"; return 1; }
+    (export LD_PRELOAD="$library" FAKETIME="@$moment" && exec "$@") &
+    session_last_pid=$!
+    session_track "$session_last_pid"
+}

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The desktop program as a user meets it: a city made current through nuvar-cli, nuvar started at
+# a fixed moment under faketime in a private X session with a tray, and then
+#   - the window "nuvar" is shown (a screenshot is kept in the artifacts folder),
+#   - its time table holds what "nuvar-cli times" gives for that moment,
+#   - the tray icon is docked,
+#   - a second instance ends by itself and the first keeps running,
+#   - started with -m the window stays hidden while the tray icon is there.
+# usage: main_window_e2e.sh BIN_DIR DISPLAY_CHECK ARTIFACTS_DIR
+set -uo pipefail
+
+bin=$1
+display_check=$2
+artifacts=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+moment="2024-03-12 14:30"
+
+for tool in Xvfb trayer xwininfo xdotool import faketime sqlite3 python3; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+source "$here/lib/session.sh"
+session_start || exit 1
+session_start_tray || exit 1
+mkdir -p "$artifacts"
+
+failures=0
+check() { # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok    $description"
+    else
+        echo "FAIL  $description"
+        failures=$((failures + 1))
+    fi
+}
+
+visible_nuvar_windows() { xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null; }
+tray_holds_nuvar() { xwininfo -tree -id "$(session_tray_window)" | grep -q '"nuvar"'; }
+start_nuvar() { # start_nuvar LOG ARGS...: the pid in $nuvar_pid
+    local log=$1
+    shift
+    session_start_at "$moment:00" "$bin/nuvar" "$@" >"$log" 2>&1
+    nuvar_pid=$session_last_pid
+}
+stop_nuvar() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
+
+# A current location, chosen as a user would.
+city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
+    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
+"$bin/nuvar-cli" location set --city-id "$city_id" || exit 1
+hanafi=$(sqlite3 "$NUVAR_DATA_DIR/nuvar.db" "select coalesce(isHanafi, 0) from CurrentLoc order by ID desc limit 1")
+mapfile -t expected < <("$bin/nuvar-cli" times --at "$moment" --json | python3 -c '
+import json, sys
+day = json.load(sys.stdin)
+asr = "asr_hanafi" if sys.argv[1] not in ("", "0") else "asr_shafi"
+for key in ("fajr", "sunrise", "zuhr", asr, "maghrib", "isha"):
+    print(day[key])' "$hanafi")
+echo "nuvar-cli times at $moment: ${expected[*]}"
+
+# A normal start; Qt's own "-platform" holds an "m" and must not count as the switch.
+start_nuvar "$artifacts/first.log" -platform xcb
+first=$nuvar_pid
+check "the window \"nuvar\" is shown" session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30
+window=$(visible_nuvar_windows | head -n 1)
+sleep 1 # let the first ticks paint
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$artifacts/main_window.png"
+echo "screenshot: $artifacts/main_window.png (window at $X,$Y, ${WIDTH}x$HEIGHT)"
+check "the time table holds the times of nuvar-cli" \
+    "$display_check" "$bin/nuvar" "$artifacts/main_window.png" "$X" "$Y" "$moment" "${expected[@]}"
+check "the tray icon is docked" session_wait_for tray_holds_nuvar 20
+
+# A second instance does its start-up, then ends by itself; the first goes on.
+check "a second instance ends by itself" timeout 60 faketime -f "@$moment:00" "$bin/nuvar" -platform xcb
+check "the first instance keeps running" kill -0 "$first"
+check "the first instance keeps its window" session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 5
+stop_nuvar "$first"
+check "the tray icon goes with the program" session_wait_for '! tray_holds_nuvar' 10
+
+# Started with -m: only the tray icon.
+start_nuvar "$artifacts/minimised.log" -m
+check "started with -m the tray icon is docked" session_wait_for tray_holds_nuvar 30
+sleep 2
+check "started with -m no window is shown" test -z "$(visible_nuvar_windows)"
+import -window root "$artifacts/minimised.png"
+stop_nuvar "$nuvar_pid"
+
+exit $((failures > 0))
