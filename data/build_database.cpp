@@ -1,7 +1,7 @@
 // Builds the database the program ships (nuvar.db) from the committed city list (cities.csv):
 // the source tables Countries, Regions and Cities, the Locations table made from them by a
 // joining query, an empty CurrentLoc, the indexes of the look-ups and the folded names that
-// city search reads.
+// city search reads (search_schema.h).
 //
 //   nuvar-dbbuild CITIES.csv OUTPUT.db
 //
@@ -9,6 +9,7 @@
 // failed build never leaves a half-made database behind.
 
 #include "locations/store/search_fold.h"
+#include "locations/store/search_schema.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -163,10 +164,6 @@ const char* const kSchema[] = {
     "CREATE TABLE CurrentLoc (CityId INTEGER, City TEXT, Region TEXT, Country TEXT, Latitude REAL,"
     " Longitude REAL, TimeZone TEXT, MSL REAL, isHanafi INTEGER, isNorthernHemisphere INTEGER,"
     " TwilightAngle NUMERIC, ZoneName TEXT, ID INTEGER PRIMARY KEY AUTOINCREMENT)",
-    // Names folded for search, with the names they were folded from so that a later rename of
-    // a city can be noticed.
-    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, City TEXT, Region TEXT, Country TEXT,"
-    " FoldedCity TEXT, FoldedRegion TEXT, FoldedCountry TEXT, Population INTEGER)",
 };
 
 // The build of Locations from the source tables: every city with its region and country,
@@ -256,20 +253,23 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
         execPrepared(query);
     }
 
+    for (const char* sql : nuvar::kCitySearchSchema)
+        exec(query, QString::fromLatin1(sql));
     query.prepare(
-        QStringLiteral("INSERT INTO CitySearch (CityId, City, Region, Country, FoldedCity, FoldedRegion,"
-                       " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        QStringLiteral("INSERT INTO CitySearch (CityId, FoldedCity, FoldedWords, FoldedRegion, FoldedCountry,"
+                       " Population) VALUES (?, ?, ?, ?, ?, ?)"));
     for (const CityRow& row : rows) {
+        const QString foldedCity = nuvar::foldForSearch(row.city);
         query.addBindValue(row.cityId);
-        query.addBindValue(row.city);
-        query.addBindValue(row.region);
-        query.addBindValue(row.country);
-        query.addBindValue(nuvar::foldForSearch(row.city));
+        query.addBindValue(foldedCity);
+        query.addBindValue(nuvar::searchWords(foldedCity));
         query.addBindValue(nuvar::foldForSearch(row.region));
         query.addBindValue(nuvar::foldForSearch(row.country));
         query.addBindValue(row.population);
         execPrepared(query);
     }
+    for (const char* sql : nuvar::kCitySearchTriggers)
+        exec(query, QString::fromLatin1(sql));
 
     if (!db.commit())
         fail(db.lastError().text());

@@ -54,7 +54,7 @@ TEST_F(CliTest, LocationSetOnAFreshHomeMakesTimesUseThatCity) {
         << before.err.toStdString();
 
     const CliRun set = cli({QStringLiteral("location"), QStringLiteral("set"), QStringLiteral("--city-id"),
-                         QStringLiteral("104515")});
+                            QStringLiteral("104515")});
     EXPECT_EQ(set.status, 0) << set.err.toStdString();
     EXPECT_TRUE(set.out.contains(QStringLiteral("Mecca"))) << set.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral(".local/share/nuvar/nuvar.db"))));
@@ -76,12 +76,13 @@ TEST_F(CliTest, LocationSetOnAFreshHomeMakesTimesUseThatCity) {
 
 TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
     const CliRun search = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("REYKJAVIK"),
-                            QStringLiteral("--json")});
+                               QStringLiteral("--json")});
     EXPECT_EQ(search.status, 0);
     EXPECT_TRUE(search.out.startsWith(QStringLiteral("[{\"id\":3413829,\"city\":\"Reykjavík\"")))
         << search.out.toStdString();
 
-    const CliRun ambiguous = cli({QStringLiteral("times"), QStringLiteral("--city"), QStringLiteral("London")});
+    const CliRun ambiguous =
+        cli({QStringLiteral("times"), QStringLiteral("--city"), QStringLiteral("London")});
     EXPECT_EQ(ambiguous.status, 2);
     EXPECT_TRUE(ambiguous.err.contains(QStringLiteral("2643743  London, England")) &&
                 ambiguous.err.contains(QStringLiteral("6058560  London, Ontario")))

@@ -1,6 +1,7 @@
 #include "fixture_database.h"
 
 #include "locations/store/search_fold.h"
+#include "locations/store/search_schema.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -28,9 +29,6 @@ const char* const kTables[] = {
     " Longitude REAL, TimeZone TEXT, MSL REAL, isHanafi INTEGER, isNorthernHemisphere INTEGER,"
     " TwilightAngle NUMERIC, ZoneName TEXT, ID INTEGER PRIMARY KEY AUTOINCREMENT)",
 };
-const char kSearchTable[] =
-    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, City TEXT, Region TEXT, Country TEXT,"
-    " FoldedCity TEXT, FoldedRegion TEXT, FoldedCountry TEXT, Population INTEGER)";
 int fixtureCount = 0;
 } // namespace
 
@@ -42,8 +40,12 @@ FixtureDatabase::FixtureDatabase(bool withSearchTable)
     EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
     for (const char* sql : kTables)
         exec(QString::fromLatin1(sql));
-    if (withSearchTable)
-        exec(QString::fromLatin1(kSearchTable));
+    if (withSearchTable) {
+        for (const char* sql : kCitySearchSchema)
+            exec(QString::fromLatin1(sql));
+        for (const char* sql : kCitySearchTriggers)
+            exec(QString::fromLatin1(sql));
+    }
 }
 
 FixtureDatabase::~FixtureDatabase() {
@@ -75,9 +77,11 @@ void FixtureDatabase::addLocation(int cityId, const QString& city, const QString
                         " VALUES (?, ?, ?, ?, ?, ?, ?)"),
          {cityId, city, region, country, latitude, longitude, timeZone});
     if (m_withSearchTable) {
-        exec(QStringLiteral("INSERT INTO CitySearch VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-             {cityId, city, region, country, foldForSearch(city), foldForSearch(region),
+        // Folded in advance, as the builder does.
+        exec(QStringLiteral("INSERT INTO CitySearch VALUES (?, ?, ?, ?, ?, ?)"),
+             {cityId, foldForSearch(city), searchWords(foldForSearch(city)), foldForSearch(region),
               foldForSearch(country), population});
+        exec(QStringLiteral("DELETE FROM CitySearchPending WHERE CityId = ?"), {cityId});
     }
 }
 

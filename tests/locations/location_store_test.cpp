@@ -268,9 +268,9 @@ TEST_F(StoreTest, AFieldThatCannotBeReadIsReportedAndTheOthersStillLoad) {
 TEST(StoreWrites, AFailedAddCityToLocationsStoresNothingAndKeepsTheId) {
     FixtureDatabase db(/*withSearchTable=*/true);
     db.addLocation(410, QStringLiteral("Big"), QStringLiteral("R"), QStringLiteral("C"));
-    // The second write of the transaction is refused: the first must not stay behind.
-    db.exec(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE INSERT ON CitySearch BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    // The search bookkeeping that the insert sets off is refused: the row must not stay behind.
+    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON CitySearchPending BEGIN SELECT "
+                           "RAISE(ABORT, 'refused'); END"));
     RecordingFailureSink sink;
     RecordingMessages messages;
     LocationStore store(sink, messages, uniqueConnection());

@@ -14,33 +14,39 @@ namespace nuvar {
 
 namespace {
 
-// Rows whose folded names are missing or were folded from other names than the row has now
-// come back whatever the needle, to be folded and compared here.
-const QString kWithFoldedNames =
-    QStringLiteral("SELECT L.*, S.FoldedCity AS SearchCity, S.FoldedRegion AS SearchRegion, S.FoldedCountry "
-                   "AS SearchCountry,"
-                   " S.Population AS SearchPopulation,"
-                   " (S.City IS L.City AND S.Region IS L.Region AND S.Country IS L.Country) AS SearchFresh"
-                   " FROM Locations AS L LEFT JOIN CitySearch AS S ON S.CityId = L.CityId"
-                   " WHERE NOT (S.City IS L.City AND S.Region IS L.Region AND S.Country IS L.Country)"
-                   " OR %1");
+// How well a folded name matches: the whole name, its start, the start of one of its words, or
+// somewhere inside. The database query and the rows folded here rank alike.
+enum Rank { WholeName = 0, StartOfName = 1, StartOfWord = 2, Elsewhere = 3, NoMatch = 4 };
+
+// Cities with folded names: ranked, filtered and cut to the limit on CitySearch alone, then
+// joined to their Locations rows.
+const QString kFoldedQuery =
+    QStringLiteral("SELECT L.*, T.Population AS SearchPopulation, T.Rank AS SearchRank FROM"
+                   " (SELECT S.CityId, S.Population, S.FoldedCity,"
+                   " CASE WHEN S.FoldedCity = :name THEN 0"
+                   " WHEN substr(S.FoldedCity, 1, length(:name)) = :name THEN 1"
+                   " WHEN instr(S.FoldedWords, :words) > 0 THEN 2 ELSE 3 END AS Rank"
+                   " FROM CitySearch AS S"
+                   " WHERE %1"
+                   " AND substr(S.FoldedRegion, 1, length(:region)) = :region"
+                   " AND substr(S.FoldedCountry, 1, length(:country)) = :country"
+                   " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending)"
+                   " ORDER BY Rank, S.Population DESC, S.FoldedCity, S.CityId LIMIT :limit) AS T"
+                   " JOIN Locations AS L ON L.CityId = T.CityId");
 const QString kContains = QStringLiteral("instr(S.FoldedCity, :name) > 0");
 const QString kWholeName = QStringLiteral("S.FoldedCity = :name");
-const QString kWithoutFoldedNames = QStringLiteral("SELECT * FROM Locations");
 
-enum Rank { WholeName, StartOfName, StartOfWord, Elsewhere, NoMatch };
+// Cities added or renamed since the build, folded here.
+const QString kPendingQuery =
+    QStringLiteral("SELECT L.* FROM CitySearchPending AS P JOIN Locations AS L ON L.CityId = P.CityId");
+// A database without the search tables: every city is folded here.
+const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
 
-Rank rank(const QString& folded, const QString& needle) {
-    if (folded == needle)
-        return WholeName;
-    if (folded.startsWith(needle))
-        return StartOfName;
-    for (qsizetype at = folded.indexOf(needle); at >= 0; at = folded.indexOf(needle, at + 1)) {
-        if (!folded.at(at - 1).isLetterOrNumber())
-            return StartOfWord;
-    }
-    return folded.contains(needle) ? Elsewhere : NoMatch;
-}
+struct Candidate {
+    CityMatch match;
+    int rank = NoMatch;
+    QString foldedCity;
+};
 
 QString textOf(const QVariant& value) {
     if (value.typeId() == QMetaType::Double)
@@ -48,10 +54,48 @@ QString textOf(const QVariant& value) {
     return value.toString();
 }
 
-struct Candidate {
-    CityMatch match;
-    Rank rank = NoMatch;
+// One row of a query as a match; the columns are found by name whatever their case.
+class RowReader {
+public:
+    explicit RowReader(const QSqlRecord& columns)
+        : m_cityId(columns.indexOf(QStringLiteral("CityId"))),
+          m_city(columns.indexOf(QStringLiteral("City"))),
+          m_region(columns.indexOf(QStringLiteral("Region"))),
+          m_country(columns.indexOf(QStringLiteral("Country"))),
+          m_latitude(columns.indexOf(QStringLiteral("Latitude"))),
+          m_longitude(columns.indexOf(QStringLiteral("Longitude"))),
+          m_timeZone(columns.indexOf(QStringLiteral("TimeZone"))),
+          m_zoneName(columns.indexOf(QStringLiteral("ZoneName"))),
+          m_population(columns.indexOf(QStringLiteral("SearchPopulation"))),
+          m_rank(columns.indexOf(QStringLiteral("SearchRank"))) {}
+
+    CityMatch match(const QSqlQuery& query) const {
+        CityMatch match;
+        match.cityId = static_cast<std::int32_t>(query.value(m_cityId).toLongLong());
+        match.city = query.value(m_city).toString();
+        match.region = query.value(m_region).toString();
+        match.country = query.value(m_country).toString();
+        match.latitude = query.value(m_latitude).toDouble();
+        match.longitude = query.value(m_longitude).toDouble();
+        match.timeZone = textOf(query.value(m_timeZone)).replace(u':', u'.');
+        if (m_zoneName >= 0)
+            match.zoneName = query.value(m_zoneName).toString();
+        if (m_population >= 0)
+            match.population = query.value(m_population).toLongLong();
+        return match;
+    }
+    int rank(const QSqlQuery& query) const { return query.value(m_rank).toInt(); }
+
+private:
+    int m_cityId, m_city, m_region, m_country, m_latitude, m_longitude, m_timeZone, m_zoneName, m_population,
+        m_rank;
 };
+
+bool hasSearchTables(const QSqlDatabase& db) {
+    const QStringList tables = db.tables();
+    return tables.contains(QStringLiteral("CitySearch"), Qt::CaseInsensitive) &&
+           tables.contains(QStringLiteral("CitySearchPending"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -75,57 +119,58 @@ QList<CityMatch> CityFinder::byName(const QString& text) const {
 QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int limit) const {
     if (cityQuery.name.isEmpty())
         return {};
-    const bool folded = m_db.tables().contains(QStringLiteral("CitySearch"), Qt::CaseInsensitive);
+    const QString wordsNeedle = searchWords(cityQuery.name);
+    QList<Candidate> candidates;
+
+    // Folds a row here and keeps it when it matches.
+    const auto consider = [&](const RowReader& reader, const QSqlQuery& query) {
+        CityMatch match = reader.match(query);
+        const QString folded = foldForSearch(match.city);
+        int rank = NoMatch;
+        if (folded == cityQuery.name)
+            rank = WholeName;
+        else if (mode == Mode::WholeName)
+            return;
+        else if (folded.startsWith(cityQuery.name))
+            rank = StartOfName;
+        else if (searchWords(folded).contains(wordsNeedle))
+            rank = StartOfWord;
+        else if (folded.contains(cityQuery.name))
+            rank = Elsewhere;
+        else
+            return;
+        if (!foldForSearch(match.region).startsWith(cityQuery.region) ||
+            !foldForSearch(match.country).startsWith(cityQuery.country))
+            return;
+        candidates.append({std::move(match), rank, folded});
+    };
+
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (folded) {
-        prepareOrThrow(query, kWithFoldedNames.arg(mode == Mode::WholeName ? kWholeName : kContains));
+    if (hasSearchTables(m_db)) {
+        prepareOrThrow(query, kFoldedQuery.arg(mode == Mode::WholeName ? kWholeName : kContains));
         query.bindValue(QStringLiteral(":name"), cityQuery.name);
+        query.bindValue(QStringLiteral(":words"), wordsNeedle);
+        query.bindValue(QStringLiteral(":region"), cityQuery.region);
+        query.bindValue(QStringLiteral(":country"), cityQuery.country);
+        query.bindValue(QStringLiteral(":limit"), limit > 0 ? limit : -1);
+        execOrThrow(query);
+        const RowReader reader(query.record());
+        while (query.next()) {
+            CityMatch match = reader.match(query);
+            QString folded = foldForSearch(match.city);
+            candidates.append({std::move(match), reader.rank(query), std::move(folded)});
+        }
+
+        execOrThrow(query, kPendingQuery);
+        const RowReader pending(query.record());
+        while (query.next())
+            consider(pending, query);
     } else {
-        prepareOrThrow(query, kWithoutFoldedNames);
-    }
-    execOrThrow(query);
-
-    const QSqlRecord columns = query.record();
-    const auto index = [&](const char* name) { return columns.indexOf(QLatin1String(name)); };
-    const int cityId = index("CityId"), city = index("City"), region = index("Region"),
-              country = index("Country"), latitude = index("Latitude"), longitude = index("Longitude"),
-              timeZone = index("TimeZone"), zoneName = index("ZoneName"), searchCity = index("SearchCity"),
-              searchRegion = index("SearchRegion"), searchCountry = index("SearchCountry"),
-              population = index("SearchPopulation"), fresh = index("SearchFresh");
-
-    QList<Candidate> candidates;
-    while (query.next()) {
-        const bool usePrefolded = fresh >= 0 && query.value(fresh).toInt() == 1;
-        const auto foldedColumn = [&](int prefolded, int plain) {
-            return usePrefolded ? query.value(prefolded).toString()
-                                : foldForSearch(query.value(plain).toString());
-        };
-        const QString foldedCity = foldedColumn(searchCity, city);
-        const Rank found = rank(foldedCity, cityQuery.name);
-        if (found == NoMatch || (mode == Mode::WholeName && found != WholeName))
-            continue;
-        if (!cityQuery.region.isEmpty() && !foldedColumn(searchRegion, region).startsWith(cityQuery.region))
-            continue;
-        if (!cityQuery.country.isEmpty() &&
-            !foldedColumn(searchCountry, country).startsWith(cityQuery.country))
-            continue;
-
-        Candidate candidate;
-        candidate.rank = found;
-        CityMatch& match = candidate.match;
-        match.cityId = static_cast<std::int32_t>(query.value(cityId).toLongLong());
-        match.city = query.value(city).toString();
-        match.region = query.value(region).toString();
-        match.country = query.value(country).toString();
-        match.latitude = query.value(latitude).toDouble();
-        match.longitude = query.value(longitude).toDouble();
-        match.timeZone = textOf(query.value(timeZone)).replace(u':', u'.');
-        if (zoneName >= 0)
-            match.zoneName = query.value(zoneName).toString();
-        if (population >= 0)
-            match.population = query.value(population).toLongLong();
-        candidates.append(std::move(candidate));
+        execOrThrow(query, kPlainQuery);
+        const RowReader plain(query.record());
+        while (query.next())
+            consider(plain, query);
     }
 
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -133,8 +178,8 @@ QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int lim
             return a.rank < b.rank;
         if (a.match.population != b.match.population)
             return a.match.population > b.match.population;
-        if (a.match.city != b.match.city)
-            return a.match.city < b.match.city;
+        if (a.foldedCity != b.foldedCity)
+            return a.foldedCity < b.foldedCity;
         return a.match.cityId < b.match.cityId;
     });
     if (limit > 0 && candidates.size() > limit)

@@ -1,7 +1,6 @@
 #include "locations/store/location_store.h"
 
 #include "locations/store/city_row.h"
-#include "locations/store/search_fold.h"
 #include "locations/store/sql_failure.h"
 
 #include <QCoreApplication>
@@ -246,22 +245,6 @@ std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& 
             bindCity(query, stored);
             execOrThrow(query);
             const QVariant rowId = query.lastInsertId();
-
-            // Keep city search in step with the new name, where the database has that table.
-            if (db.tables().contains(QStringLiteral("CitySearch"), Qt::CaseInsensitive)) {
-                prepareOrThrow(query,
-                               QStringLiteral("INSERT OR REPLACE INTO CitySearch (CityId, City, Region, "
-                                              "Country, FoldedCity, FoldedRegion,"
-                                              " FoldedCountry, Population) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"));
-                const QString name = text(stored.city), region = text(stored.Region),
-                              country = text(stored.country);
-                for (const QVariant& value :
-                     {QVariant(newId), QVariant(name), QVariant(region), QVariant(country),
-                      QVariant(foldForSearch(name)), QVariant(foldForSearch(region)),
-                      QVariant(foldForSearch(country))})
-                    query.addBindValue(value);
-                execOrThrow(query);
-            }
 
             // The id as the row holds it now.
             prepareOrThrow(query, QStringLiteral("SELECT CityId FROM Locations WHERE rowid = ?"));

@@ -73,4 +73,13 @@ QString foldForSearch(QStringView text) {
     return folded.simplified();
 }
 
+QString searchWords(const QString& folded) {
+    QString text = u' ' + folded;
+    for (QChar& c : text) {
+        if (c == u'-' || c == u'\'' || c == u'(')
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace nuvar

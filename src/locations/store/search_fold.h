@@ -11,4 +11,8 @@ namespace nuvar {
 
 QString foldForSearch(QStringView text);
 
+// A folded name as its words, each after a blank ("san jose" -> " san jose", "'s-hertogenbosch"
+// -> "  s hertogenbosch"), so that " " + needle finds a word that starts with the needle.
+QString searchWords(const QString& folded);
+
 } // namespace nuvar

@@ -7,6 +7,7 @@ target_sources(nuvar_store PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/location_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_fold.h
   ${CMAKE_CURRENT_LIST_DIR}/search_fold.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_schema.h
   ${CMAKE_CURRENT_LIST_DIR}/sql_failure.h
   ${CMAKE_CURRENT_LIST_DIR}/sql_failure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store_messages.h

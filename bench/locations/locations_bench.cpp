@@ -1,0 +1,93 @@
+// City search and the store's reads over the whole shipped database. The target for a search
+// is well under 100 ms.
+
+#include "locations/store/city_search.h"
+#include "locations/store/location_store.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+class NullMessages : public nuvar::StoreMessages {
+public:
+    void showMessage(const QString&) override {}
+};
+
+// A user's copy of the shipped database, opened once for all benchmarks.
+nuvar::LocationStore& store() {
+    static QTemporaryDir home;
+    static nuvar::RecordingFailureSink sink;
+    static NullMessages messages;
+    static nuvar::LocationStore opened(sink, messages, QStringLiteral("bench"));
+    static const bool ready =
+        opened.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB));
+    if (!ready)
+        std::fprintf(stderr, "cannot open %s\n", NUVAR_SHIPPED_DB);
+    return opened;
+}
+
+void searchFor(benchmark::State& state, const char* text) {
+    const nuvar::CityFinder finder(store().database());
+    const QString query = QString::fromUtf8(text);
+    qsizetype found = 0;
+    for (auto _ : state) {
+        found = finder.search(query, 50).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void BM_SearchName(benchmark::State& state) {
+    searchFor(state, "reykjavik");
+}
+void BM_SearchCommonPart(benchmark::State& state) {
+    searchFor(state, "san");
+}
+void BM_SearchSingleLetter(benchmark::State& state) {
+    searchFor(state, "a");
+}
+void BM_SearchWithRegionAndCountry(benchmark::State& state) {
+    searchFor(state, "london, england, britain");
+}
+
+void BM_ByName(benchmark::State& state) {
+    const nuvar::CityFinder finder(store().database());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finder.byName(QStringLiteral("London")).size());
+}
+
+void BM_Getcity(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store().getcity(2643743, QStringLiteral("Locations")));
+}
+
+void BM_CityExists(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store().cityExists(
+            QStringLiteral("Iceland"), QStringLiteral("Capital Region"), QStringLiteral("Reykjavík")));
+}
+
+BENCHMARK(BM_SearchName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchCommonPart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchSingleLetter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWithRegionAndCountry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Getcity)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityExists)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

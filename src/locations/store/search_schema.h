@@ -1,0 +1,33 @@
+#pragma once
+
+// The tables behind city search, as the database builder creates them.
+//
+// CitySearch holds every Locations row's names folded in advance (foldForSearch, and the city's
+// name as searchWords) with the place's population for ranking. Triggers keep it honest whoever writes
+// Locations: a row that is added, renamed or removed loses its folded names and its id goes to
+// CitySearchPending, whose rows the search folds as it reads them. The triggers are plain SQL, so any
+// connection's writes keep working.
+
+namespace nuvar {
+
+inline constexpr const char* kCitySearchSchema[] = {
+    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, FoldedCity TEXT NOT NULL, FoldedWords TEXT NOT NULL,"
+    " FoldedRegion TEXT NOT NULL, FoldedCountry TEXT NOT NULL, Population INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX CitySearchName ON CitySearch (FoldedCity)",
+    "CREATE TABLE CitySearchPending (CityId INTEGER PRIMARY KEY)",
+};
+
+// Created once CitySearch is filled, so the build's own writes do not fire them.
+inline constexpr const char* kCitySearchTriggers[] = {
+    "CREATE TRIGGER CitySearchAdded AFTER INSERT ON Locations BEGIN"
+    " DELETE FROM CitySearch WHERE CityId = new.CityId;"
+    " INSERT OR IGNORE INTO CitySearchPending (CityId) VALUES (new.CityId); END",
+    "CREATE TRIGGER CitySearchRenamed AFTER UPDATE OF CityId, City, Region, Country ON Locations BEGIN"
+    " DELETE FROM CitySearch WHERE CityId IN (old.CityId, new.CityId);"
+    " INSERT OR IGNORE INTO CitySearchPending (CityId) VALUES (old.CityId), (new.CityId); END",
+    "CREATE TRIGGER CitySearchRemoved AFTER DELETE ON Locations BEGIN"
+    " DELETE FROM CitySearch WHERE CityId = old.CityId;"
+    " INSERT OR IGNORE INTO CitySearchPending (CityId) VALUES (old.CityId); END",
+};
+
+} // namespace nuvar
