@@ -41,7 +41,7 @@ private:
 
 class Program {
 public:
-    explicit Program(QStringList argumentsAfterQt);
+    explicit Program(QStringList argumentsAfterQt, ProgramPaths paths = ProgramPaths::forCurrentExecutable());
     ~Program();
 
     // Runs the start-up sequence. Returns false when this process is to end at once because
@@ -49,6 +49,7 @@ public:
     bool startUp();
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
+    const ProgramState& state() const { return m_state; }
 
 private:
     SettingsRecord readSettings();

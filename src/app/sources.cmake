@@ -1,5 +1,5 @@
-target_sources(nuvar PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+# The program's start-up and composition live in a library of their own so tests can run them.
+add_library(nuvar_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/program.h
   ${CMAKE_CURRENT_LIST_DIR}/program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/splash_window.h
@@ -9,8 +9,11 @@ target_sources(nuvar PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/instance_lock.h
   ${CMAKE_CURRENT_LIST_DIR}/instance_lock.cpp
 )
-set_target_properties(nuvar PROPERTIES AUTOMOC ON)
+target_link_libraries(nuvar_app PUBLIC nuvar_gui)
 
 # The maker's web page for View > Web Browser; the item stays disabled while none is set.
 set(NUVAR_WEB_ADDRESS "" CACHE STRING "Web address that the Web Browser command opens")
-target_compile_definitions(nuvar PRIVATE NUVAR_WEB_ADDRESS="${NUVAR_WEB_ADDRESS}")
+target_compile_definitions(nuvar_app PRIVATE NUVAR_WEB_ADDRESS="${NUVAR_WEB_ADDRESS}")
+
+target_sources(nuvar PRIVATE ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(nuvar PRIVATE nuvar_app)

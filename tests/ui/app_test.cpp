@@ -1,0 +1,142 @@
+#include "app/command_line.h"
+#include "app/instance_lock.h"
+#include "app/program.h"
+#include "settings/settings_store.h"
+#include "settings/startup_registration.h"
+#include "settings/utility.h"
+#include "ui/common/message_box.h"
+#include "ui/main_window/main_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nuvar;
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_bin = QStringLiteral(NUVAR_BINARY_DIR "/bin");
+
+    ProgramPaths paths() const { return ProgramPaths::forExecutable(m_bin + QStringLiteral("/nuvar")); }
+    QString label(const Program& program, const char* name) const {
+        return program.mainWindow()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        QVERIFY(QFile::exists(m_bin + QStringLiteral("/nuvar.db")));
+        const QString root = m_home.path();
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/run")));
+        QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("NUVAR_PROGRAM_DIR", m_bin.toUtf8());
+        qputenv("NUVAR_DATA_DIR", (root + QStringLiteral("/data")).toUtf8());
+        qputenv("NUVAR_REGISTRY_FILE", (root + QStringLiteral("/registry.ini")).toUtf8());
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    }
+
+    void minimisedSwitch_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("-m") << QStringList{"-m"} << true;
+        QTest::newRow("upper-case M") << QStringList{"M"} << false;
+        QTest::newRow("m inside a word") << QStringList{"--x", "form"} << true;
+        QTest::newRow("other letters") << QStringList{"-x", "abc"} << false;
+    }
+    void minimisedSwitch() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, minimised);
+        QCOMPARE(startsMinimised(arguments), minimised);
+    }
+
+    void lockTellsTheFirstInstance() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("nuvar.lock"));
+        InstanceLock first(file);
+        QVERIFY(first.acquire());
+        InstanceLock second(file);
+        QVERIFY(!second.acquire());
+        QVERIFY(second.anotherInstanceRuns());
+
+        // A lock left by a process that is gone is taken over.
+        QTemporaryDir other;
+        const QString stale = other.filePath(QStringLiteral("nuvar.lock"));
+        QFile leftOver(stale);
+        QVERIFY(leftOver.open(QIODevice::WriteOnly));
+        leftOver.write("2147483000\nnuvar\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        leftOver.close();
+        InstanceLock after(stale);
+        QVERIFY(after.acquire());
+    }
+
+    void startUpRunsToTheEndInItsOrder() {
+        // Stored settings with a twilight angle of 15.
+        RecordingFailureSink sink;
+        loadSettings(Utility::instance(), paths(), sink);
+        Utility::instance().WriteRegValue(settingsKeyPath(paths()), QStringLiteral("twilightangle"), 15);
+        MessageBox::clearAnswered();
+
+        Program program({}, paths());
+        QVERIFY(program.startUp());
+        QCOMPARE(program.state().settings.twilightangle, 15);
+        QCOMPARE(program.state().defaultTwilightAngle, Fixed4::fromDouble(18));
+        QCOMPARE(program.state().hijriMonthNames.at(8), std::string("Ramadan"));
+        // A fresh database has no current location: the user is asked to pick one.
+        QCOMPARE(MessageBox::answered().size(), 1);
+        QCOMPARE(MessageBox::answered().first().text, QStringLiteral("Select a City from database"));
+        // Registered to start at login.
+        QVERIFY(!Utility::instance()
+                     .ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName)
+                     .toString()
+                     .isEmpty());
+        // Shown, with the display filled once.
+        QVERIFY(program.mainWindow()->isVisible());
+        QCOMPARE(label(program, "lblWaqt0"), QStringLiteral("Fajr"));
+        QVERIFY(label(program, "lblLoc").startsWith(QStringLiteral("Location: ")));
+        QVERIFY(program.mainWindow()->mainTimer().isActive());
+    }
+
+    void minimisedStartWithoutATrayStillShowsTheWindow() {
+        Program program({QStringLiteral("-m")}, paths());
+        QVERIFY(program.startUp());
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(program.mainWindow()->isVisible());
+    }
+
+    void aSecondInstanceEndsAfterItsStartUp() {
+        InstanceLock running;
+        QVERIFY(running.acquire());
+        Program program({}, paths());
+        QVERIFY(!program.startUp());
+        // It did the whole start-up all the same.
+        QVERIFY(program.mainWindow());
+        QCOMPARE(label(program, "lblWaqt0"), QStringLiteral("Fajr"));
+    }
+
+    void missingDatabaseIsReportedAndStartUpGoesOn() {
+        QTemporaryDir empty;
+        qputenv("NUVAR_PROGRAM_DIR", empty.path().toUtf8());
+        qputenv("NUVAR_DATA_DIR", (empty.path() + QStringLiteral("/data")).toUtf8());
+        const ProgramPaths bare = ProgramPaths::forExecutable(empty.filePath(QStringLiteral("nuvar")));
+        qputenv("NUVAR_PROGRAM_DIR", m_bin.toUtf8());
+        qputenv("NUVAR_DATA_DIR", (m_home.path() + QStringLiteral("/data")).toUtf8());
+
+        Program program({}, bare);
+        QVERIFY(program.startUp());
+        QVERIFY(program.mainWindow()->isVisible());
+        const QString panel =
+            program.mainWindow()->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text();
+        QVERIFY2(panel != QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid"), qPrintable(panel));
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "app_test.moc"
