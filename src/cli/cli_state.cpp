@@ -1,5 +1,10 @@
 #include "cli/cli_state.h"
 
+#include "platform/stderr_failure_sink.h"
+#include "settings/program_paths.h"
+#include "settings/settings_store.h"
+#include "settings/utility.h"
+
 namespace nuvar::cli {
 
 void addTwilightOptions(OptionSet& options) {
@@ -8,6 +13,8 @@ void addTwilightOptions(OptionSet& options) {
 
 ProgramState commandState(const OptionSet& options) {
     ProgramState state;
+    StderrFailureSink sink;
+    state.settings = loadSettings(Utility::instance(), ProgramPaths::forCurrentExecutable(), sink);
     state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
     state.hijriMonthNames = defaultHijriMonthNames();
     // The settings hold whole degrees from 0 to 255; 0 stands for the default angle.
