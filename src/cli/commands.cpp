@@ -61,7 +61,7 @@ std::string usageText() {
                        "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location\n"
                        "  (degrees north and east positive; TEXT is hours east of UTC, \"5:30\" reads as 5.3;\n"
                        "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
-                       "Twilight angles default to 18 degrees.\n\nCommands:\n";
+                       "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle override them.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         text += "  ";
         text += command.synopsis;
