@@ -62,16 +62,16 @@ private:
 };
 
 Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
-    : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)),
-      m_utility(Utility::instance()), m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
+    : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)), m_utility(Utility::instance()),
+      m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
     m_messages = std::make_unique<Messages>(m_mainWindow);
     m_settingsSource = std::make_unique<Settings>(*this);
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_player = std::make_unique<QtSoundPlayer>();
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
-    m_alerts = std::make_unique<PrayerAlerts>(
-        m_state, AlertServices{m_clock, *m_settingsSource, *m_player, *m_speaker, *m_messages, m_soundPaths,
-                               m_failures});
+    m_alerts = std::make_unique<PrayerAlerts>(m_state,
+                                              AlertServices{m_clock, *m_settingsSource, *m_player, *m_speaker,
+                                                            *m_messages, m_soundPaths, m_failures});
 }
 
 Program::~Program() {
@@ -79,7 +79,9 @@ Program::~Program() {
     m_mainWindow.reset();
 }
 
-SettingsRecord Program::readSettings() { return loadSettings(m_utility, m_paths, m_failures); }
+SettingsRecord Program::readSettings() {
+    return loadSettings(m_utility, m_paths, m_failures);
+}
 
 void Program::createMainWindow() {
     MainWindowServices services;

@@ -16,7 +16,8 @@ const QColor kDarkRed(128, 0, 0);
 
 QFont arial(double points, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -112,9 +113,9 @@ void SplashWindow::load(const std::function<int()>& readTransparency) {
     platformFont.setPointSize(12);
     platform->setFont(platformFont);
     platform->setText(QStringLiteral("Linux desktop"));
-    label("lblWarning")->setText(
-        QStringLiteral("Free to use and to share. The times are computed from the Sun's position; "
-                       "check them against your local mosque before you rely on them."));
+    label("lblWarning")
+        ->setText(QStringLiteral("Free to use and to share. The times are computed from the Sun's position; "
+                                 "check them against your local mosque before you rely on them."));
     for (const char* name : {"lblProductName", "lblVersion", "lblCompanyProduct", "lblPlatform"})
         fitText(label(name));
 

@@ -26,7 +26,9 @@ namespace {
 
 class PrintingMessages : public StoreMessages {
 public:
-    void showMessage(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void showMessage(const QString& text) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
 };
 
 bool near(QRgb a, QRgb b) {
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() != 12) {
-        std::fprintf(stderr, "usage: %s PROGRAM SCREENSHOT X Y MOMENT FAJR SUNRISE ZUHR ASR MAGHRIB ISHA\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM SCREENSHOT X Y MOMENT FAJR SUNRISE ZUHR ASR MAGHRIB ISHA\n",
+                     argv[0]);
         return 2;
     }
     const ProgramPaths paths = ProgramPaths::forExecutable(args.at(1));

@@ -35,7 +35,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
         qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/run")).toUtf8());
         QVERIFY(QDir().mkpath(root + QStringLiteral("/run")));
-        QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(root + QStringLiteral("/run"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("NUVAR_PROGRAM_DIR", m_bin.toUtf8());
         qputenv("NUVAR_DATA_DIR", (root + QStringLiteral("/data")).toUtf8());
         qputenv("NUVAR_REGISTRY_FILE", (root + QStringLiteral("/registry.ini")).toUtf8());
@@ -134,7 +135,8 @@ private slots:
         QVERIFY(program.mainWindow()->isVisible());
         const QString panel =
             program.mainWindow()->findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text();
-        QVERIFY2(panel != QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid"), qPrintable(panel));
+        QVERIFY2(panel != QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid"),
+                 qPrintable(panel));
     }
 };
 

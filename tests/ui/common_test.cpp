@@ -34,14 +34,14 @@ private slots:
 
     void outlineIsEllipseMinusTopRightBite() {
         const QRegion outline = ellipticOutline(400, 300);
-        const QRegion expected = QRegion(0, 0, 400, 300, QRegion::Ellipse)
-                                     .subtracted(QRegion(220, 0, 180, 135, QRegion::Ellipse));
+        const QRegion expected =
+            QRegion(0, 0, 400, 300, QRegion::Ellipse).subtracted(QRegion(220, 0, 180, 135, QRegion::Ellipse));
         QCOMPARE(outline, expected);
-        QVERIFY(outline.contains(QPoint(200, 150)));  // centre
-        QVERIFY(!outline.contains(QPoint(310, 67)));  // middle of the bite
-        QVERIFY(outline.contains(QPoint(200, 2)));    // top of the big ellipse, left of the bite
-        QVERIFY(!outline.contains(QPoint(2, 2)));     // corner outside the ellipse
-        QVERIFY(outline.contains(QPoint(300, 200)));  // lower right stays
+        QVERIFY(outline.contains(QPoint(200, 150))); // centre
+        QVERIFY(!outline.contains(QPoint(310, 67))); // middle of the bite
+        QVERIFY(outline.contains(QPoint(200, 2)));   // top of the big ellipse, left of the bite
+        QVERIFY(!outline.contains(QPoint(2, 2)));    // corner outside the ellipse
+        QVERIFY(outline.contains(QPoint(300, 200))); // lower right stays
     }
 
     void shapeWindowSetsMaskUnlessMinimised() {
@@ -99,21 +99,36 @@ private slots:
     void stringTableHoldsTheMenuTexts_data() {
         QTest::addColumn<QString>("designed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("1012") << "1012" << "E&xit";
-        QTest::newRow("1019") << "1019" << "&View";
-        QTest::newRow("1020") << "1020" << "&Toolbar";
-        QTest::newRow("1021") << "1021" << "Status &Bar";
-        QTest::newRow("1022") << "1022" << "&Refresh";
-        QTest::newRow("1023") << "1023" << "&Options...";
-        QTest::newRow("1024") << "1024" << "&Web Browser";
-        QTest::newRow("1025") << "1025" << "&Tools";
-        QTest::newRow("1026") << "1026" << "&Options...";
-        QTest::newRow("1027") << "1027" << "&Help";
-        QTest::newRow("1028") << "1028" << "&Contents";
-        QTest::newRow("1029") << "1029" << "&Search For Help On...";
-        QTest::newRow("1030") << "1030" << "&About ";
-        QTest::newRow("not a number stays") << "Location" << "Location";
-        QTest::newRow("number outside the table stays") << "999" << "999";
+        QTest::newRow("1012") << "1012"
+                              << "E&xit";
+        QTest::newRow("1019") << "1019"
+                              << "&View";
+        QTest::newRow("1020") << "1020"
+                              << "&Toolbar";
+        QTest::newRow("1021") << "1021"
+                              << "Status &Bar";
+        QTest::newRow("1022") << "1022"
+                              << "&Refresh";
+        QTest::newRow("1023") << "1023"
+                              << "&Options...";
+        QTest::newRow("1024") << "1024"
+                              << "&Web Browser";
+        QTest::newRow("1025") << "1025"
+                              << "&Tools";
+        QTest::newRow("1026") << "1026"
+                              << "&Options...";
+        QTest::newRow("1027") << "1027"
+                              << "&Help";
+        QTest::newRow("1028") << "1028"
+                              << "&Contents";
+        QTest::newRow("1029") << "1029"
+                              << "&Search For Help On...";
+        QTest::newRow("1030") << "1030"
+                              << "&About ";
+        QTest::newRow("not a number stays") << "Location"
+                                            << "Location";
+        QTest::newRow("number outside the table stays") << "999"
+                                                        << "999";
     }
     void stringTableHoldsTheMenuTexts() {
         QFETCH(QString, designed);
@@ -155,7 +170,8 @@ private slots:
     void answeredBoxesAreRecordedNotShown() {
         MessageBox::clearAnswered();
         MessageBox::setNextAnswer(QMessageBox::Ok);
-        QCOMPARE(MessageBox::information(nullptr, QStringLiteral("T"), QStringLiteral("text")), QMessageBox::Ok);
+        QCOMPARE(MessageBox::information(nullptr, QStringLiteral("T"), QStringLiteral("text")),
+                 QMessageBox::Ok);
         MessageBox::setNextAnswer(QMessageBox::NoButton);
         QCOMPARE(MessageBox::answered().size(), 1);
         QCOMPARE(MessageBox::answered().first().title, QStringLiteral("T"));

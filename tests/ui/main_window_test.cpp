@@ -102,10 +102,12 @@ private slots:
         QCOMPARE(f.action(QStringLiteral("mnuHelpAbout"))->text(), QStringLiteral("&About "));
         QCOMPARE(f.action(QStringLiteral("mnuLocationsNew"))->text(),
                  QStringLiteral("New (Your Latitude and  Longitude)"));
-        QCOMPARE(f.action(QStringLiteral("mnudummynuvar"))->text(), QStringLiteral("nuvar") + QString(23, u' '));
+        QCOMPARE(f.action(QStringLiteral("mnudummynuvar"))->text(),
+                 QStringLiteral("nuvar") + QString(23, u' '));
         QCOMPARE(f.window->mainTimer().interval(), 100);
         QVERIFY(f.window->mainTimer().isActive());
-        QCOMPARE(f.spoken, QStringList{QStringLiteral("In the name of, Allah, the Beneficient, the Merciful")});
+        QCOMPARE(f.spoken,
+                 QStringList{QStringLiteral("In the name of, Allah, the Beneficient, the Merciful")});
         QCOMPARE(f.state.defaultTwilightAngle, Fixed4::fromDouble(15));
         QCOMPARE(f.window->windowOpacity(), 200 / 255.0);
         QCOMPARE(f.window->trayIcon()->toolTip(), QStringLiteral("Starting up..."));
@@ -123,9 +125,10 @@ private slots:
         QVERIFY(f.action(QStringLiteral("mpopsysrestore"))->isEnabled());
         QVERIFY(f.action(QStringLiteral("mpopsysminimize"))->isEnabled());
         // Windows that are not registered leave their commands disabled.
-        for (const char* name : {"mnuLocationsNew", "mnuLocationsOpen", "mnuLocationsselect", "mnuLocationsEdit",
-                                 "mnureports", "mnuViewOptions", "mnuToolsOptions", "mnutoolsmoonphase",
-                                 "mnuHelpAbout", "mpopabout", "msyslunar", "mnuViewWebBrowser"})
+        for (const char* name :
+             {"mnuLocationsNew", "mnuLocationsOpen", "mnuLocationsselect", "mnuLocationsEdit", "mnureports",
+              "mnuViewOptions", "mnuToolsOptions", "mnutoolsmoonphase", "mnuHelpAbout", "mpopabout",
+              "msyslunar", "mnuViewWebBrowser"})
             QVERIFY2(!f.action(QString::fromLatin1(name))->isEnabled(), name);
         f.window->setWindowFactory(SecondaryWindow::About, [](QWidget*) { return new QDialog; });
         QVERIFY(f.action(QStringLiteral("mnuHelpAbout"))->isEnabled());
@@ -142,8 +145,8 @@ private slots:
         f.window->tick();
         const PrayerDay day = f.expectedDay();
         const QStringList names{"Fajr", "Sun Rise", "Zuhr", "Asr", "Maghrib", "Isha"};
-        const std::string times[6] = {day.fajrText,      day.sunriseText, day.zuhrText,
-                                      day.asrShafiText,  day.maghribText, day.ishaText};
+        const std::string times[6] = {day.fajrText,     day.sunriseText, day.zuhrText,
+                                      day.asrShafiText, day.maghribText, day.ishaText};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(f.waqt(i), names[i]);
             QCOMPARE(f.waqt(6 + i), QString::fromStdString(times[i]));
@@ -154,7 +157,8 @@ private slots:
 
         RecordingFailureSink sink;
         const QString hijri =
-            QString::fromStdString(getHijriDate(f.clock.now(), f.state.hijriMonthNames, sink)).replace(u'\r', u'\n');
+            QString::fromStdString(getHijriDate(f.clock.now(), f.state.hijriMonthNames, sink))
+                .replace(u'\r', u'\n');
         QCOMPARE(f.label(QStringLiteral("lblLoc"))->text(),
                  QStringLiteral("Location: Karachi\nSindh, Pakistan\nLatitude: 24.8608\n Longitude: 67.0104\n"
                                 "Hijri Date: ") +
@@ -165,7 +169,8 @@ private slots:
         QCOMPARE(f.adhanChecks, 1);
         QCOMPARE(f.warningChecks, 1);
 
-        // A Hanafi location shows the later Asr at the next tick; a new day shows at the first tick after midnight.
+        // A Hanafi location shows the later Asr at the next tick; a new day shows at the first tick after
+        // midnight.
         f.state.currentCity.isHanafi = true;
         f.window->tick();
         QCOMPARE(f.waqt(9), QString::fromStdString(day.asrHanafiText));
@@ -173,9 +178,11 @@ private slots:
         f.window->tick();
         QCOMPARE(f.waqt(6), QString::fromStdString(f.expectedDay().fajrText));
         QVERIFY(f.waqt(6) != QString::fromStdString(day.fajrText));
-        QVERIFY(f.label(QStringLiteral("lblLoc"))->text() != QStringLiteral("Location: Karachi\nSindh, Pakistan\n"
-                                                                            "Latitude: 24.8608\n Longitude: 67.0104\n"
-                                                                            "Hijri Date: ") + hijri);
+        QVERIFY(f.label(QStringLiteral("lblLoc"))->text() !=
+                QStringLiteral("Location: Karachi\nSindh, Pakistan\n"
+                               "Latitude: 24.8608\n Longitude: 67.0104\n"
+                               "Hijri Date: ") +
+                    hijri);
     }
 
     void iconRunsThroughTwentyEightFrames() {
@@ -205,8 +212,8 @@ private slots:
             return lit;
         };
         QCOMPARE(drawMoonFrame(3).size(), QSize(48, 48));
-        QVERIFY(litShare(0) < 20);                    // new moon
-        QVERIFY(litShare(14) > 1300);                 // full moon
+        QVERIFY(litShare(0) < 20);                       // new moon
+        QVERIFY(litShare(14) > 1300);                    // full moon
         QVERIFY(litShare(7) > 500 && litShare(7) < 900); // first quarter: half lit
         QVERIFY(litShare(4) < litShare(7));
         // Waxing frames are lit on the right, waning ones on the left.
@@ -220,7 +227,8 @@ private slots:
         QTest::addColumn<QString>("countdown");
         QTest::addColumn<QString>("tip");
         const QString cr(QChar(13));
-        QTest::newRow("short is padded") << "ISHA" << (" " + cr + "ISHA" + cr + cr + "  ").leftJustified(64, u' ');
+        QTest::newRow("short is padded")
+            << "ISHA" << (" " + cr + "ISHA" + cr + cr + "  ").leftJustified(64, u' ');
         const QString longText = QString(70, u'x');
         QTest::newRow("long is cut") << longText << (" " + cr + longText).left(64);
     }
@@ -375,11 +383,14 @@ private slots:
         const double theta = thetaDegrees * std::numbers::pi / 180.0;
         QCOMPARE(line->x1(), 3217.0);
         QCOMPARE(line->y1(), 4702.0);
-        QVERIFY2(std::abs(line->x2() - (3217.0 + 750.0 * std::sin(theta))) < 0.2, qPrintable(QString::number(line->x2())));
-        QVERIFY2(std::abs(line->y2() - (4702.0 - 742.5 * std::cos(theta))) < 0.2, qPrintable(QString::number(line->y2())));
+        QVERIFY2(std::abs(line->x2() - (3217.0 + 750.0 * std::sin(theta))) < 0.2,
+                 qPrintable(QString::number(line->x2())));
+        QVERIFY2(std::abs(line->y2() - (4702.0 - 742.5 * std::cos(theta))) < 0.2,
+                 qPrintable(QString::number(line->y2())));
         QCOMPARE(line->lineWidth(), 2);
         QCOMPARE(f.label(QStringLiteral("lblQibla"))->text(),
-                 QStringLiteral("Qibla Direction= ") + number + QStringLiteral(" Degrees from North Anticlockwise"));
+                 QStringLiteral("Qibla Direction= ") + number +
+                     QStringLiteral(" Degrees from North Anticlockwise"));
     }
 
     void citySelectionFreezesTheCycleUntilItCloses() {

@@ -20,18 +20,12 @@ namespace {
 // The numbered texts; only those that some window of the program looks up are kept.
 const QHash<int, QString>& stringTable() {
     static const QHash<int, QString> table{
-        {1012, QStringLiteral("E&xit")},
-        {1019, QStringLiteral("&View")},
-        {1020, QStringLiteral("&Toolbar")},
-        {1021, QStringLiteral("Status &Bar")},
-        {1022, QStringLiteral("&Refresh")},
-        {1023, QStringLiteral("&Options...")},
-        {1024, QStringLiteral("&Web Browser")},
-        {1025, QStringLiteral("&Tools")},
-        {1026, QStringLiteral("&Options...")},
-        {1027, QStringLiteral("&Help")},
-        {1028, QStringLiteral("&Contents")},
-        {1029, QStringLiteral("&Search For Help On...")},
+        {1012, QStringLiteral("E&xit")},        {1019, QStringLiteral("&View")},
+        {1020, QStringLiteral("&Toolbar")},     {1021, QStringLiteral("Status &Bar")},
+        {1022, QStringLiteral("&Refresh")},     {1023, QStringLiteral("&Options...")},
+        {1024, QStringLiteral("&Web Browser")}, {1025, QStringLiteral("&Tools")},
+        {1026, QStringLiteral("&Options...")},  {1027, QStringLiteral("&Help")},
+        {1028, QStringLiteral("&Contents")},    {1029, QStringLiteral("&Search For Help On...")},
         {1030, QStringLiteral("&About ")},
     };
     return table;
@@ -56,7 +50,9 @@ std::optional<QString> stringForText(const QString& numberText) {
     return number ? programString(*number) : std::nullopt;
 }
 
-QString tagOf(const QObject* object) { return object->property(kTagProperty).toString(); }
+QString tagOf(const QObject* object) {
+    return object->property(kTagProperty).toString();
+}
 
 void localiseAction(QAction* action) {
     if (const auto text = stringForText(action->text()))

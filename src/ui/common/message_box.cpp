@@ -37,10 +37,16 @@ MessageBox::Button MessageBox::question(QWidget* parent, const QString& title, c
     return show(parent, QMessageBox::Question, title, text, buttons);
 }
 
-void MessageBox::setNextAnswer(Button answer) { g_nextAnswer = answer; }
+void MessageBox::setNextAnswer(Button answer) {
+    g_nextAnswer = answer;
+}
 
-const QList<MessageBox::Shown>& MessageBox::answered() { return g_answered; }
+const QList<MessageBox::Shown>& MessageBox::answered() {
+    return g_answered;
+}
 
-void MessageBox::clearAnswered() { g_answered.clear(); }
+void MessageBox::clearAnswered() {
+    g_answered.clear();
+}
 
 } // namespace nuvar

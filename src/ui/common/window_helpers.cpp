@@ -25,7 +25,9 @@ double logicalDpiOf(const QWidget* widget) {
     return screen ? screen->logicalDotsPerInchX() : kDesignDpi;
 }
 
-int twipsToPixels(const QWidget* widget, double twips) { return twipsToPixels(twips, logicalDpiOf(widget)); }
+int twipsToPixels(const QWidget* widget, double twips) {
+    return twipsToPixels(twips, logicalDpiOf(widget));
+}
 
 QRegion ellipticOutline(int width, int height) {
     const QRegion whole(QRect(0, 0, width, height), QRegion::Ellipse);

@@ -1,10 +1,10 @@
 #include "ui/main_window/main_window.h"
 
-#include "scheduler/next_prayer.h"
 #include "astro/hijri.h"
 #include "astro/qibla.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
+#include "scheduler/next_prayer.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -80,8 +80,7 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-template <class Hook>
-const Hook& required(const Hook& hook) {
+template <class Hook> const Hook& required(const Hook& hook) {
     if (!hook)
         raise(ErrorNumber::ObjectRequired);
     return hook;
@@ -91,8 +90,8 @@ const Hook& required(const Hook& hook) {
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::FramelessWindowHint), m_state(state), m_clock(clock),
-      m_calculator(state, *this), m_services(std::move(services)), m_clockWindow(std::make_unique<ClockWindowLink>()),
-      m_trayClicks(QApplication::doubleClickInterval()) {
+      m_calculator(state, *this), m_services(std::move(services)),
+      m_clockWindow(std::make_unique<ClockWindowLink>()), m_trayClicks(QApplication::doubleClickInterval()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("nuvar"));
     buildWindow();
@@ -115,8 +114,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWindow() {
     setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
-    setFont(designFont({QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")},
-                       9.75, true));
+    setFont(designFont(
+        {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")}, 9.75,
+        true));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowBackground);
     setPalette(palette);
@@ -133,7 +133,8 @@ void MainWindow::buildWindow() {
     setTextColor(m_lblLoc, kLocationText);
     placeControl(m_lblLoc, 840, 600, 3255, 1815);
 
-    const QFont waqtFont = designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 10.5, true);
+    const QFont waqtFont =
+        designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 10.5, true);
     for (int i = 0; i < 12; ++i) {
         auto* label = new QLabel(QStringLiteral("Waqt"), m_client);
         label->setObjectName(QStringLiteral("lblWaqt%1").arg(i));
@@ -143,13 +144,14 @@ void MainWindow::buildWindow() {
         label->setWordWrap(true);
         label->setFont(waqtFont);
         setTextColor(label, kWaqtText);
-        placeControl(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth, kWaqtHeight);
+        placeControl(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
+                     kWaqtHeight);
         m_lblWaqt[static_cast<std::size_t>(i)] = label;
     }
 
-    const QFont smallFont =
-        designFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-                   8.25, false);
+    const QFont smallFont = designFont(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        8.25, false);
     m_lblNextNuvar = new QLabel(m_client);
     m_lblNextNuvar->setObjectName(QStringLiteral("lblNextNuvar"));
     m_lblNextNuvar->setAlignment(Qt::AlignCenter);
@@ -182,7 +184,8 @@ void MainWindow::placeControl(QWidget* control, int left, int top, int width, in
                          twipsToPixels(this, height));
 }
 
-QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)()) {
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
+                             void (MainWindow::*slot)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, slot);
@@ -212,7 +215,8 @@ void MainWindow::buildMenus() {
     addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"),
             &MainWindow::locationsSelect)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"), &MainWindow::locationsEdit)
+    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"),
+            &MainWindow::locationsEdit)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     locations->addSeparator();
     addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
@@ -343,7 +347,8 @@ void MainWindow::updateCommandStates() {
     enable("Toolbar1_four", has(SecondaryWindow::EditCity));
     enable("mnureports", has(SecondaryWindow::Report));
     enable("Toolbar1_five", has(SecondaryWindow::Report));
-    for (const char* name : {"mnuViewOptions", "mnuToolsOptions", "mnusounds", "mpopsysoptions", "Toolbar1_one"})
+    for (const char* name :
+         {"mnuViewOptions", "mnuToolsOptions", "mnusounds", "mpopsysoptions", "Toolbar1_one"})
         enable(name, has(SecondaryWindow::Settings));
     for (const char* name : {"mnutoolsmoonphase", "msyslunar", "Toolbar1_moon"})
         enable(name, has(SecondaryWindow::Moon));
@@ -377,7 +382,9 @@ void MainWindow::load() {
     m_lblLoc->setFont(locationFont);
 }
 
-void MainWindow::speak(const std::string& text) { required(m_services.readIt)(text); }
+void MainWindow::speak(const std::string& text) {
+    required(m_services.readIt)(text);
+}
 
 void MainWindow::reportFailure(const std::string& text) {
     const QString shown = QString::fromStdString(text);
@@ -410,7 +417,8 @@ void MainWindow::tick() {
         const QIcon& icon = moonIcon(m_iconFrame);
         setWindowIcon(icon);
         m_tray->setIcon(icon);
-        const QString tip = trayTooltip(QString::fromStdString(nextPrayerText())).replace(QChar(13), QChar(10));
+        const QString tip =
+            trayTooltip(QString::fromStdString(nextPrayerText())).replace(QChar(13), QChar(10));
         if (tip != m_tooltip) {
             m_tooltip = tip;
             m_tray->setToolTip(tip);
@@ -436,16 +444,16 @@ void MainWindow::refreshWaqt() {
         });
     }
     for (int i = 0; i < 6; ++i)
-        runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i])); });
+        runStep(*this, style,
+                [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i])); });
     const PrayerDay& day = m_state.todayTimes;
-    const std::string* times[6] = {&day.fajrText,
-                                   &day.sunriseText,
-                                   &day.zuhrText,
-                                   m_state.currentCity.isHanafi ? &day.asrHanafiText : &day.asrShafiText,
-                                   &day.maghribText,
-                                   &day.ishaText};
+    const std::string* times[6] = {
+        &day.fajrText,    &day.sunriseText,
+        &day.zuhrText,    m_state.currentCity.isHanafi ? &day.asrHanafiText : &day.asrShafiText,
+        &day.maghribText, &day.ishaText};
     for (int i = 0; i < 6; ++i)
-        runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(forDisplay(*times[i])); });
+        runStep(*this, style,
+                [&] { m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(forDisplay(*times[i])); });
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
         const std::string cr(1, '\r');
@@ -598,9 +606,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // Commands.
 
-void MainWindow::exitAtOnce() { QCoreApplication::exit(0); }
+void MainWindow::exitAtOnce() {
+    QCoreApplication::exit(0);
+}
 
-void MainWindow::fileExit() { close(); }
+void MainWindow::fileExit() {
+    close();
+}
 
 QWidget* MainWindow::createWindow(SecondaryWindow kind) {
     const auto factory = m_factories.value(static_cast<int>(kind));
@@ -614,14 +626,30 @@ QWidget* MainWindow::createWindow(SecondaryWindow kind) {
 
 void MainWindow::openWindow(SecondaryWindow kind) {
     switch (kind) {
-    case SecondaryWindow::NewLocation: locationsNew(); break;
-    case SecondaryWindow::LocationsGrid: locationsOpen(); break;
-    case SecondaryWindow::CitySelection: locationsSelect(); break;
-    case SecondaryWindow::EditCity: locationsEdit(); break;
-    case SecondaryWindow::Report: reports(); break;
-    case SecondaryWindow::Settings: viewOptionsModal(); break;
-    case SecondaryWindow::Moon: toolsMoonPhase(); break;
-    case SecondaryWindow::About: helpAbout(); break;
+    case SecondaryWindow::NewLocation:
+        locationsNew();
+        break;
+    case SecondaryWindow::LocationsGrid:
+        locationsOpen();
+        break;
+    case SecondaryWindow::CitySelection:
+        locationsSelect();
+        break;
+    case SecondaryWindow::EditCity:
+        locationsEdit();
+        break;
+    case SecondaryWindow::Report:
+        reports();
+        break;
+    case SecondaryWindow::Settings:
+        viewOptionsModal();
+        break;
+    case SecondaryWindow::Moon:
+        toolsMoonPhase();
+        break;
+    case SecondaryWindow::About:
+        helpAbout();
+        break;
     }
 }
 
@@ -632,7 +660,8 @@ void MainWindow::restartTimerWhenClosed(QWidget* window) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
         watched->removeEventFilter(this);
         m_timer.start();
     }
@@ -709,7 +738,9 @@ void MainWindow::showModal(SecondaryWindow kind, QWidget* owner) {
     window->show();
 }
 
-void MainWindow::viewOptionsModal() { showModal(SecondaryWindow::Settings, this); }
+void MainWindow::viewOptionsModal() {
+    showModal(SecondaryWindow::Settings, this);
+}
 
 void MainWindow::sounds() {
     QWidget* window = createWindow(SecondaryWindow::Settings);
@@ -736,7 +767,9 @@ void MainWindow::viewStatusBar() {
     statusBar()->setVisible(m_actions.value(QStringLiteral("mnuViewStatusBar"))->isChecked());
 }
 
-void MainWindow::viewRefresh() { repaint(); }
+void MainWindow::viewRefresh() {
+    repaint();
+}
 
 void MainWindow::viewWebBrowser() {
     if (!m_services.webAddress.isEmpty())
@@ -774,14 +807,18 @@ void MainWindow::popupLunar() {
     window->show();
 }
 
-void MainWindow::helpContents() { openDocument(QStringLiteral("nuvarhelp.html"), m_services.programFolder); }
+void MainWindow::helpContents() {
+    openDocument(QStringLiteral("nuvarhelp.html"), m_services.programFolder);
+}
 
 void MainWindow::helpAbout() {
     if (QWidget* window = createWindow(SecondaryWindow::About))
         window->show();
 }
 
-void MainWindow::popupAbout() { showModal(SecondaryWindow::About, this); }
+void MainWindow::popupAbout() {
+    showModal(SecondaryWindow::About, this);
+}
 
 void MainWindow::popupStopSound() {
     if (m_services.stopSound)
@@ -796,7 +833,9 @@ void MainWindow::popupStartMinimised() {
         m_services.registerStartMinimised(wasChecked);
 }
 
-void MainWindow::popupRestore() { Restore(); }
+void MainWindow::popupRestore() {
+    Restore();
+}
 
 void MainWindow::onToolbarButton(const QString& key) {
     if (key == QLatin1String("one"))

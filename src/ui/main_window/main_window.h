@@ -52,14 +52,24 @@ struct MainWindowServices {
 };
 
 // The windows that the menus open; each comes from a factory that other parts register.
-enum class SecondaryWindow { NewLocation, LocationsGrid, CitySelection, EditCity, Report, Settings, Moon, About };
+enum class SecondaryWindow {
+    NewLocation,
+    LocationsGrid,
+    CitySelection,
+    EditCity,
+    Report,
+    Settings,
+    Moon,
+    About
+};
 // Creates the window (owned by the caller's choice of parent); it should delete itself on close.
 using WindowFactory = std::function<QWidget*(QWidget* mainWindow)>;
 
 class MainWindow : public QMainWindow, public FailureSink {
     Q_OBJECT
 public:
-    MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent = nullptr);
+    MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The load step: localise, start the timer, add the tray icon, shape, read the settings,

@@ -17,6 +17,8 @@ QImage drawMoonFrame(int frame);
 const QIcon& moonIcon(int frame);
 
 // The next frame of the animation: 0..27, then 0 again.
-inline int nextMoonFrame(int frame) { return frame + 1 > kMoonFrameCount - 1 ? 0 : frame + 1; }
+inline int nextMoonFrame(int frame) {
+    return frame + 1 > kMoonFrameCount - 1 ? 0 : frame + 1;
+}
 
 } // namespace nuvar
