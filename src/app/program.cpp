@@ -114,7 +114,8 @@ bool Program::startUp() {
     runStep(m_failures, kStartupStyle, [&] {
         splash = std::make_unique<SplashWindow>();
         splash->load([this] {
-            m_state.settings = loadSettings(m_utility, m_paths, m_failures);
+            RecordingFailureSink unreported; // the splash reports nothing; the next steps read again
+            m_state.settings = loadSettings(m_utility, m_paths, unreported);
             return m_state.settings.transparency;
         });
         splash->show();
