@@ -6,6 +6,7 @@
 #   pulse_record_start "$dir/out.raw"
 #   ... let the program play ...
 #   pulse_wait_for_sound "$dir/out.raw" 90 || fail
+#   pulse_wait_for_sound_after "$dir/out.raw" 28 90 || fail   # sound from second 28 on
 #   pulse_record_stop
 #   pulse_stop                       # also done on exit
 #
@@ -103,18 +104,27 @@ pulse_record_stop() {
     fi
 }
 
-# The largest absolute sample of a recording, from 0 (silence) to 1 (full scale).
+# The largest absolute sample of a recording, from 0 (silence) to 1 (full scale); with a start
+# and an end second, of that stretch only (0 when the recording is not that long yet).
 pulse_peak() {
-    sox -t raw -e signed-integer -b 16 -c 1 -r 22050 "$1" -n stat 2>&1 |
+    local file=$1 from=${2:-} to=${3:-} trim=()
+    [ -n "$from" ] && trim=(trim "$from")
+    [ -n "$to" ] && trim+=("=$to")
+    sox -t raw -e signed-integer -b 16 -c 1 -r 22050 "$file" -n "${trim[@]}" stat 2>&1 |
         awk -F: '/^Maximum amplitude/ { max = $2 } /^Minimum amplitude/ { min = -$2 }
                  END { if (min > max) max = min; printf "%.6f\n", max + 0 }'
 }
 
 # Whether a recording holds sound above a threshold (default 0.01 of full scale, about -40 dB).
 pulse_has_sound() {
+    pulse_has_sound_between "$1" "" "" "${2:-0.01}"
+}
+
+# Whether the stretch from second $2 to second $3 of a recording holds sound above $4 (0.01).
+pulse_has_sound_between() {
     local peak
-    peak=$(pulse_peak "$1")
-    awk -v peak="$peak" -v limit="${2:-0.01}" 'BEGIN { exit !(peak > limit) }'
+    peak=$(pulse_peak "$1" "$2" "$3")
+    awk -v peak="$peak" -v limit="${4:-0.01}" 'BEGIN { exit !(peak > limit) }'
 }
 
 # Waits up to $2 seconds for sound to arrive in a recording that is still being made.
@@ -129,4 +139,22 @@ pulse_wait_for_sound() {
         waited=$((waited + 1))
     done
     pulse_log "sound in $file after about $waited s (peak $(pulse_peak "$file"))"
+}
+
+# Waits until second $3 of a recording that is still being made for sound from its second $2 on
+# (what came before, a greeting say, does not count).
+pulse_wait_for_sound_after() {
+    local file=$1 from=$2 until=$3 threshold=${4:-0.01} recorded
+    while :; do
+        if pulse_has_sound_between "$file" "$from" "" "$threshold"; then
+            pulse_log "sound in $file from second $from on (peak $(pulse_peak "$file" "$from"))"
+            return 0
+        fi
+        recorded=$(($(stat -c %s "$file") / 44100))
+        if [ "$recorded" -ge "$until" ]; then
+            pulse_log "no sound in $file between second $from and $until"
+            return 1
+        fi
+        sleep 1
+    done
 }
