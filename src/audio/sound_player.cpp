@@ -27,8 +27,12 @@ void QtSoundPlayer::stop() {
     m_effect->stop();
 }
 
-QString QtSoundPlayer::currentFile() const { return m_effect->source().toLocalFile(); }
+QString QtSoundPlayer::currentFile() const {
+    return m_effect->source().toLocalFile();
+}
 
-QSoundEffect::Status QtSoundPlayer::status() const { return m_effect->status(); }
+QSoundEffect::Status QtSoundPlayer::status() const {
+    return m_effect->status();
+}
 
 } // namespace nuvar
