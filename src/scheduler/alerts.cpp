@@ -14,7 +14,7 @@ constexpr FailureStyle kPlayAdanStyle{" Adan ", true};
 constexpr FailureStyle kWarningCheckStyle{"in nuvarwarning....", false};
 constexpr FailureStyle kCallWarningStyle{"in callwarning...", false};
 
-// Minutes from 0 minutes that callwarning falls back to.
+// The warning minutes that 0 turns into.
 constexpr std::uint8_t kFallbackWarningMinutes = 10;
 constexpr std::uint32_t kSecondsPerMinute = 60;
 
