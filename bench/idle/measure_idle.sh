@@ -2,7 +2,8 @@
 # Idle cost of the running desktop program: its CPU share of one core and its resident memory
 # over a minute, with the window shown and the tray icon animating, in a private X session.
 # usage: bench/idle/measure_idle.sh [BUILD_DIR] [SECONDS]   (defaults: build, 60)
-# Targets: under 1 % of one core and under 80 MB resident.
+# Targets: under 1 % of one core and under 80 MB resident. A private PulseAudio server with a
+# null sink stands in for the desktop's sound server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
@@ -10,8 +11,10 @@ seconds=${2:-60}
 bin=$build/bin
 
 source "$root/tests/e2e/lib/session.sh"
+source "$root/tests/e2e/lib/pulse_sink.sh"
 session_start
 session_start_tray
+pulse_start # a sound server, as on a desktop
 
 city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
     python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
@@ -20,7 +23,7 @@ city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
 pid=$!
 session_track "$pid"
 session_wait_for "xdotool search --onlyvisible --name '^nuvar\$'" 30
-sleep 10 # start-up settles: fonts, icons, speech engine
+sleep 15 # start-up settles: fonts, icons, the spoken greeting
 
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }

@@ -476,7 +476,9 @@ void MainWindow::DrawQibla() {
     m_line1->setLineWidth(2);
     m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
     m_lblQibla->setText(QString::fromStdString(qiblaLabelText(bearing)));
-    m_line1->raise();
+    // Raising repaints everything under the line; do it only when something came above it.
+    if (m_client->children().constLast() != m_line1)
+        m_line1->raise();
 }
 
 void MainWindow::updateStatusClock() {

@@ -14,10 +14,12 @@ session_dir=""
 session_log() { echo "[session] $*" >&2; }
 
 session_cleanup() {
-    local pid
+    # Safe under "set -e": a process that already ended must not stop the cleanup.
+    local pid i
     for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
         pid=${session_pids[i]}
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     session_pids=()
     [ -n "$session_dir" ] && rm -rf "$session_dir"
