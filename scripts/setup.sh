@@ -16,6 +16,7 @@ packages=(
   qt6-declarative-dev  # Qt TextToSpeech's CMake package needs the QML integration files
   # run: speech engine, audio back end, the world's time zones
   qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata
+  fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
