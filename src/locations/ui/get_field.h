@@ -1,0 +1,53 @@
+#pragma once
+
+// Fills a combo box with the distinct values of one column, in the order they are first read.
+// Used by the three-list city selection (country, region, city).
+
+#include "core/failure.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class QComboBox;
+
+namespace nuvar {
+
+// Where the rows come from: a whole table read in the order of the column, or a query whose
+// outside values are always bound parameters.
+class FieldSource {
+public:
+    static FieldSource table(QString tableName);
+    static FieldSource query(QString sql, QVariantList boundValues);
+
+    bool isQuery() const { return m_isQuery; }
+    const QString& text() const { return m_text; }
+    const QVariantList& boundValues() const { return m_boundValues; }
+
+private:
+    FieldSource(bool isQuery, QString text, QVariantList boundValues);
+
+    bool m_isQuery;
+    QString m_text;
+    QVariantList m_boundValues;
+};
+
+struct FieldServices {
+    QSqlDatabase database;
+    FailureSink& failures;
+    // The main window's location label, which tells how many rows were read.
+    std::function<void(const QString&)> showLocationText;
+};
+
+inline constexpr char kLoadingRowsText[] = "Please wait..... Loading Cities of the world...";
+
+// Empties the box, adds every distinct non-null value of the column (letter case counts), sets
+// the main window's label to "Loaded <rows> Cities of the world..." and the box's text to
+// "Select <column>". A failure is reported as "In get field <description> <number>" and the
+// steps after it still run. Returns the number of rows read.
+int getField(QComboBox& box, const FieldSource& source, const QString& column,
+             const FieldServices& services);
+
+} // namespace nuvar

@@ -1,0 +1,58 @@
+#pragma once
+
+// The city selection dialog: the user narrows country, region and city, and Select makes that
+// city the current location and appends it to the user's locations. Opened without waiting for
+// it, by the Location menu and at a start without any location.
+
+#include "astro/records.h"
+#include "locations/ui/city_selection_frame.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+namespace nuvar {
+
+struct SelectCityServices {
+    CitySelectionServices lists;
+    // The recent-locations editor, to which an unknown city leads: whether this program has
+    // one, and opening it (without waiting for it).
+    std::function<bool()> newLocationAvailable;
+    std::function<void()> openNewLocation;
+};
+
+inline constexpr char kSelectCityCaption[] = "Select your city";
+inline constexpr char kCityNotFoundQuestion[] =
+    "sorry, can't find your city... Do you want to add it to the database?";
+inline constexpr char kAddingCitiesUnavailable[] =
+    "Adding a city to the database is not available in this version of nuvar yet.";
+
+class SelectCityDialog : public QDialog {
+    Q_OBJECT
+public:
+    // currentCity is the program's current location, which Select replaces.
+    SelectCityDialog(SelectCityServices services, CityRecord& currentCity, QWidget* parent = nullptr);
+
+    CitySelectionFrame* frame() const { return m_frame; }
+
+    // Select: the Locations row named by the three texts becomes the current city and a new
+    // CurrentLoc row, and the dialog closes; a city that is not there leads to the question.
+    void OKButton_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cityNotFound();
+
+    SelectCityServices m_services;
+    CityRecord& m_currentCity;
+    CitySelectionFrame* m_frame = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    bool m_opened = false;
+};
+
+} // namespace nuvar
