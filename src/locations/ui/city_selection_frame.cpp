@@ -72,7 +72,8 @@ QString CitySelectionFrame::city() const {
 void CitySelectionFrame::openLists() {
     if (m_services.showLocationText)
         m_services.showLocationText(QString::fromLatin1(kLoadingCitiesText));
-    getField(*countryBox(), FieldSource::table(QString::fromLatin1(kLocationsTable)), QStringLiteral("Country"),
+    getField(*countryBox(), FieldSource::table(QString::fromLatin1(kLocationsTable)),
+             QStringLiteral("Country"),
              {m_services.store.database(), m_services.failures, m_services.showLocationText});
     window()->update();
     m_loaded = true;
@@ -91,11 +92,12 @@ void CitySelectionFrame::LoadRegion() {
     cityBox()->clear();
     cityBox()->clearEditText();
     // Refilling the regions ends with their new text, which loads the (still empty) city list.
-    getField(*regionBox(),
-             FieldSource::query(QStringLiteral("SELECT Region FROM Locations WHERE Country = ? ORDER BY rowid"),
-                                {country()}),
-             QStringLiteral("Region"),
-             {m_services.store.database(), m_services.failures, m_services.showLocationText});
+    getField(
+        *regionBox(),
+        FieldSource::query(QStringLiteral("SELECT Region FROM Locations WHERE Country = ? ORDER BY rowid"),
+                           {country()}),
+        QStringLiteral("Region"),
+        {m_services.store.database(), m_services.failures, m_services.showLocationText});
 }
 
 void CitySelectionFrame::LoadCity() {

@@ -47,7 +47,6 @@ inline constexpr char kLoadingRowsText[] = "Please wait..... Loading Cities of t
 // the main window's label to "Loaded <rows> Cities of the world..." and the box's text to
 // "Select <column>". A failure is reported as "In get field <description> <number>" and the
 // steps after it still run. Returns the number of rows read.
-int getField(QComboBox& box, const FieldSource& source, const QString& column,
-             const FieldServices& services);
+int getField(QComboBox& box, const FieldSource& source, const QString& column, const FieldServices& services);
 
 } // namespace nuvar

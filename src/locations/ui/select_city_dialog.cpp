@@ -73,8 +73,9 @@ void SelectCityDialog::OKButton_Click() {
             nuvar::raise(ErrorNumber::DatabaseNotFound);
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        prepareOrThrow(query, QStringLiteral("SELECT CityId FROM Locations WHERE Country = ? AND Region = ? AND "
-                                             "City = ? ORDER BY rowid LIMIT 1"));
+        prepareOrThrow(query,
+                       QStringLiteral("SELECT CityId FROM Locations WHERE Country = ? AND Region = ? AND "
+                                      "City = ? ORDER BY rowid LIMIT 1"));
         query.addBindValue(m_frame->country());
         query.addBindValue(m_frame->region());
         query.addBindValue(m_frame->city());

@@ -1,0 +1,393 @@
+#include "city_database.h"
+
+#include "locations/ui/city_selection_frame.h"
+#include "locations/ui/get_field.h"
+#include "locations/ui/select_city_dialog.h"
+#include "ui/common/message_box.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace nuvar;
+using nuvar::test::CityDatabase;
+
+namespace {
+
+QStringList entries(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+// What a pick from the drop-down list does: the entry becomes current, then the box reports it.
+bool pick(QComboBox* box, const QString& text) {
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    return true;
+}
+
+// A small world in table order. Karachi comes first so Pakistan's regions are not in name order;
+// Punjab is a region of two countries.
+void addWorld(CityDatabase& db) {
+    db.addLocation(2, QStringLiteral("Karachi"), QStringLiteral("Sindh"), QStringLiteral("Pakistan"), 24.86,
+                   67.01, QStringLiteral("5"));
+    db.addLocation(1, QStringLiteral("Lahore"), QStringLiteral("Punjab"), QStringLiteral("Pakistan"), 31.5497,
+                   74.3436, QStringLiteral("5"));
+    db.addLocation(3, QStringLiteral("Amritsar"), QStringLiteral("Punjab"), QStringLiteral("India"), 31.63,
+                   74.87, QStringLiteral("5:30"));
+    db.addLocation(4, QStringLiteral("Multan"), QStringLiteral("Punjab"), QStringLiteral("Pakistan"));
+    db.addLocation(5, QStringLiteral("Mumbai"), QStringLiteral("Maharashtra"), QStringLiteral("India"));
+    db.addLocation(6, QStringLiteral("'Ali Sabieh"), QStringLiteral("Ali Sabieh"),
+                   QStringLiteral("Djibouti"));
+    db.addLocation(7, QStringLiteral("Abidjan"), QStringLiteral("Lagunes"), QStringLiteral("Cote d'Ivoire"));
+    db.addLocation(8, QStringLiteral("N'Djamena"), QStringLiteral("Chari-Baguirmi"), QStringLiteral("Chad"));
+}
+
+// The dialog on its own: the location label and the editor are recorded.
+struct DialogFixture {
+    CityDatabase db;
+    CityRecord currentCity;
+    QStringList locationTexts;
+    bool editorAvailable = false;
+    int editorOpened = 0;
+    QPointer<SelectCityDialog> dialog;
+
+    DialogFixture() {
+        addWorld(db);
+        currentCity.city = "Before";
+        currentCity.CityID = 99;
+    }
+    ~DialogFixture() { delete dialog; }
+
+    CitySelectionServices listServices() {
+        return {db.store(), db.failures, [this](const QString& text) { locationTexts << text; }};
+    }
+    void open() {
+        SelectCityServices services{listServices(), [this] { return editorAvailable; },
+                                    [this] { ++editorOpened; }};
+        dialog = new SelectCityDialog(std::move(services), currentCity);
+        dialog->show();
+    }
+    CitySelectionFrame* frame() const { return dialog->frame(); }
+    QStringList texts() const { return {frame()->country(), frame()->region(), frame()->city()}; }
+    bool choose(const QString& country, const QString& region, const QString& city) const {
+        return pick(frame()->countryBox(), country) && pick(frame()->regionBox(), region) &&
+               pick(frame()->cityBox(), city);
+    }
+    void clickSelect() const {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class SelectCityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBox::clearAnswered();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    }
+    void cleanup() { MessageBox::setNextAnswer(QMessageBox::NoButton); }
+
+    // The list filler.
+
+    void tableSourceListsEachValueOnceInColumnOrder() {
+        CityDatabase db;
+        for (const char* country : {"B", "A", "B", "C"})
+            db.addLocation(1, QStringLiteral("x"), QStringLiteral("r"), QString::fromLatin1(country));
+        QComboBox box;
+        box.setEditable(true);
+        box.addItem(QStringLiteral("left over"));
+        QStringList labels;
+        bool hourglass = false;
+        const FieldServices services{db.store().database(), db.failures, [&](const QString& text) {
+                                         labels << text;
+                                         hourglass =
+                                             QGuiApplication::overrideCursor() &&
+                                             QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                                     }};
+
+        QCOMPARE(getField(box, FieldSource::table(QStringLiteral("Locations")), QStringLiteral("Country"),
+                          services),
+                 4);
+        QCOMPARE(entries(&box), (QStringList{"A", "B", "C"}));
+        QCOMPARE(box.currentText(), QStringLiteral("Select Country"));
+        QCOMPARE(labels.last(), QStringLiteral("Loaded 4 Cities of the world..."));
+        QVERIFY(hourglass);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(db.failures.texts.empty());
+    }
+
+    void querySourceKeepsFirstSeenOrderAndCaseAndSkipsNulls() {
+        CityDatabase db;
+        db.addLocation(1, QStringLiteral("a"), QStringLiteral("ontario"), QStringLiteral("Canada"));
+        db.addLocation(2, QStringLiteral("b"), QVariant(), QStringLiteral("Canada"));
+        db.addLocation(3, QStringLiteral("c"), QStringLiteral("Ontario"), QStringLiteral("Canada"));
+        db.addLocation(4, QStringLiteral("d"), QStringLiteral("Yukon"), QStringLiteral("Elsewhere"));
+        db.addLocation(5, QStringLiteral("e"), QStringLiteral("ontario"), QStringLiteral("Canada"));
+        db.addLocation(6, QStringLiteral("f"), QStringLiteral("Alberta"), QStringLiteral("Canada"));
+        QComboBox box;
+        box.setEditable(true);
+        QString label;
+        const FieldServices services{db.store().database(), db.failures,
+                                     [&](const QString& text) { label = text; }};
+
+        const int rows = getField(
+            box,
+            FieldSource::query(QStringLiteral("SELECT * FROM Locations WHERE Country = ? ORDER BY rowid"),
+                               {"Canada"}),
+            QStringLiteral("Region"), services);
+        QCOMPARE(rows, 5);
+        QCOMPARE(entries(&box), (QStringList{"ontario", "Ontario", "Alberta"}));
+        QCOMPARE(box.currentText(), QStringLiteral("Select Region"));
+        QCOMPARE(label, QStringLiteral("Loaded 5 Cities of the world..."));
+    }
+
+    void failuresAreReportedAndTheListStillEndsItsSteps_data() {
+        QTest::addColumn<bool>("isQuery");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no such table") << false << "Cities"
+                                       << "City"
+                                       << "In get field The database has no such table 3078";
+        QTest::newRow("statement as a table name") << false << "Locations; DROP TABLE Locations"
+                                                   << "City"
+                                                   << "In get field The database has no such table 3078";
+        QTest::newRow("no such column in the table") << false << "Locations"
+                                                     << "Province"
+                                                     << "In get field Item not found in this collection 3265";
+        QTest::newRow("no such column in the query") << true << "SELECT City FROM Locations"
+                                                     << "Region"
+                                                     << "In get field Item not found in this collection 3265";
+    }
+    void failuresAreReportedAndTheListStillEndsItsSteps() {
+        QFETCH(bool, isQuery);
+        QFETCH(QString, source);
+        QFETCH(QString, column);
+        QFETCH(QString, failure);
+        CityDatabase db;
+        addWorld(db);
+        QComboBox box;
+        box.setEditable(true);
+        box.addItem(QStringLiteral("old entry"));
+        QString label;
+        const FieldServices services{db.store().database(), db.failures,
+                                     [&](const QString& text) { label = text; }};
+
+        const FieldSource fieldSource = isQuery ? FieldSource::query(source, {}) : FieldSource::table(source);
+        QCOMPARE(getField(box, fieldSource, column, services), 0);
+        QCOMPARE(db.failures.texts, (std::vector<std::string>{failure.toStdString()}));
+        QCOMPARE(box.count(), 0);
+        QCOMPARE(box.currentText(), QStringLiteral("Select ") + column);
+        QCOMPARE(label, QStringLiteral("Loaded 0 Cities of the world..."));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(db.store().cityExists(QStringLiteral("Pakistan"), QStringLiteral("Punjab"),
+                                      QStringLiteral("Lahore")));
+    }
+
+    // The dialog and its lists.
+
+    void opensWithTheCountryListFilled() {
+        DialogFixture f;
+        f.open();
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Select your city"));
+        QVERIFY(!f.dialog->isModal());
+        QCOMPARE(f.frame()->title(), QStringLiteral("Selct your Country, Region or State and City"));
+        QCOMPARE(f.dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->text(),
+                 QStringLiteral("Select"));
+        QCOMPARE(f.dialog->findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(),
+                 QStringLiteral("Cancel"));
+        QCOMPARE(f.dialog->findChild<QLabel*>(QStringLiteral("Label1_1"))->text(),
+                 QStringLiteral("Region/State"));
+
+        QVERIFY(f.frame()->isLoaded());
+        QCOMPARE(entries(f.frame()->countryBox()),
+                 (QStringList{"Chad", "Cote d'Ivoire", "Djibouti", "India", "Pakistan"}));
+        QCOMPARE(f.texts(), (QStringList{"Select Country", "", ""}));
+        QCOMPARE(f.frame()->regionBox()->count(), 0);
+        QCOMPARE(f.frame()->cityBox()->count(), 0);
+        QCOMPARE(f.locationTexts.first(), QStringLiteral("Please wait... Loading Cities of the world..."));
+        QCOMPARE(f.locationTexts.last(), QStringLiteral("Loaded 8 Cities of the world..."));
+    }
+
+    void pickingACountryFillsItsRegionsAndEmptiesTheCities() {
+        DialogFixture f;
+        f.open();
+        QVERIFY(pick(f.frame()->countryBox(), QStringLiteral("Pakistan")));
+        QCOMPARE(entries(f.frame()->regionBox()), (QStringList{"Sindh", "Punjab"}));
+        QCOMPARE(f.texts(), (QStringList{"Pakistan", "Select Region", "Select City"}));
+        QCOMPARE(f.frame()->cityBox()->count(), 0);
+
+        // A second country replaces both lists.
+        QVERIFY(pick(f.frame()->regionBox(), QStringLiteral("Sindh")));
+        QCOMPARE(entries(f.frame()->cityBox()), QStringList{"Karachi"});
+        QVERIFY(pick(f.frame()->countryBox(), QStringLiteral("India")));
+        QCOMPARE(entries(f.frame()->regionBox()), (QStringList{"Punjab", "Maharashtra"}));
+        QCOMPARE(f.texts(), (QStringList{"India", "Select Region", "Select City"}));
+        QCOMPARE(f.frame()->cityBox()->count(), 0);
+
+        // Typing a country loads nothing until one is picked.
+        f.frame()->countryBox()->setEditText(QStringLiteral("Pakistan"));
+        QCOMPARE(entries(f.frame()->regionBox()), (QStringList{"Punjab", "Maharashtra"}));
+    }
+
+    void aRegionListsItsCitiesInEveryCountry() {
+        DialogFixture f;
+        f.open();
+        QVERIFY(pick(f.frame()->countryBox(), QStringLiteral("Pakistan")));
+        QVERIFY(pick(f.frame()->regionBox(), QStringLiteral("Punjab")));
+        QCOMPARE(entries(f.frame()->cityBox()), (QStringList{"Lahore", "Amritsar", "Multan"}));
+        QCOMPARE(f.frame()->city(), QStringLiteral("Select City"));
+
+        // Typing the region's name loads its cities as picking does.
+        f.frame()->regionBox()->setEditText(QStringLiteral("Maharashtra"));
+        QCOMPARE(entries(f.frame()->cityBox()), QStringList{"Mumbai"});
+        QVERIFY(f.db.failures.texts.empty());
+    }
+
+    void beforeOpeningTheListsOnlyAskForACountry() {
+        DialogFixture f;
+        CitySelectionFrame frame(kReportDialogLayout, f.listServices(), nullptr);
+        frame.countryBox()->addItem(QStringLiteral("Pakistan"));
+        QVERIFY(pick(frame.countryBox(), QStringLiteral("Pakistan")));
+        frame.regionBox()->setEditText(QStringLiteral("Punjab"));
+
+        QCOMPARE(MessageBox::answered().size(), 2);
+        QCOMPARE(MessageBox::answered().at(0).text, QStringLiteral("Select a country first"));
+        QCOMPARE(MessageBox::answered().at(1).text, QStringLiteral("Select a country and region first"));
+        QCOMPARE(frame.regionBox()->count(), 0);
+        QCOMPARE(frame.cityBox()->count(), 0);
+
+        frame.openLists();
+        QVERIFY(frame.isLoaded());
+        QCOMPARE(frame.countryBox()->count(), 5);
+    }
+
+    // Select.
+
+    void selectMakesTheCityCurrentAndAddsOneRow_data() {
+        QTest::addColumn<bool>("alreadyCurrent");
+        QTest::newRow("new to the user") << false;
+        QTest::newRow("already among the user's locations") << true;
+    }
+    void selectMakesTheCityCurrentAndAddsOneRow() {
+        QFETCH(bool, alreadyCurrent);
+        DialogFixture f;
+        QStringList before;
+        if (alreadyCurrent) {
+            f.db.addCurrentLocation(1, QStringLiteral("Lahore"), QStringLiteral("Punjab"),
+                                    QStringLiteral("Pakistan"));
+            before = f.db.currentLocations();
+        }
+        f.open();
+        QVERIFY(f.choose(QStringLiteral("Pakistan"), QStringLiteral("Punjab"), QStringLiteral("Lahore")));
+        f.clickSelect();
+
+        QCOMPARE(f.db.currentLocations(), before + QStringList{"1 Lahore/Punjab/Pakistan"});
+        QCOMPARE(f.currentCity.city, std::string("Lahore"));
+        QCOMPARE(f.currentCity.CityID, 1);
+        QCOMPARE(f.currentCity.Latitude, 31.5497);
+        QCOMPARE(f.currentCity.TimeZone, std::string("5"));
+        QVERIFY(MessageBox::answered().isEmpty());
+        QTRY_VERIFY(!f.dialog);
+    }
+
+    void anUnknownCityAsksAndNoLeavesTheDialogAsItWas_data() {
+        QTest::addColumn<QStringList>("choice"); // empty: the texts the dialog opens with
+        QTest::newRow("untouched lists") << QStringList{};
+        QTest::newRow("city of another region") << QStringList{"Pakistan", "Sindh", "Lahore"};
+        QTest::newRow("letter case differs") << QStringList{"Pakistan", "Punjab", "lahore"};
+    }
+    void anUnknownCityAsksAndNoLeavesTheDialogAsItWas() {
+        QFETCH(QStringList, choice);
+        DialogFixture f;
+        f.open();
+        if (!choice.isEmpty()) {
+            QVERIFY(pick(f.frame()->countryBox(), choice[0]));
+            QVERIFY(pick(f.frame()->regionBox(), choice[1]));
+            f.frame()->cityBox()->setEditText(choice[2]);
+        }
+        const QStringList texts = f.texts();
+        const QStringList cities = entries(f.frame()->cityBox());
+        MessageBox::setNextAnswer(QMessageBox::No);
+        f.clickSelect();
+
+        QCOMPARE(MessageBox::answered().size(), 1);
+        QCOMPARE(MessageBox::answered().first().icon, QMessageBox::Question);
+        QCOMPARE(MessageBox::answered().first().text,
+                 QStringLiteral("sorry, can't find your city... Do you want to add it to the database?"));
+        QCOMPARE(f.texts(), texts);
+        QCOMPARE(entries(f.frame()->cityBox()), cities);
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(f.db.currentLocations().isEmpty());
+        QCOMPARE(f.currentCity.city, std::string("Before"));
+        QCOMPARE(f.editorOpened, 0);
+    }
+
+    void yesOpensTheEditorOnlyWhenTheProgramHasOne() {
+        DialogFixture f;
+        f.open();
+        MessageBox::setNextAnswer(QMessageBox::Yes);
+        f.clickSelect();
+        QCOMPARE(MessageBox::answered().size(), 2);
+        QCOMPARE(
+            MessageBox::answered().last().text,
+            QStringLiteral("Adding a city to the database is not available in this version of nuvar yet."));
+        QVERIFY(f.dialog->isVisible());
+        QCOMPARE(f.editorOpened, 0);
+
+        f.editorAvailable = true;
+        f.clickSelect();
+        QCOMPARE(f.editorOpened, 1);
+        QTRY_VERIFY(!f.dialog);
+        QVERIFY(f.db.currentLocations().isEmpty());
+    }
+
+    void namesWithApostrophesAreMatchedLikeAnyOther_data() {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("in the country") << "Cote d'Ivoire"
+                                        << "Lagunes"
+                                        << "Abidjan"
+                                        << "7 Abidjan/Lagunes/Cote d'Ivoire";
+        QTest::newRow("in the city") << "Chad"
+                                     << "Chari-Baguirmi"
+                                     << "N'Djamena"
+                                     << "8 N'Djamena/Chari-Baguirmi/Chad";
+        QTest::newRow("leading") << "Djibouti"
+                                 << "Ali Sabieh"
+                                 << "'Ali Sabieh"
+                                 << "6 'Ali Sabieh/Ali Sabieh/Djibouti";
+    }
+    void namesWithApostrophesAreMatchedLikeAnyOther() {
+        QFETCH(QString, country);
+        QFETCH(QString, region);
+        QFETCH(QString, city);
+        QFETCH(QString, row);
+        DialogFixture f;
+        f.open();
+        QVERIFY(f.choose(country, region, city));
+        f.clickSelect();
+        QCOMPARE(f.db.currentLocations(), QStringList{row});
+        QVERIFY(f.db.failures.texts.empty());
+        QTRY_VERIFY(!f.dialog);
+    }
+};
+
+QTEST_MAIN(SelectCityTest)
+#include "select_city_test.moc"
