@@ -4,6 +4,7 @@
 #include "app/splash_window.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
+#include "locations/ui/city_selection_factory.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
 #include "ui/common/message_box.h"
@@ -104,6 +105,8 @@ void Program::createMainWindow() {
     services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
     m_failures.setWindow(m_mainWindow.get());
+    m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
+                                   citySelectionFactory(*m_store, m_failures, m_state.currentCity));
 }
 
 bool Program::startUp() {
@@ -135,8 +138,13 @@ bool Program::startUp() {
     }
     CurrentCityLoad loaded = CurrentCityLoad::Failed;
     runStep(m_failures, kStartupStyle, [&] { loaded = m_store->loadCurrentCity(m_state.currentCity); });
-    if (loaded == CurrentCityLoad::Empty && m_mainWindow)
+    if (loaded == CurrentCityLoad::Empty && m_mainWindow) {
+        // Only the menu command holds the cycle while the user picks; at start it goes on.
+        const bool cycleRuns = m_mainWindow->mainTimer().isActive();
         m_mainWindow->openWindow(SecondaryWindow::CitySelection);
+        if (cycleRuns)
+            m_mainWindow->mainTimer().start();
+    }
     m_state.defaultTwilightAngle = Fixed4::fromDouble(18);
     m_state.hijriMonthNames = defaultHijriMonthNames();
     if (m_mainWindow) {
