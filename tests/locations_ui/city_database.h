@@ -47,4 +47,8 @@ private:
     std::unique_ptr<LocationStore> m_store;
 };
 
+// A small world in table order. Karachi comes first so Pakistan's regions are not in name order;
+// Punjab is a region of two countries; some names hold apostrophes.
+void addWorld(CityDatabase& db);
+
 } // namespace nuvar::test

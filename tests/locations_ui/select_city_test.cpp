@@ -1,4 +1,5 @@
 #include "city_database.h"
+#include "list_picking.h"
 
 #include "locations/ui/city_selection_frame.h"
 #include "locations/ui/get_field.h"
@@ -15,43 +16,12 @@
 #include <QTest>
 
 using namespace nuvar;
+using nuvar::test::addWorld;
 using nuvar::test::CityDatabase;
+using nuvar::test::entries;
+using nuvar::test::pick;
 
 namespace {
-
-QStringList entries(const QComboBox* box) {
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i)
-        texts << box->itemText(i);
-    return texts;
-}
-
-// What a pick from the drop-down list does: the entry becomes current, then the box reports it.
-bool pick(QComboBox* box, const QString& text) {
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-    return true;
-}
-
-// A small world in table order. Karachi comes first so Pakistan's regions are not in name order;
-// Punjab is a region of two countries.
-void addWorld(CityDatabase& db) {
-    db.addLocation(2, QStringLiteral("Karachi"), QStringLiteral("Sindh"), QStringLiteral("Pakistan"), 24.86,
-                   67.01, QStringLiteral("5"));
-    db.addLocation(1, QStringLiteral("Lahore"), QStringLiteral("Punjab"), QStringLiteral("Pakistan"), 31.5497,
-                   74.3436, QStringLiteral("5"));
-    db.addLocation(3, QStringLiteral("Amritsar"), QStringLiteral("Punjab"), QStringLiteral("India"), 31.63,
-                   74.87, QStringLiteral("5:30"));
-    db.addLocation(4, QStringLiteral("Multan"), QStringLiteral("Punjab"), QStringLiteral("Pakistan"));
-    db.addLocation(5, QStringLiteral("Mumbai"), QStringLiteral("Maharashtra"), QStringLiteral("India"));
-    db.addLocation(6, QStringLiteral("'Ali Sabieh"), QStringLiteral("Ali Sabieh"),
-                   QStringLiteral("Djibouti"));
-    db.addLocation(7, QStringLiteral("Abidjan"), QStringLiteral("Lagunes"), QStringLiteral("Cote d'Ivoire"));
-    db.addLocation(8, QStringLiteral("N'Djamena"), QStringLiteral("Chari-Baguirmi"), QStringLiteral("Chad"));
-}
 
 // The dialog on its own: the location label and the editor are recorded.
 struct DialogFixture {
