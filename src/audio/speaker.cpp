@@ -4,16 +4,35 @@ namespace nuvar {
 
 namespace {
 const QString kPreferredEngine = QStringLiteral("flite");
+constexpr int kReleaseAfterMs = 5000;
 } // namespace
 
 QtSpeaker::QtSpeaker(FailureSink& failures, QObject* parent) : QObject(parent), m_failures(failures) {
     const QStringList engines = QTextToSpeech::availableEngines();
-    if (engines.isEmpty())
+    m_engineInstalled = !engines.isEmpty();
+    if (m_engineInstalled)
+        m_engineName = chooseEngine(engines);
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(kReleaseAfterMs);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &QtSpeaker::releaseEngine);
+}
+
+QTextToSpeech* QtSpeaker::engine() {
+    if (!m_speech && m_engineInstalled) {
+        m_speech = new QTextToSpeech(m_engineName, this);
+        connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeaker::onStateChanged);
+        connect(m_speech, &QTextToSpeech::errorOccurred, this,
+                [this](QTextToSpeech::ErrorReason, const QString& description) { onError(description); });
+    }
+    return m_speech;
+}
+
+void QtSpeaker::releaseEngine() {
+    if (!m_speech || m_speaking || !m_queue.isEmpty())
         return;
-    m_speech = new QTextToSpeech(chooseEngine(engines), this);
-    connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeaker::onStateChanged);
-    connect(m_speech, &QTextToSpeech::errorOccurred, this,
-            [this](QTextToSpeech::ErrorReason, const QString& description) { onError(description); });
+    m_speech->disconnect(this);
+    m_speech->deleteLater();
+    m_speech = nullptr;
 }
 
 QString QtSpeaker::chooseEngine(const QStringList& availableEngines) {
@@ -22,12 +41,12 @@ QString QtSpeaker::chooseEngine(const QStringList& availableEngines) {
 
 bool QtSpeaker::hasEngine() const {
     // A playback error (no audio device yet) may pass; an engine that failed to start will not.
-    return m_speech && !(m_speech->state() == QTextToSpeech::Error &&
-                         m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization);
+    return m_engineInstalled && !(m_speech && m_speech->state() == QTextToSpeech::Error &&
+                                  m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization);
 }
 
 QString QtSpeaker::engineName() const {
-    return m_speech ? m_speech->engine() : QString();
+    return m_engineName;
 }
 
 void QtSpeaker::say(const std::string& text) {
@@ -35,6 +54,7 @@ void QtSpeaker::say(const std::string& text) {
         raise(ErrorNumber::NoSpeechEngine);
     if (text.empty())
         return; // the engine would not change state for it, and the queue would wait forever
+    m_releaseTimer.stop();
     m_queue.append(QString::fromStdString(text));
     if (!m_speaking)
         speakNext();
@@ -44,14 +64,20 @@ void QtSpeaker::stopSpeaking() {
     m_queue.clear();
     if (m_speech)
         m_speech->stop();
+    m_releaseTimer.start();
 }
 
 void QtSpeaker::speakNext() {
-    if (m_queue.isEmpty() || !m_speech)
+    if (m_queue.isEmpty()) {
+        m_releaseTimer.start();
+        return;
+    }
+    QTextToSpeech* speech = engine();
+    if (!speech)
         return;
     // Marked before the call: the state change may come at once or only from the event loop.
     m_speaking = true;
-    m_speech->say(m_queue.takeFirst());
+    speech->say(m_queue.takeFirst());
 }
 
 void QtSpeaker::onStateChanged(QTextToSpeech::State state) {
@@ -61,7 +87,8 @@ void QtSpeaker::onStateChanged(QTextToSpeech::State state) {
         speakNext();
         break;
     case QTextToSpeech::Error:
-        onError(m_speech->errorString());
+        if (m_speech)
+            onError(m_speech->errorString());
         break;
     case QTextToSpeech::Speaking:
     case QTextToSpeech::Paused:

@@ -2,7 +2,9 @@
 
 // Speech through Qt TextToSpeech. Texts queue up and are spoken one after the other (the engine
 // itself would cut a text short for the next one). The offline "flite" engine is preferred when
-// it is installed; without any engine, say() throws, so the caller reports it.
+// it is installed; without any engine, say() throws, so the caller reports it. The engine is
+// made when there is something to say and let go a little after the queue runs dry: an idle
+// engine keeps a worker thread and an audio stream busy, and the program mostly waits.
 
 #include "core/failure.h"
 #include "scheduler/alerts.h"
@@ -10,6 +12,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTextToSpeech>
+#include <QTimer>
 
 namespace nuvar {
 
@@ -33,12 +36,17 @@ public:
     qsizetype pendingTexts() const { return m_queue.size(); }
 
 private:
+    QTextToSpeech* engine();
+    void releaseEngine();
     void speakNext();
     void onStateChanged(QTextToSpeech::State state);
     void onError(const QString& description);
 
     FailureSink& m_failures;
+    bool m_engineInstalled = false;
+    QString m_engineName;
     QTextToSpeech* m_speech = nullptr;
+    QTimer m_releaseTimer;
     QStringList m_queue;
     bool m_speaking = false;
 };
