@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <limits>
 #include <optional>
@@ -36,6 +37,12 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
+    // The dialog font the layout was drawn for; its captions fit their labels in it.
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    setFont(font);
     const auto place = [this](QWidget* control, int left, int top, int width, int height) {
         control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
                              twipsToPixels(this, height));
@@ -61,6 +68,12 @@ void SelectCityDialog::showEvent(QShowEvent* event) {
     if (!m_opened) {
         m_opened = true;
         m_frame->openLists();
+        // Opened at start-up, the dialog shows before the main window does; once the windows
+        // are up it comes to the front, so the main window does not cover it.
+        QTimer::singleShot(0, this, [this] {
+            raise();
+            activateWindow();
+        });
     }
 }
 
