@@ -6,6 +6,7 @@
 // restored.
 
 #include "astro/prayer_times.h"
+#include "astro/qibla.h"
 #include "astro/records.h"
 #include "core/clock.h"
 #include "core/failure.h"
@@ -110,6 +111,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The compass dial in twips: the Qibla line starts at its centre and reaches its edge.
+    static constexpr TwipRect kCompassTwips{2467, 3960, 1500, 1485};
+
+    // The controls as designed (main_window_layout.cpp).
     void buildWindow();
     void buildMenus();
     void buildToolBar();

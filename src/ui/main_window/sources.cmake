@@ -2,6 +2,7 @@ target_sources(nuvar_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/clock_window_link.h
   ${CMAKE_CURRENT_LIST_DIR}/main_window.h
   ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_widgets.h
   ${CMAKE_CURRENT_LIST_DIR}/main_window_widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moon_icons.h

@@ -1,0 +1,269 @@
+#include "ui/main_window/main_window.h"
+
+// The controls of the main window as designed: positions in twips, colours, fonts, menus,
+// toolbar, status panels and the tray icon. What they do lives in main_window.cpp.
+
+#include "ui/common/window_helpers.h"
+#include "ui/main_window/main_window_widgets.h"
+#include "ui/main_window/moon_icons.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace nuvar {
+
+namespace {
+
+// The design, in twips.
+constexpr int kWindowWidth = 6435;
+constexpr int kWindowHeight = 5805;
+constexpr int kToolBarHeight = 420;
+constexpr int kStatusBarHeight = 270;
+constexpr int kWaqtLefts[6] = {0, 1080, 2160, 3240, 4320, 5400};
+constexpr int kWaqtNamesTop = 2520;
+constexpr int kWaqtTimesTop = 2880;
+constexpr int kWaqtWidth = 1050;
+constexpr int kWaqtHeight = 300;
+
+const QColor kWindowBackground(192, 255, 192);
+const QColor kLocationText(0, 128, 0);
+const QColor kWaqtText(255, 0, 0);
+const QColor kCountdownText(0, 0, 255);
+const QColor kQiblaLine(0, 128, 0);
+
+const QString kDesignedPanelText = QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid");
+
+QFont designFont(const QStringList& families, double points, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void MainWindow::buildWindow() {
+    setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
+    setFont(designFont(
+        {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")}, 9.75,
+        true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kWindowBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+
+    m_lblLoc = new QLabel(m_client);
+    m_lblLoc->setObjectName(QStringLiteral("lblLoc"));
+    m_lblLoc->setWordWrap(true);
+    m_lblLoc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColor(m_lblLoc, kLocationText);
+    placeControl(m_lblLoc, 840, 600, 3255, 1815);
+
+    const QFont waqtFont =
+        designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 10.5, true);
+    for (int i = 0; i < 12; ++i) {
+        auto* label = new QLabel(QStringLiteral("Waqt"), m_client);
+        label->setObjectName(QStringLiteral("lblWaqt%1").arg(i));
+        label->setProperty("index", i);
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setFont(waqtFont);
+        setTextColor(label, kWaqtText);
+        placeControl(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
+                     kWaqtHeight);
+        m_lblWaqt[static_cast<std::size_t>(i)] = label;
+    }
+
+    const QFont smallFont = designFont(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        8.25, false);
+    m_lblNextNuvar = new QLabel(m_client);
+    m_lblNextNuvar->setObjectName(QStringLiteral("lblNextNuvar"));
+    m_lblNextNuvar->setAlignment(Qt::AlignCenter);
+    m_lblNextNuvar->setWordWrap(true);
+    m_lblNextNuvar->setFont(smallFont);
+    setTextColor(m_lblNextNuvar, kCountdownText);
+    placeControl(m_lblNextNuvar, 1080, 3240, 4215, 375);
+
+    m_lblQibla = new QLabel(m_client);
+    m_lblQibla->setObjectName(QStringLiteral("lblQibla"));
+    m_lblQibla->setAlignment(Qt::AlignCenter);
+    m_lblQibla->setWordWrap(true);
+    m_lblQibla->setFont(smallFont);
+    placeControl(m_lblQibla, 120, 3600, 6135, 375);
+
+    m_image1 = new PictureBox(QStringLiteral(":/nuvar/compass.svg"), m_client);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    placeControl(m_image1, static_cast<int>(kCompassTwips.left), static_cast<int>(kCompassTwips.top),
+                 static_cast<int>(kCompassTwips.width), static_cast<int>(kCompassTwips.height));
+
+    m_line1 = new LineShape(kQiblaLine, 5, m_client);
+    m_line1->setObjectName(QStringLiteral("Line1"));
+    m_line1->setEnds(QLineF(3240, 4560, 3720, 3960));
+    m_line1->setGeometry(0, 0, width(), height());
+    m_line1->raise();
+}
+
+void MainWindow::placeControl(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
+                         twipsToPixels(this, height));
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
+                             void (MainWindow::*slot)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+    m_actions.insert(action->objectName(), action);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [this, bar](const char* name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        m_actions.insert(menu->objectName(), menu->menuAction());
+        return menu;
+    };
+
+    QMenu* program = addMenu("mnudummynuvar", QStringLiteral("nuvar") + QString(23, QLatin1Char(' ')));
+    addItem(program, "mnuexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
+
+    QMenu* locations = addMenu("mnuLocations", QStringLiteral("Location"));
+    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"),
+            &MainWindow::locationsNew)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), &MainWindow::locationsOpen)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"),
+            &MainWindow::locationsSelect)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"),
+            &MainWindow::locationsEdit)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    locations->addSeparator();
+    addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
+
+    QMenu* view = addMenu("mnuview", QStringLiteral("1019"));
+    addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar)->setCheckable(true);
+    addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar)->setCheckable(true);
+    view->addSeparator();
+    addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
+    addItem(view, "mnuViewOptions", QStringLiteral("1023"), &MainWindow::viewOptionsModal);
+    addItem(view, "mnureports", QStringLiteral("Reports"), &MainWindow::reports);
+    addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
+    view->addSeparator();
+    addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
+    addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop)->setCheckable(true);
+    m_actions.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
+    m_actions.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
+
+    QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
+    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), &MainWindow::viewOptionsModal);
+    addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
+    addItem(tools, "mnusounds", QStringLiteral("Sounds"), &MainWindow::sounds);
+    tools->addSeparator();
+    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), &MainWindow::toolsMoonPhase);
+
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("1027"));
+    addItem(help, "mnuHelpContents", QStringLiteral("1028"), &MainWindow::helpContents);
+    addItem(help, "mnuHelpSearchForHelpOn", QStringLiteral("1029"), &MainWindow::helpContents);
+    help->addSeparator();
+    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), &MainWindow::helpAbout);
+
+    // The tray's menu belongs to the window but never shows in its menu bar.
+    m_trayMenu = new QMenu(QStringLiteral("&SysTray"), this);
+    m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
+    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), &MainWindow::popupOptions);
+    addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
+    addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
+            &MainWindow::popupStartMinimised)
+        ->setCheckable(true);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), &MainWindow::popupLunar);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
+    addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), &MainWindow::popupAbout);
+    m_trayMenu->addSeparator();
+    addItem(m_trayMenu, "mpopsysexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
+}
+
+void MainWindow::buildToolBar() {
+    m_toolBar = new QToolBar(m_client);
+    m_toolBar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setGeometry(0, 0, width(), twipsToPixels(this, kToolBarHeight));
+    const int iconSide = twipsToPixels(this, kToolBarHeight) - 8;
+    m_toolBar->setIconSize(QSize(iconSide, iconSide));
+    QStyle* style = this->style();
+    const struct {
+        const char* key;
+        const char* tip;
+        QIcon icon;
+    } buttons[] = {
+        {"one", "Options...", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
+        {"two", "Internet Browser", style->standardIcon(QStyle::SP_DriveNetIcon)},
+        {"three", "Select City from Database", style->standardIcon(QStyle::SP_DirOpenIcon)},
+        {"four", "Edit Current City", style->standardIcon(QStyle::SP_FileDialogContentsView)},
+        {"five", "Create Reports of Nuvar Times", style->standardIcon(QStyle::SP_FileIcon)},
+        {"moon", "View Lunar Phases for Two Centuries", moonIcon(10)},
+        {"nine", "About Nuvar", style->standardIcon(QStyle::SP_MessageBoxInformation)},
+    };
+    for (const auto& button : buttons) {
+        QAction* action = m_toolBar->addAction(button.icon, QString::fromLatin1(button.tip));
+        const QString key = QString::fromLatin1(button.key);
+        action->setObjectName(QStringLiteral("Toolbar1_") + key);
+        action->setProperty("key", key);
+        action->setToolTip(QString::fromLatin1(button.tip));
+        connect(action, &QAction::triggered, this, [this, key] { onToolbarButton(key); });
+        m_actions.insert(action->objectName(), action);
+    }
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setFixedHeight(twipsToPixels(this, kStatusBarHeight));
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new StatusPanel(bar);
+        panel->setObjectName(QStringLiteral("sbStatusBarPanel%1").arg(i + 1));
+        connect(panel, &StatusPanel::clicked, this, [this, panel] { onPanelClicked(panel); });
+        m_panels[static_cast<std::size_t>(i)] = panel;
+    }
+    m_panels[0]->setText(kDesignedPanelText);
+    m_panels[0]->setToolTip(kDesignedPanelText);
+    m_panels[0]->setMinimumWidth(1);
+    bar->addWidget(m_panels[0], 1);
+    bar->addPermanentWidget(m_panels[1]);
+    bar->addPermanentWidget(m_panels[2]);
+}
+
+void MainWindow::buildTrayIcon() {
+    m_tray = new QSystemTrayIcon(this);
+    m_tray->setObjectName(QStringLiteral("trayIcon"));
+    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::handleTrayActivation);
+}
+
+} // namespace nuvar
