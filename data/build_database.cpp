@@ -8,6 +8,8 @@
 // The file is written beside OUTPUT under a temporary name and renamed when complete, so a
 // failed build never leaves a half-made database behind.
 
+#include "locations/store/name_collation.h"
+#include "locations/store/schema.h"
 #include "locations/store/search_fold.h"
 #include "locations/store/search_schema.h"
 
@@ -152,39 +154,15 @@ void execPrepared(QSqlQuery& query) {
         fail(QStringLiteral("%1: %2").arg(query.lastQuery().left(60), query.lastError().text()));
 }
 
-const char* const kSchema[] = {
-    "CREATE TABLE Countries (CountryID INTEGER PRIMARY KEY, Country TEXT NOT NULL)",
-    "CREATE TABLE Regions (RegionID INTEGER PRIMARY KEY, Region TEXT NOT NULL, CountryID INTEGER NOT NULL)",
-    "CREATE TABLE Cities (CityId INTEGER PRIMARY KEY, City TEXT NOT NULL, RegionID INTEGER NOT NULL,"
-    " Latitude REAL NOT NULL, Longitude REAL NOT NULL, TimeZone TEXT NOT NULL, ZoneName TEXT)",
-    // The first ten columns keep this order: the locations grid sizes its columns by position.
-    "CREATE TABLE Locations (CityId INTEGER, City TEXT, Region TEXT, Country TEXT, Latitude REAL,"
-    " Longitude REAL, TimeZone TEXT, MSL REAL, isHanafi INTEGER, isNorthernHemisphere INTEGER,"
-    " TwilightAngle NUMERIC, ZoneName TEXT)",
-    "CREATE TABLE CurrentLoc (CityId INTEGER, City TEXT, Region TEXT, Country TEXT, Latitude REAL,"
-    " Longitude REAL, TimeZone TEXT, MSL REAL, isHanafi INTEGER, isNorthernHemisphere INTEGER,"
-    " TwilightAngle NUMERIC, ZoneName TEXT, ID INTEGER PRIMARY KEY AUTOINCREMENT)",
-};
-
 // The build of Locations from the source tables: every city with its region and country,
-// the seven columns in this order, sorted by city name.
+// the seven columns in this order, sorted alphabetically by city name.
 const char kBuildLocations[] =
     "INSERT INTO Locations (CityId, City, Region, Country, Latitude, Longitude, TimeZone)"
     " SELECT Cities.CityId, Cities.City, Regions.Region, Countries.Country, Cities.Latitude,"
     " Cities.Longitude, Cities.TimeZone"
     " FROM (Cities INNER JOIN Regions ON Cities.RegionID = Regions.RegionID)"
     " INNER JOIN Countries ON Regions.CountryID = Countries.CountryID"
-    " ORDER BY Cities.City";
-
-const char* const kIndexes[] = {
-    "CREATE INDEX LocationsCountry ON Locations (Country)",
-    "CREATE INDEX LocationsRegion ON Locations (Country, Region)",
-    "CREATE INDEX LocationsCity ON Locations (City)",
-    "CREATE INDEX LocationsCityId ON Locations (CityId)",
-    "CREATE INDEX CurrentLocCityId ON CurrentLoc (CityId)",
-    "CREATE INDEX RegionsCountry ON Regions (CountryID)",
-    "CREATE INDEX CitiesRegion ON Cities (RegionID)",
-};
+    " ORDER BY Cities.City COLLATE ALPHABETICAL, Cities.CityId";
 
 void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
     QSqlQuery query(db);
@@ -192,7 +170,9 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
     exec(query, QStringLiteral("PRAGMA synchronous = OFF"));
     if (!db.transaction())
         fail(db.lastError().text());
-    for (const char* sql : kSchema)
+    for (const char* sql : nuvar::kSourceTablesSchema)
+        exec(query, QString::fromLatin1(sql));
+    for (const char* sql : nuvar::kLocationTablesSchema)
         exec(query, QString::fromLatin1(sql));
 
     // Countries and regions numbered in the order of country code and region name, so the ids
@@ -237,7 +217,7 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
     }
 
     exec(query, QString::fromLatin1(kBuildLocations));
-    for (const char* sql : kIndexes)
+    for (const char* sql : nuvar::kLocationIndexes)
         exec(query, QString::fromLatin1(sql));
 
     // The columns the source tables do not carry.
@@ -296,6 +276,8 @@ int main(int argc, char* argv[]) {
             db.setDatabaseName(partial);
             if (!db.open())
                 fail(db.lastError().text());
+            if (!nuvar::registerAlphabeticalCollation(db))
+                fail(QStringLiteral("cannot register the alphabetical collation"));
             build(db, rows);
             db.close();
         }

@@ -3,9 +3,10 @@
 
 add_executable(nuvar-dbbuild
   ${PROJECT_SOURCE_DIR}/data/build_database.cpp
-  ${PROJECT_SOURCE_DIR}/src/locations/store/search_fold.cpp)
+  ${PROJECT_SOURCE_DIR}/src/locations/store/search_fold.cpp
+  ${PROJECT_SOURCE_DIR}/src/locations/store/name_collation.cpp)
 target_include_directories(nuvar-dbbuild PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(nuvar-dbbuild PRIVATE nuvar_options Qt6::Core Qt6::Sql)
+target_link_libraries(nuvar-dbbuild PRIVATE nuvar_options Qt6::Core Qt6::Sql SQLite::SQLite3 ICU::i18n ICU::uc)
 set_target_properties(nuvar-dbbuild PROPERTIES
   AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)

@@ -41,7 +41,7 @@ nuvar::LocationStore& store() {
 void fill(benchmark::State& state, const nuvar::FieldSource& source, const QString& column) {
     QComboBox box;
     box.setEditable(true);
-    const nuvar::FieldServices services{store().database(), failures(), [](const QString&) {}};
+    const nuvar::FieldServices services{store(), failures(), [](const QString&) {}};
     int rows = 0;
     for (auto _ : state) {
         rows = nuvar::getField(box, source, column, services);
@@ -63,11 +63,7 @@ void BM_LargestRegionCities(benchmark::State& state) {
     largest.exec(
         QStringLiteral("SELECT Region FROM Locations GROUP BY Region ORDER BY count(*) DESC LIMIT 1"));
     largest.next();
-    fill(
-        state,
-        nuvar::FieldSource::query(
-            QStringLiteral("SELECT City FROM Locations WHERE Region = ? ORDER BY rowid"), {largest.value(0)}),
-        QStringLiteral("City"));
+    fill(state, nuvar::FieldSource::citiesOfRegion(largest.value(0).toString()), QStringLiteral("City"));
 }
 
 // The dialog from construction to its filled country list, as the Location menu opens it.

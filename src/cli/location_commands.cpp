@@ -4,10 +4,9 @@
 #include "core/numbers.h"
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
+#include "platform/core_application.h"
 #include "platform/stderr_failure_sink.h"
 #include "settings/program_paths.h"
-
-#include <QCoreApplication>
 
 #include <climits>
 #include <memory>
@@ -19,17 +18,6 @@ namespace {
 constexpr int kDefaultSearchLimit = 50;
 constexpr char kChooseHint[] =
     "choose one with \"nuvar-cli location set --city-id N\" (\"nuvar-cli city search NAME\" finds N)";
-
-// Qt loads its database drivers as plugins, which needs an application object; the command
-// line has none of its own. It lives until the process ends.
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "nuvar-cli";
-    static char* argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-}
 
 // The user's database, opened for one command; failures and messages go to stderr.
 struct UserDatabase {

@@ -1,6 +1,7 @@
 #include "locations/store/location_store.h"
 
 #include "locations/store/city_row.h"
+#include "locations/store/name_collation.h"
 #include "locations/store/sql_failure.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,8 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
             throw failure;
         }
         probe.finish();
+        if (!registerAlphabeticalCollation(db))
+            raise(ErrorNumber::DatabaseError);
         // A kill during a write leaves the rollback journal to undo it at the next open.
         probe.exec(QStringLiteral("PRAGMA synchronous = FULL"));
         m_openFailure.reset();

@@ -10,6 +10,7 @@
 
 #include "astro/records.h"
 #include "core/failure.h"
+#include "locations/store/field_source.h"
 #include "locations/store/store_messages.h"
 #include "settings/program_paths.h"
 
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace nuvar {
 
@@ -47,7 +49,7 @@ public:
     bool open(const ProgramPaths& paths) { return open(paths.databaseFile(), paths.shippedDatabaseFile()); }
     bool isOpen() const;
 
-    // The program's one connection, for the dialogs' own queries.
+    // The program's one connection, for the store layer's own readers (city search).
     QSqlDatabase database() const;
     QString connectionName() const { return m_connectionName; }
 
@@ -69,6 +71,14 @@ public:
     // leaves the new id in currentCity.CityID. Returns the new id, or nothing on failure
     // (reported; currentCity unchanged).
     std::optional<std::int32_t> addCityToLocations(const CityRecord& city, CityRecord& currentCity);
+
+    // The reads behind the selection lists. They throw their failure, so that the caller reports
+    // it in its own words.
+    //   readColumn: every row's value of the column in the source's order (null as nullopt).
+    //   findCityId: the first Locations row with exactly these names, or nothing.
+    std::vector<std::optional<QString>> readColumn(const FieldSource& source, const QString& column) const;
+    std::optional<std::int32_t> findCityId(const QString& country, const QString& region,
+                                           const QString& city) const;
 
 private:
     void requireOpen() const;

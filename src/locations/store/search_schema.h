@@ -11,7 +11,8 @@
 namespace nuvar {
 
 inline constexpr const char* kCitySearchSchema[] = {
-    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, FoldedCity TEXT NOT NULL, FoldedWords TEXT NOT NULL,"
+    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, FoldedCity TEXT NOT NULL, FoldedWords TEXT NOT "
+    "NULL,"
     " FoldedRegion TEXT NOT NULL, FoldedCountry TEXT NOT NULL, Population INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX CitySearchName ON CitySearch (FoldedCity)",
     "CREATE TABLE CitySearchPending (CityId INTEGER PRIMARY KEY)",

@@ -73,8 +73,7 @@ void CitySelectionFrame::openLists() {
     if (m_services.showLocationText)
         m_services.showLocationText(QString::fromLatin1(kLoadingCitiesText));
     getField(*countryBox(), FieldSource::table(QString::fromLatin1(kLocationsTable)),
-             QStringLiteral("Country"),
-             {m_services.store.database(), m_services.failures, m_services.showLocationText});
+             QStringLiteral("Country"), {m_services.store, m_services.failures, m_services.showLocationText});
     window()->update();
     m_loaded = true;
 }
@@ -92,12 +91,8 @@ void CitySelectionFrame::LoadRegion() {
     cityBox()->clear();
     cityBox()->clearEditText();
     // Refilling the regions ends with their new text, which loads the (still empty) city list.
-    getField(
-        *regionBox(),
-        FieldSource::query(QStringLiteral("SELECT Region FROM Locations WHERE Country = ? ORDER BY rowid"),
-                           {country()}),
-        QStringLiteral("Region"),
-        {m_services.store.database(), m_services.failures, m_services.showLocationText});
+    getField(*regionBox(), FieldSource::regionsOfCountry(country()), QStringLiteral("Region"),
+             {m_services.store, m_services.failures, m_services.showLocationText});
 }
 
 void CitySelectionFrame::LoadCity() {
@@ -107,11 +102,8 @@ void CitySelectionFrame::LoadCity() {
     }
     cityBox()->clear();
     cityBox()->clearEditText();
-    getField(*cityBox(),
-             FieldSource::query(QStringLiteral("SELECT City FROM Locations WHERE Region = ? ORDER BY rowid"),
-                                {region()}),
-             QStringLiteral("City"),
-             {m_services.store.database(), m_services.failures, m_services.showLocationText});
+    getField(*cityBox(), FieldSource::citiesOfRegion(region()), QStringLiteral("City"),
+             {m_services.store, m_services.failures, m_services.showLocationText});
 }
 
 void CitySelectionFrame::regionTextChanged() {

@@ -12,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QSqlDatabase;
 
 namespace nuvar {
 

@@ -1,14 +1,11 @@
 #include "locations/ui/get_field.h"
 
-#include "locations/store/sql_failure.h"
+#include "locations/store/location_store.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace nuvar {
 
@@ -25,39 +22,7 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// "SELECT column FROM table ORDER BY column" with both names checked against the schema and
-// quoted, so no name can change what the statement does.
-QString tableStatement(const QSqlDatabase& db, const QString& table, const QString& column) {
-    QString storedTable;
-    for (const QString& name : db.tables()) {
-        if (name.compare(table, Qt::CaseInsensitive) == 0)
-            storedTable = name;
-    }
-    if (storedTable.isEmpty())
-        raise(ErrorNumber::TableNotFound);
-    const QSqlRecord columns = db.record(storedTable);
-    const int index = columns.indexOf(column);
-    if (index < 0)
-        raise(ErrorNumber::ItemNotFound);
-    const QSqlDriver* driver = db.driver();
-    const QString quotedTable = driver->escapeIdentifier(storedTable, QSqlDriver::TableName);
-    const QString quotedColumn = driver->escapeIdentifier(columns.fieldName(index), QSqlDriver::FieldName);
-    // Ties in the column keep the table's own order.
-    return QStringLiteral("SELECT %1 FROM %2 ORDER BY %1, rowid").arg(quotedColumn, quotedTable);
-}
-
 } // namespace
-
-FieldSource::FieldSource(bool isQuery, QString text, QVariantList boundValues)
-    : m_isQuery(isQuery), m_text(std::move(text)), m_boundValues(std::move(boundValues)) {}
-
-FieldSource FieldSource::table(QString tableName) {
-    return FieldSource(false, std::move(tableName), {});
-}
-
-FieldSource FieldSource::query(QString sql, QVariantList boundValues) {
-    return FieldSource(true, std::move(sql), std::move(boundValues));
-}
 
 int getField(QComboBox& box, const FieldSource& source, const QString& column,
              const FieldServices& services) {
@@ -72,40 +37,22 @@ int getField(QComboBox& box, const FieldSource& source, const QString& column,
     int rowsRead = 0;
     QStringList values;
     runStep(services.failures, kGetFieldStyle, [&] {
-        if (!services.database.isOpen())
-            raise(ErrorNumber::DatabaseNotFound);
-        QSqlQuery query(services.database);
-        query.setForwardOnly(true);
-        if (source.isQuery()) {
-            prepareOrThrow(query, source.text());
-            for (const QVariant& value : source.boundValues())
-                query.addBindValue(value);
-            execOrThrow(query);
-        } else {
-            execOrThrow(query, tableStatement(services.database, source.text(), column));
-        }
-        const int index = query.record().indexOf(column);
-        if (index < 0)
-            raise(ErrorNumber::ItemNotFound);
+        const std::vector<std::optional<QString>> rows = services.store.readColumn(source, column);
         if (services.showLocationText)
             services.showLocationText(QString::fromLatin1(kLoadingRowsText));
 
         // One pass with a hash of the values seen, and the items added in one go afterwards: a
         // search of the box per row and a repaint per row would make the whole country list slow.
         QSet<QString> seen;
-        while (query.next()) {
+        for (const std::optional<QString>& value : rows) {
             ++rowsRead;
-            const QVariant value = query.value(index);
-            if (value.isNull())
+            if (!value)
                 continue;
-            QString text = value.toString();
             const qsizetype before = seen.size();
-            seen.insert(text);
+            seen.insert(*value);
             if (seen.size() != before)
-                values.append(std::move(text));
+                values.append(*value);
         }
-        if (query.lastError().isValid())
-            throw sqlFailure(query.lastError());
     });
 
     {

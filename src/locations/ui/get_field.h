@@ -4,10 +4,9 @@
 // Used by the three-list city selection (country, region, city).
 
 #include "core/failure.h"
+#include "locations/store/field_source.h"
 
-#include <QSqlDatabase>
 #include <QString>
-#include <QVariantList>
 
 #include <functional>
 
@@ -15,27 +14,10 @@ class QComboBox;
 
 namespace nuvar {
 
-// Where the rows come from: a whole table read in the order of the column, or a query whose
-// outside values are always bound parameters.
-class FieldSource {
-public:
-    static FieldSource table(QString tableName);
-    static FieldSource query(QString sql, QVariantList boundValues);
-
-    bool isQuery() const { return m_isQuery; }
-    const QString& text() const { return m_text; }
-    const QVariantList& boundValues() const { return m_boundValues; }
-
-private:
-    FieldSource(bool isQuery, QString text, QVariantList boundValues);
-
-    bool m_isQuery;
-    QString m_text;
-    QVariantList m_boundValues;
-};
+class LocationStore;
 
 struct FieldServices {
-    QSqlDatabase database;
+    LocationStore& store;
     FailureSink& failures;
     // The main window's location label, which tells how many rows were read.
     std::function<void(const QString&)> showLocationText;

@@ -1,16 +1,13 @@
 #include "locations/ui/select_city_dialog.h"
 
 #include "locations/store/location_store.h"
-#include "locations/store/sql_failure.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTimer>
 
-#include <limits>
 #include <optional>
 
 namespace nuvar {
@@ -81,26 +78,7 @@ void SelectCityDialog::OKButton_Click() {
     LocationStore& store = m_services.lists.store;
     std::optional<std::int32_t> cityId;
     const bool lookedUp = runStep(m_services.lists.failures, kSelectStyle, [&] {
-        QSqlDatabase db = store.database();
-        if (!db.isOpen())
-            nuvar::raise(ErrorNumber::DatabaseNotFound);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        prepareOrThrow(query,
-                       QStringLiteral("SELECT CityId FROM Locations WHERE Country = ? AND Region = ? AND "
-                                      "City = ? ORDER BY rowid LIMIT 1"));
-        query.addBindValue(m_frame->country());
-        query.addBindValue(m_frame->region());
-        query.addBindValue(m_frame->city());
-        execOrThrow(query);
-        if (!query.next())
-            return;
-        bool isNumber = false;
-        const qlonglong id = query.value(0).toLongLong(&isNumber);
-        if (!isNumber || id < std::numeric_limits<std::int32_t>::min() ||
-            id > std::numeric_limits<std::int32_t>::max())
-            nuvar::raise(ErrorNumber::TypeMismatch);
-        cityId = static_cast<std::int32_t>(id);
+        cityId = store.findCityId(m_frame->country(), m_frame->region(), m_frame->city());
     });
     if (!lookedUp)
         return;

@@ -1,4 +1,4 @@
-#include "fixture_database.h"
+#include "support/fixture_database.h"
 
 #include "locations/store/city_search.h"
 #include "locations/store/search_fold.h"

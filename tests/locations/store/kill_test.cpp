@@ -1,4 +1,4 @@
-#include "fixture_database.h"
+#include "support/fixture_database.h"
 
 #include "locations/store/location_store.h"
 

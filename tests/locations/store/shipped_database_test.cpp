@@ -1,7 +1,8 @@
-#include "fixture_database.h"
+#include "support/fixture_database.h"
 
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
+#include "locations/store/name_collation.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -59,10 +60,7 @@ TEST_F(ShippedDatabaseTest, HoldsTheWorldsCitiesInTheExpectedLayout) {
     EXPECT_EQ(currentColumns.mid(0, locationColumns.size()), locationColumns);
     EXPECT_TRUE(currentColumns.contains(QStringLiteral("ID")));
 
-    // Locations is sorted by name and its flags are filled as the build promises.
-    const QVariantList names = column(QStringLiteral("SELECT City FROM Locations ORDER BY rowid LIMIT 200"));
-    for (qsizetype i = 1; i < names.size(); ++i)
-        EXPECT_LE(names[i - 1].toString().toUtf8(), names[i].toString().toUtf8());
+    // The flags are filled as the build promises (the order has a test of its own below).
     EXPECT_EQ(
         column(QStringLiteral("SELECT count(*) FROM Locations WHERE isHanafi IS NOT NULL OR"
                               " isNorthernHemisphere IS NOT (CASE WHEN Latitude >= 0 THEN -1 ELSE 0 END)"))
@@ -102,6 +100,28 @@ TEST_F(ShippedDatabaseTest, KnownCitiesHaveTheirCoordinatesAndStandardOffsets) {
     }
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(ShippedDatabaseTest, LocationsAndTheCountryListAreInAlphabeticalOrder) {
+    const QVariantList cities = column(QStringLiteral("SELECT City FROM Locations ORDER BY rowid"));
+    ASSERT_GT(cities.size(), 25000);
+    int outOfOrder = 0;
+    for (qsizetype i = 1; i < cities.size(); ++i) {
+        if (compareAlphabetically(cities.at(i - 1).toString().toStdString(),
+                                  cities.at(i).toString().toStdString()) > 0)
+            ++outOfOrder;
+    }
+    EXPECT_EQ(outOfOrder, 0);
+
+    QStringList countries;
+    for (const auto& value :
+         store.readColumn(FieldSource::table(QStringLiteral("Locations")), QStringLiteral("Country"))) {
+        if (value && (countries.isEmpty() || countries.last() != *value))
+            countries << *value;
+    }
+    ASSERT_GE(countries.size(), 3);
+    EXPECT_EQ(countries.mid(0, 3), (QStringList{"Afghanistan", "Åland Islands", "Albania"}));
+    EXPECT_EQ(countries.last(), QStringLiteral("Zimbabwe"));
 }
 
 TEST_F(ShippedDatabaseTest, SearchFindsTheWellKnownPlaceFirst) {

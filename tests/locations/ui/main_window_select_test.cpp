@@ -1,4 +1,4 @@
-#include "city_database.h"
+#include "support/city_database.h"
 #include "list_picking.h"
 
 #include "core/datetime.h"

@@ -1,4 +1,4 @@
-#include "city_database.h"
+#include "support/city_database.h"
 #include "list_picking.h"
 
 #include "locations/ui/city_selection_frame.h"
@@ -82,7 +82,7 @@ private slots:
         box.addItem(QStringLiteral("left over"));
         QStringList labels;
         bool hourglass = false;
-        const FieldServices services{db.store().database(), db.failures, [&](const QString& text) {
+        const FieldServices services{db.store(), db.failures, [&](const QString& text) {
                                          labels << text;
                                          hourglass =
                                              QGuiApplication::overrideCursor() &&
@@ -111,7 +111,7 @@ private slots:
         QComboBox box;
         box.setEditable(true);
         QString label;
-        const FieldServices services{db.store().database(), db.failures,
+        const FieldServices services{db.store(), db.failures,
                                      [&](const QString& text) { label = text; }};
 
         const int rows = getField(
@@ -154,7 +154,7 @@ private slots:
         box.setEditable(true);
         box.addItem(QStringLiteral("old entry"));
         QString label;
-        const FieldServices services{db.store().database(), db.failures,
+        const FieldServices services{db.store(), db.failures,
                                      [&](const QString& text) { label = text; }};
 
         const FieldSource fieldSource = isQuery ? FieldSource::query(source, {}) : FieldSource::table(source);

@@ -1,0 +1,71 @@
+#include "locations/store/name_collation.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace nuvar {
+
+namespace {
+
+struct CollatorCloser {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+using CollatorPointer = std::unique_ptr<UCollator, CollatorCloser>;
+
+// The root locale's rules: no language's special letters, the order most readers expect.
+const UCollator* rootCollator() {
+    static const CollatorPointer collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        CollatorPointer opened(ucol_open("", &status));
+        return U_SUCCESS(status) ? std::move(opened) : CollatorPointer();
+    }();
+    return collator.get();
+}
+
+int compareBytes(std::string_view a, std::string_view b) {
+    const int shared = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+    if (shared != 0)
+        return shared;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+int compareForSqlite(void*, int aLength, const void* a, int bLength, const void* b) {
+    return compareAlphabetically(std::string_view(static_cast<const char*>(a), static_cast<size_t>(aLength)),
+                                 std::string_view(static_cast<const char*>(b), static_cast<size_t>(bLength)));
+}
+
+} // namespace
+
+int compareAlphabetically(std::string_view a, std::string_view b) {
+    if (const UCollator* collator = rootCollator()) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UCollationResult result = ucol_strcollUTF8(collator, a.data(), static_cast<int32_t>(a.size()),
+                                                         b.data(), static_cast<int32_t>(b.size()), &status);
+        if (U_SUCCESS(status) && result != UCOL_EQUAL)
+            return result == UCOL_LESS ? -1 : 1;
+    }
+    return compareBytes(a, b);
+}
+
+bool registerAlphabeticalCollation(const QSqlDatabase& db) {
+    const QSqlDriver* driver = db.driver();
+    if (!driver)
+        return false;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    auto* connection = *static_cast<sqlite3* const*>(handle.data());
+    if (!connection)
+        return false;
+    return sqlite3_create_collation_v2(connection, kAlphabeticalCollation, SQLITE_UTF8, nullptr,
+                                       compareForSqlite, nullptr) == SQLITE_OK;
+}
+
+} // namespace nuvar
