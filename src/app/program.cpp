@@ -63,7 +63,7 @@ private:
 };
 
 Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
-    : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)), m_utility(Utility::instance()),
+    : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)), m_utility(m_paths.registryFile()),
       m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
     m_messages = std::make_unique<Messages>(m_mainWindow);
     m_settingsSource = std::make_unique<Settings>(*this);

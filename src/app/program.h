@@ -12,6 +12,7 @@
 #include "scheduler/alerts.h"
 #include "settings/program_paths.h"
 #include "settings/startup_registration.h"
+#include "settings/utility.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -25,7 +26,6 @@ namespace nuvar {
 class MainWindow;
 class QtSoundPlayer;
 class QtSpeaker;
-class Utility;
 
 // Failures reported before the main window exists go to stderr and are kept; once the window
 // is there, the last of them is put into its status panel and everything goes to the window.
@@ -61,7 +61,7 @@ private:
     SystemClock m_clock;
     ProgramPaths m_paths;
     StartupFailureSink m_failures;
-    Utility& m_utility;
+    Utility m_utility; // on the registry file of m_paths
     StartupRegistration m_registration;
 
     class Messages;

@@ -14,7 +14,9 @@ void addTwilightOptions(OptionSet& options) {
 ProgramState commandState(const OptionSet& options) {
     ProgramState state;
     StderrFailureSink sink;
-    state.settings = loadSettings(Utility::instance(), ProgramPaths::forCurrentExecutable(), sink);
+    const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
+    Utility utility(paths.registryFile());
+    state.settings = loadSettings(utility, paths, sink);
     state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
     state.hijriMonthNames = defaultHijriMonthNames();
     // The settings hold whole degrees from 0 to 255; 0 stands for the default angle.

@@ -6,6 +6,7 @@
 #include "locations/store/location_store.h"
 #include "platform/core_application.h"
 #include "platform/stderr_failure_sink.h"
+#include "platform/terminal_text.h"
 #include "settings/program_paths.h"
 
 #include <climits>
@@ -19,13 +20,29 @@ constexpr int kDefaultSearchLimit = 50;
 constexpr char kChooseHint[] =
     "choose one with \"nuvar-cli location set --city-id N\" (\"nuvar-cli city search NAME\" finds N)";
 
+// Passes reports on and counts them, so a command can tell "not there" from "could not be read".
+class CountingSink : public FailureSink {
+public:
+    explicit CountingSink(FailureSink& next) : m_next(next) {}
+    void reportFailure(const std::string& text) override {
+        ++m_count;
+        m_next.reportFailure(text);
+    }
+    int count() const { return m_count; }
+
+private:
+    FailureSink& m_next;
+    int m_count = 0;
+};
+
 // The user's database, opened for one command; failures and messages go to stderr.
 struct UserDatabase {
-    explicit UserDatabase(FailureSink& failures) : store(failures, messages) {
+    explicit UserDatabase(FailureSink& next) : failures(next), store(failures, messages) {
         ensureApplication();
         if (!store.open(ProgramPaths::forCurrentExecutable()))
             throw UsageError("the city database cannot be opened");
     }
+    CountingSink failures;
     StderrStoreMessages messages;
     LocationStore store;
 };
@@ -47,41 +64,48 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// Names from the database are printed with their control characters escaped: a name cannot
+// drive the terminal or forge a line.
 std::string describeCity(std::int32_t id, const std::string& city, const std::string& region,
                          const std::string& country) {
-    return std::to_string(id) + "  " + city + ", " + region + ", " + country;
+    return std::to_string(id) + "  " + escapeControls(city) + ", " + escapeControls(region) + ", " +
+           escapeControls(country);
 }
 
-CityRecord cityById(LocationStore& store, const std::string& idText) {
+CityRecord cityById(UserDatabase& database, const std::string& idText) {
     const int id = readWholeNumber("--city-id", idText, 1, INT_MAX);
-    CityRecord city = store.getcity(id, QString::fromLatin1(kLocationsTable));
-    if (city.CityID != id) // not found (the store said so) or not readable (reported)
-        throw UsageError("no city has the id " + idText);
-    return city;
+    const int reportedBefore = database.failures.count();
+    CityRecord city = database.store.getcity(id, QString::fromLatin1(kLocationsTable));
+    if (city.CityID == id)
+        return city;
+    if (database.failures.count() != reportedBefore) // the failure is on the line above
+        throw UsageError("the city database cannot be read");
+    throw UsageError("no city has the id " + std::to_string(id));
 }
 
-CityRecord cityByName(LocationStore& store, FailureSink& failures, const std::string& name) {
-    const QList<CityMatch> found = findCities(store, failures, true, name);
+CityRecord cityByName(UserDatabase& database, const std::string& name) {
+    const QList<CityMatch> found = findCities(database.store, database.failures, true, name);
     if (found.isEmpty())
-        throw UsageError("no city is named \"" + name + "\"; \"nuvar-cli city search\" finds near names");
+        throw UsageError("no city is named " + quoteForMessage(name) +
+                         "; \"nuvar-cli city search\" finds near names");
     if (found.size() > 1) {
-        std::string text = "\"" + name + "\" names " + std::to_string(found.size()) +
+        std::string text = quoteForMessage(name) + " names " + std::to_string(found.size()) +
                            " cities; give --city-id N, or add the region and country:";
         for (const CityMatch& match : found)
             text += "\n  " +
                     describeCity(match.cityId, utf8(match.city), utf8(match.region), utf8(match.country));
         throw UsageError(text);
     }
-    return cityById(store, std::to_string(found.front().cityId));
+    return cityById(database, std::to_string(found.front().cityId));
 }
 
 // The city that --city-id or --city names.
-CityRecord namedCity(UserDatabase& database, FailureSink& failures, const OptionSet& options) {
+CityRecord namedCity(UserDatabase& database, const OptionSet& options) {
     if (options.has("--city-id") && options.has("--city"))
         throw UsageError("give either --city-id or --city, not both");
     if (const auto id = options.text("--city-id"))
-        return cityById(database.store, *id);
-    return cityByName(database.store, failures, *options.text("--city"));
+        return cityById(database, *id);
+    return cityByName(database, *options.text("--city"));
 }
 
 CityRecord currentLocation(UserDatabase& database) {
@@ -99,7 +123,8 @@ CityRecord currentLocation(UserDatabase& database) {
 
 std::string cityLine(const CityRecord& city) {
     return describeCity(city.CityID, city.city, city.Region, city.country) + "  " +
-           formatGeneral(city.Latitude) + ", " + formatGeneral(city.Longitude) + "  " + city.TimeZone;
+           formatGeneral(city.Latitude) + ", " + formatGeneral(city.Longitude) + "  " +
+           escapeControls(city.TimeZone);
 }
 
 std::string cityJson(const CityRecord& city) {
@@ -126,7 +151,8 @@ int searchCities(CommandContext& context, const Arguments& arguments) {
                           : kDefaultSearchLimit;
 
     UserDatabase database(context.sink);
-    const QList<CityMatch> found = findCities(database.store, context.sink, false, arguments.front(), limit);
+    const QList<CityMatch> found =
+        findCities(database.store, database.failures, false, arguments.front(), limit);
     if (options.has("--json")) {
         std::string list = "[";
         for (const CityMatch& match : found) {
@@ -149,9 +175,9 @@ int searchCities(CommandContext& context, const Arguments& arguments) {
             context.out << describeCity(match.cityId, utf8(match.city), utf8(match.region),
                                         utf8(match.country))
                         << "  " << formatGeneral(match.latitude) << ", " << formatGeneral(match.longitude)
-                        << "  " << utf8(match.timeZone);
+                        << "  " << escapeControls(utf8(match.timeZone));
             if (!match.zoneName.isEmpty())
-                context.out << "  " << utf8(match.zoneName);
+                context.out << "  " << escapeControls(utf8(match.zoneName));
             context.out << '\n';
         }
     }
@@ -165,7 +191,7 @@ int setLocation(CommandContext& context, const Arguments& arguments) {
     if (!options.has("--city-id") && !options.has("--city"))
         throw UsageError("location set needs --city-id N or --city NAME");
     UserDatabase database(context.sink);
-    const CityRecord city = namedCity(database, context.sink, options);
+    const CityRecord city = namedCity(database, options);
     if (!database.store.addCurrentCity(city))
         return 1;
     context.out << "current location: " << cityLine(city) << '\n';
@@ -215,9 +241,9 @@ std::optional<CityRecord> readStoredLocation(const OptionSet& options) {
 
     StderrFailureSink failures;
     UserDatabase database(failures);
-    CityRecord city = byDatabase ? namedCity(database, failures, options) : currentLocation(database);
+    CityRecord city = byDatabase ? namedCity(database, options) : currentLocation(database);
     if (const auto msl = options.text("--msl"))
-        city.MSL = readNumber("--msl", *msl);
+        city.MSL = readHeight("--msl", *msl);
     if (options.has("--hanafi"))
         city.isHanafi = true;
     return city;

@@ -22,7 +22,7 @@ CityRecord readLocation(const OptionSet& options) {
     city.Longitude = readNumberBetween("--lon", *options.text("--lon"), -180.0, 180.0);
     city.TimeZone = readTimeZoneText("--tz", *options.text("--tz"));
     if (const auto msl = options.text("--msl"))
-        city.MSL = readNumber("--msl", *msl);
+        city.MSL = readHeight("--msl", *msl);
     city.isHanafi = options.has("--hanafi");
     city.isNorthernHemisphere = city.Latitude >= 0.0;
     return city;

@@ -5,9 +5,34 @@
 #include "cli/options.h"
 #include "platform/stderr_failure_sink.h"
 #include "platform/system_clock.h"
+#include "platform/terminal_text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+
+namespace {
+
+// Output that did not reach its file (a full disk, a closed pipe reader) is a failure, not a
+// success with a short result. Returns the exit status to give.
+int checkedOutput(std::string_view command, int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written)
+        return status;
+    const int error = errno;
+    std::cerr << "nuvar-cli";
+    if (!command.empty())
+        std::cerr << ' ' << command;
+    std::cerr << ": the output could not be written"
+              << (error ? std::string(": ") + std::strerror(error) : "") << '\n';
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace nuvar;
@@ -21,17 +46,18 @@ int main(int argc, char* argv[]) {
     const std::string& name = arguments.front();
     if (name == "help" || name == "--help" || name == "-h") {
         std::cout << usageText();
-        return 0;
+        return checkedOutput({}, 0);
     }
     const Command* command = findCommand(name);
     if (!command) {
-        std::cerr << "nuvar-cli: unknown command '" << name << "'; \"nuvar-cli help\" lists the commands\n";
+        std::cerr << "nuvar-cli: unknown command " << quoteForMessage(name)
+                  << "; \"nuvar-cli help\" lists the commands\n";
         return 2;
     }
     const Arguments rest(arguments.begin() + 1, arguments.end());
     if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
         std::cout << "usage: nuvar-cli " << command->synopsis << '\n';
-        return 0;
+        return checkedOutput(command->name, 0);
     }
 
     SystemClock clock;
@@ -39,8 +65,7 @@ int main(int argc, char* argv[]) {
     CommandContext context{clock, sink, std::cout};
     try {
         const int status = command->run(context, rest);
-        std::cout.flush();
-        return status;
+        return checkedOutput(command->name, status);
     } catch (const UsageError& error) {
         std::cerr << "nuvar-cli " << command->name << ": " << error.what() << '\n';
         return 2;

@@ -1,7 +1,9 @@
 #include "cli/options.h"
 
 #include "core/datetime.h"
+#include "core/failure.h"
 #include "core/numbers.h"
+#include "platform/terminal_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +14,7 @@ namespace nuvar::cli {
 namespace {
 
 std::string quoted(const std::string& text) {
-    return "'" + text + "'";
+    return quoteForMessage(text);
 }
 
 } // namespace
@@ -36,7 +38,7 @@ void OptionSet::parse(const std::vector<std::string>& arguments) {
         const std::string name = argument.substr(0, equals);
         const auto declared = m_declared.find(name);
         if (declared == m_declared.end())
-            throw UsageError("unknown option " + name);
+            throw UsageError("unknown option " + quoted(name));
         if (m_given.count(name))
             throw UsageError(name + " is given more than once");
         const bool takesValue = declared->second;
@@ -113,7 +115,21 @@ std::string readTimeZoneText(std::string_view option, const std::string& text) {
     std::replace(stored.begin(), stored.end(), ':', '.');
     if (!beginsWithNumber(stored))
         throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number of hours");
+    double hours = 0.0;
+    try {
+        hours = leadingNumber(stored);
+    } catch (const FailureError&) {
+        hours = HUGE_VAL; // beyond any number: outside the range as well
+    }
+    if (!(hours >= kMinTimeZoneHours && hours <= kMaxTimeZoneHours))
+        throw UsageError(std::string(option) + ": " + quoted(text) + " lies outside " +
+                         formatGeneral(kMinTimeZoneHours) + " to " + formatGeneral(kMaxTimeZoneHours) +
+                         " hours");
     return stored;
+}
+
+double readHeight(std::string_view option, const std::string& text) {
+    return readNumberBetween(option, text, kMinHeightMetres, kMaxHeightMetres);
 }
 
 } // namespace nuvar::cli

@@ -45,8 +45,17 @@ int readWholeNumber(std::string_view option, const std::string& text, int low, i
 // "YYYY-MM-DD" and "YYYY-MM-DD HH:MM" of days that exist, as date values.
 double readDate(std::string_view option, const std::string& text);
 double readDateTime(std::string_view option, const std::string& text);
+// The time zones of the world lie from 12 hours behind UTC to 14 ahead.
+inline constexpr double kMinTimeZoneHours = -12.0;
+inline constexpr double kMaxTimeZoneHours = 14.0;
 // A TimeZone text as the program stores it: ':' becomes '.', and it must begin with a number
-// ("5:30" reads as 5.3 hours).
+// ("5:30" reads as 5.3 hours) within the world's time zones.
 std::string readTimeZoneText(std::string_view option, const std::string& text);
+
+// Heights above sea level in metres: the Dead Sea shore to above the highest summit.
+inline constexpr double kMinHeightMetres = -500.0;
+inline constexpr double kMaxHeightMetres = 9000.0;
+// --msl: metres within those heights.
+double readHeight(std::string_view option, const std::string& text);
 
 } // namespace nuvar::cli

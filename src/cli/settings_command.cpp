@@ -2,6 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/options.h"
+#include "platform/terminal_text.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
 #include "settings/settings_store.h"
@@ -18,6 +19,11 @@ std::string fieldText(const SettingsRecord& record, const SettingField& field) {
     if (field.kind() == SettingKind::Boolean)
         return value.toBool() ? "true" : "false";
     return value.toString().toStdString();
+}
+
+// The plain form: a stored text cannot break its line or reach the terminal as a control.
+std::string fieldLine(const SettingsRecord& record, const SettingField& field) {
+    return std::string(field.name) + ' ' + escapeControls(fieldText(record, field));
 }
 
 std::string fieldJson(const SettingsRecord& record, const SettingField& field) {
@@ -51,18 +57,20 @@ QVariant checkedValue(const SettingField& field, const QString& text) {
         try {
             return toBoolean(text);
         } catch (const FailureError&) {
-            throw UsageError(name + " takes true or false (or 1 or 0), not '" + text.toStdString() + "'");
+            throw UsageError(name + " takes true or false (or 1 or 0), not " +
+                             quoteForMessage(text.toStdString()));
         }
     case SettingKind::Byte:
     case SettingKind::Int32: {
         const bool byte = field.kind() == SettingKind::Byte;
         const std::string range = byte ? "a whole number from 0 to 255" : "a whole 32-bit number";
         if (!wholeNumber.match(text.trimmed()).hasMatch())
-            throw UsageError(name + " takes " + range + ", not '" + text.toStdString() + "'");
+            throw UsageError(name + " takes " + range + ", not " + quoteForMessage(text.toStdString()));
         try {
             return byte ? QVariant(int(toByte(text))) : QVariant(int(toInt32(text)));
         } catch (const FailureError&) {
-            throw UsageError(name + " takes " + range + "; " + text.toStdString() + " does not fit");
+            throw UsageError(name + " takes " + range + "; " + quoteForMessage(text.toStdString()) +
+                             " does not fit");
         }
     }
     case SettingKind::Text:
@@ -80,7 +88,8 @@ int showSettings(CommandContext& context, const Arguments& arguments) {
     options.parse(arguments);
 
     const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
-    const SettingsRecord record = loadSettings(Utility::instance(), paths, context.sink);
+    Utility utility(paths.registryFile());
+    const SettingsRecord record = loadSettings(utility, paths, context.sink);
     if (options.has("--json")) {
         std::string json = "{";
         for (const SettingField& field : settingFields()) {
@@ -92,7 +101,7 @@ int showSettings(CommandContext& context, const Arguments& arguments) {
         return 0;
     }
     for (const SettingField& field : settingFields())
-        context.out << field.name << ' ' << fieldText(record, field) << '\n';
+        context.out << fieldLine(record, field) << '\n';
     return 0;
 }
 
@@ -102,19 +111,28 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
     const QString name = QString::fromStdString(arguments[1]);
     const SettingField* field = findSettingField(name);
     if (!field)
-        throw UsageError("unknown setting '" + arguments[1] + "'; the settings are " + settingNames());
+        throw UsageError("unknown setting " + quoteForMessage(arguments[1]) + "; the settings are " +
+                         settingNames());
     const QVariant value = checkedValue(*field, QString::fromStdString(arguments[2]));
 
     const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
-    Utility& utility = Utility::instance();
-    SettingsRecord record = loadSettings(utility, paths, context.sink);
-    setFieldValue(record, *field, value);
+    Utility utility(paths.registryFile());
+    // Reports a damaged file (and repairs it) as the program would at its start.
+    loadSettings(utility, paths, context.sink);
+    SingleSettingStore stored = SingleSettingStore::Stored;
     try {
-        saveSettings(utility, paths, record);
+        stored = storeSetting(utility, paths, *field, value);
     } catch (const FailureError& error) {
         context.sink.reportFailure(
             "nuvar-cli settings: the settings could not be stored: " + error.failure().description + " (" +
             std::to_string(error.failure().number) + ")");
+        return 1;
+    }
+    if (stored == SingleSettingStore::BlankRecord) {
+        context.sink.reportFailure(
+            "nuvar-cli settings: nothing stored: the stored adan is empty, which makes the settings a blank "
+            "record, and the program puts every setting back to its default when it saves a blank record; "
+            "set adan first (nuvar-cli settings set adan adan.wav)");
         return 1;
     }
     return 0;

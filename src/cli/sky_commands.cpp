@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "core/datetime.h"
 #include "moon/moon_calc.h"
+#include "platform/terminal_text.h"
 
 #include <algorithm>
 
@@ -58,7 +59,8 @@ int runMoon(CommandContext& context, const Arguments& arguments) {
     try {
         julianDay = moonJulianDay(calculator, day, timeZone);
     } catch (const FailureError&) {
-        throw UsageError("--tz: '" + *options.text("--tz") + "' is too large a number of hours");
+        throw UsageError("--tz: " + quoteForMessage(*options.text("--tz")) +
+                         " is too large a number of hours");
     }
     const int step = moonElong(julianDay);
     const MoonData moon = calculate(julianDay);

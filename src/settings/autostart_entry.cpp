@@ -1,11 +1,11 @@
 #include "settings/autostart_entry.h"
 
 #include "core/failure.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace nuvar {
 
@@ -79,11 +79,7 @@ QString autostartEntryText(const QString& command) {
 void writeAutostartEntry(const QString& file, const QString& command) {
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         raise(ErrorNumber::PathNotFound);
-    QSaveFile entry(file);
-    const QByteArray bytes = autostartEntryText(command).toUtf8();
-    if (!entry.open(QIODevice::WriteOnly) || entry.write(bytes) != bytes.size() || !entry.commit())
-        raise(entry.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull
-                                                          : ErrorNumber::PermissionDenied);
+    replaceRegularFile(file, autostartEntryText(command).toUtf8());
 }
 
 void removeAutostartEntry(const QString& file) {

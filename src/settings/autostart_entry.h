@@ -19,8 +19,8 @@ QString execLineForCommand(const QString& command);
 // The whole entry, with the Exec value escaped as a desktop-file string.
 QString autostartEntryText(const QString& command);
 
-// Writes the entry in one rename, creating the folder; removes it when present. Both throw
-// FailureError when the file system refuses.
+// Writes the entry in one rename, creating the folder; removes it when present (a link in its
+// place is removed, never written through). Both throw FailureError when the file system refuses.
 void writeAutostartEntry(const QString& file, const QString& command);
 void removeAutostartEntry(const QString& file);
 

@@ -1,13 +1,11 @@
 #include "settings/registry.h"
 
 #include "core/failure.h"
+#include "platform/regular_file.h"
 #include "settings/registry_document.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 
 namespace nuvar {
 
@@ -15,19 +13,6 @@ namespace {
 
 // How long a change waits for another program's change to finish.
 constexpr int kLockWaitMs = 5000;
-
-ErrorNumber errorFor(QFileDevice::FileError error) {
-    switch (error) {
-    case QFileDevice::ResourceError:
-        return ErrorNumber::DiskFull;
-    case QFileDevice::PermissionsError:
-        return ErrorNumber::PermissionDenied;
-    case QFileDevice::OpenError:
-        return ErrorNumber::PermissionDenied;
-    default:
-        return ErrorNumber::PathFileAccessError;
-    }
-}
 
 // The section path of a key: the hive's name, then the key path's parts. A path with an empty
 // part ("Software\\brenlo") or no part at all names no key.
@@ -46,28 +31,16 @@ QString sectionPath(Hive hive, const QString& keyPath) {
 }
 
 QByteArray readWholeFile(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        raise(errorFor(file.error()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        raise(errorFor(file.error()));
-    return bytes;
+    return readRegularFile(filePath, Registry::kMaxFileBytes).value_or(QByteArray());
 }
 
-void writeWholeFile(const QString& filePath, const QByteArray& bytes) {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        raise(errorFor(file.error()));
-    if (file.write(bytes) != bytes.size()) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        raise(errorFor(error));
-    }
-    if (!file.commit())
-        raise(errorFor(file.error()));
+QVariant decodedOrThrow(const std::optional<QString>& raw) {
+    if (!raw)
+        return QVariant(QString());
+    std::optional<QVariant> value = decodeRegistryValue(*raw);
+    if (!value)
+        raise(ErrorNumber::TypeMismatch);
+    return *value;
 }
 
 } // namespace
@@ -86,6 +59,51 @@ bool isEmptyText(const QVariant& value) {
     return value.typeId() == QMetaType::QString && value.toString().isEmpty();
 }
 
+RegistrySnapshot::RegistrySnapshot() : m_document(std::make_shared<RegistryDocument>()) {}
+
+RegistrySnapshot::RegistrySnapshot(std::shared_ptr<const RegistryDocument> document)
+    : m_document(std::move(document)) {}
+
+QVariant RegistrySnapshot::readValue(Hive hive, const QString& keyPath, const QString& valueName) const {
+    return decodedOrThrow(m_document->rawValue(sectionPath(hive, keyPath), valueName));
+}
+
+bool RegistrySnapshot::valueExists(Hive hive, const QString& keyPath, const QString& valueName) const {
+    return m_document->rawValue(sectionPath(hive, keyPath), valueName).has_value();
+}
+
+bool RegistrySnapshot::keyExists(Hive hive, const QString& keyPath) const {
+    return m_document->keyExists(sectionPath(hive, keyPath));
+}
+
+QStringList RegistrySnapshot::valueNames(Hive hive, const QString& keyPath) const {
+    return m_document->valueNames(sectionPath(hive, keyPath));
+}
+
+qsizetype RegistrySnapshot::damagedLineCount() const {
+    return m_document->damagedLines().size();
+}
+
+QVariant RegistryEdit::readValue(Hive hive, const QString& keyPath, const QString& valueName) const {
+    return decodedOrThrow(m_document.rawValue(sectionPath(hive, keyPath), valueName));
+}
+
+bool RegistryEdit::valueExists(Hive hive, const QString& keyPath, const QString& valueName) const {
+    return m_document.rawValue(sectionPath(hive, keyPath), valueName).has_value();
+}
+
+void RegistryEdit::createKey(Hive hive, const QString& keyPath) {
+    m_changed = m_document.createKey(sectionPath(hive, keyPath)) || m_changed;
+}
+
+void RegistryEdit::writeValue(Hive hive, const QString& keyPath, const QString& valueName,
+                              const QVariant& value) {
+    const QString path = sectionPath(hive, keyPath);
+    const QString raw = encodeRegistryValue(value);
+    m_changed = m_document.createKey(path) || m_changed;
+    m_changed = m_document.setRawValue(path, valueName, raw) || m_changed;
+}
+
 Registry::Registry(QString filePath) : m_filePath(std::move(filePath)) {}
 
 QString Registry::damagedCopyFile() const {
@@ -96,31 +114,28 @@ RegistryDocument Registry::load() const {
     return RegistryDocument::parse(readWholeFile(m_filePath));
 }
 
+RegistrySnapshot Registry::snapshot() const {
+    return RegistrySnapshot(std::make_shared<const RegistryDocument>(load()));
+}
+
 QVariant Registry::readValue(Hive hive, const QString& keyPath, const QString& valueName) const {
-    const QString path = sectionPath(hive, keyPath);
-    const std::optional<QString> raw = load().rawValue(path, valueName);
-    if (!raw)
-        return QVariant(QString());
-    std::optional<QVariant> value = decodeRegistryValue(*raw);
-    if (!value)
-        raise(ErrorNumber::TypeMismatch);
-    return *value;
+    return snapshot().readValue(hive, keyPath, valueName);
 }
 
 bool Registry::valueExists(Hive hive, const QString& keyPath, const QString& valueName) const {
-    return load().rawValue(sectionPath(hive, keyPath), valueName).has_value();
+    return snapshot().valueExists(hive, keyPath, valueName);
 }
 
 bool Registry::keyExists(Hive hive, const QString& keyPath) const {
-    return load().keyExists(sectionPath(hive, keyPath));
+    return snapshot().keyExists(hive, keyPath);
 }
 
 QStringList Registry::valueNames(Hive hive, const QString& keyPath) const {
-    return load().valueNames(sectionPath(hive, keyPath));
+    return snapshot().valueNames(hive, keyPath);
 }
 
 qsizetype Registry::damagedLineCount() const {
-    return load().damagedLines().size();
+    return snapshot().damagedLineCount();
 }
 
 void Registry::createKey(Hive hive, const QString& keyPath) {
@@ -161,15 +176,20 @@ void Registry::repair() {
     update([](RegistryDocument&) { return false; });
 }
 
+void Registry::edit(const std::function<void(RegistryEdit&)>& change) {
+    update([&](RegistryDocument& document) {
+        RegistryEdit edit(document);
+        change(edit);
+        return edit.changed();
+    });
+}
+
 void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
     const QFileInfo file(m_filePath);
     if (!QDir().mkpath(file.absolutePath()))
         raise(ErrorNumber::PathNotFound);
 
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        raise(lock.error() == QLockFile::UnknownError ? ErrorNumber::PathFileAccessError
-                                                      : ErrorNumber::PermissionDenied);
+    const FileLock lock(m_filePath + QStringLiteral(".lock"), kLockWaitMs);
 
     const QByteArray original = readWholeFile(m_filePath);
     RegistryDocument document = RegistryDocument::parse(original);
@@ -179,10 +199,10 @@ void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
     if (damaged) {
         // The rewritten file keeps every readable key and value; the whole damaged file is kept
         // beside it so nothing the program could not read is thrown away.
-        writeWholeFile(damagedCopyFile(), original);
+        replaceRegularFile(damagedCopyFile(), original);
         document.forgetDamage();
     }
-    writeWholeFile(m_filePath, document.serialize());
+    replaceRegularFile(m_filePath, document.serialize());
 }
 
 } // namespace nuvar

@@ -13,8 +13,9 @@ namespace {
 const QChar kSeparator = QLatin1Char('\\');
 const QString kDefaultValueName = QStringLiteral("@");
 
-bool samePath(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// The form keys and names are matched in: equal for texts that differ only in case.
+QString matchForm(const QString& text) {
+    return text.toCaseFolded();
 }
 
 // Characters that would end a name or a section, start a comment, or be lost to trimming.
@@ -267,9 +268,11 @@ QByteArray RegistryDocument::serialize() const {
 }
 
 bool RegistryDocument::keyExists(const QString& path) const {
+    if (findSection(path))
+        return true;
     const QString prefix = path + kSeparator;
     for (const RegistrySection& section : m_sections) {
-        if (samePath(section.path, path) || section.path.startsWith(prefix, Qt::CaseInsensitive))
+        if (section.path.startsWith(prefix, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -279,11 +282,10 @@ std::optional<QString> RegistryDocument::rawValue(const QString& path, const QSt
     const RegistrySection* section = findSection(path);
     if (!section)
         return std::nullopt;
-    for (const RegistryEntry& entry : section->entries) {
-        if (samePath(entry.name, name))
-            return entry.rawValue;
-    }
-    return std::nullopt;
+    const auto found = section->entryIndex.constFind(matchForm(name));
+    if (found == section->entryIndex.cend())
+        return std::nullopt;
+    return section->entries.at(*found).rawValue;
 }
 
 QStringList RegistryDocument::valueNames(const QString& path) const {
@@ -298,21 +300,24 @@ QStringList RegistryDocument::valueNames(const QString& path) const {
 bool RegistryDocument::createKey(const QString& path) {
     if (findSection(path))
         return false;
-    m_sections.append(RegistrySection{path, {}});
+    m_sectionIndex.insert(matchForm(path), m_sections.size());
+    m_sections.append(RegistrySection{path, {}, {}});
     return true;
 }
 
 bool RegistryDocument::setRawValue(const QString& path, const QString& name, const QString& rawValue) {
     createKey(path);
     RegistrySection* section = findSection(path);
-    for (RegistryEntry& entry : section->entries) {
-        if (samePath(entry.name, name)) {
-            if (entry.rawValue == rawValue)
-                return false;
-            entry.rawValue = rawValue;
-            return true;
-        }
+    const QString key = matchForm(name);
+    const auto found = section->entryIndex.constFind(key);
+    if (found != section->entryIndex.cend()) {
+        RegistryEntry& entry = section->entries[*found];
+        if (entry.rawValue == rawValue)
+            return false;
+        entry.rawValue = rawValue;
+        return true;
     }
+    section->entryIndex.insert(key, section->entries.size());
     section->entries.append(RegistryEntry{name, rawValue});
     return true;
 }
@@ -321,24 +326,24 @@ bool RegistryDocument::removeValue(const QString& path, const QString& name) {
     RegistrySection* section = findSection(path);
     if (!section)
         return false;
-    return section->entries.removeIf([&](const RegistryEntry& entry) { return samePath(entry.name, name); }) >
-           0;
+    const auto found = section->entryIndex.constFind(matchForm(name));
+    if (found == section->entryIndex.cend())
+        return false;
+    section->entries.removeAt(*found);
+    section->entryIndex.clear();
+    for (qsizetype i = 0; i < section->entries.size(); ++i)
+        section->entryIndex.insert(matchForm(section->entries.at(i).name), i);
+    return true;
 }
 
 RegistrySection* RegistryDocument::findSection(const QString& path) {
-    for (RegistrySection& section : m_sections) {
-        if (samePath(section.path, path))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(matchForm(path));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
 }
 
 const RegistrySection* RegistryDocument::findSection(const QString& path) const {
-    for (const RegistrySection& section : m_sections) {
-        if (samePath(section.path, path))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(matchForm(path));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections.at(*found);
 }
 
 QString encodeRegistryValue(const QVariant& value) {

@@ -14,6 +14,7 @@
 // text cannot be decoded is kept as it stands until it is written again.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -30,6 +31,7 @@ struct RegistryEntry {
 struct RegistrySection {
     QString path; // decoded full path, hive first: "HKEY_LOCAL_MACHINE\Software\brenlo"
     QList<RegistryEntry> entries;
+    QHash<QString, qsizetype> entryIndex; // case-folded name -> position in entries
 };
 
 class RegistryDocument {
@@ -56,7 +58,10 @@ private:
     RegistrySection* findSection(const QString& path);
     const RegistrySection* findSection(const QString& path) const;
 
+    // Names and paths are looked up through case-folded indexes, so reading a file of n values
+    // takes time in proportion to n.
     QList<RegistrySection> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex; // case-folded path -> position in m_sections
     QList<QByteArray> m_damaged;
 };
 

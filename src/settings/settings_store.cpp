@@ -57,51 +57,79 @@ SettingsRecord firstRunSettings(const ProgramPaths& paths) {
     return record;
 }
 
+namespace {
+
+// The first run's defaults for the values that are missing, when "adanenabled" is (still) empty;
+// run inside an edit, so a value another program stores meanwhile is not put back to its default.
+void storeFirstRunValues(RegistryEdit& edit, const QString& key, const ProgramPaths& paths) {
+    if (!isEmptyText(edit.readValue(Hive::LocalMachine, key, kFirstRunValue)))
+        return;
+    edit.createKey(Hive::LocalMachine, key);
+    for (const auto& [name, value] : firstRunValues(paths)) {
+        if (name == kFirstRunValue || !edit.valueExists(Hive::LocalMachine, key, name))
+            edit.writeValue(Hive::LocalMachine, key, name, value);
+    }
+}
+
+// Repairs a damaged file and says what became of its unreadable lines.
+void repairDamage(Registry& registry, qsizetype damagedLines, FailureSink& sink) {
+    const Failure format = FailureError(ErrorNumber::InvalidFileFormat).failure();
+    try {
+        registry.repair();
+    } catch (const std::exception& error) {
+        reportWithDetail(
+            sink, format,
+            QStringLiteral("%1 unreadable lines in %2; they could not be kept aside, so the file "
+                           "is left as it is")
+                .arg(damagedLines)
+                .arg(registry.filePath()));
+        sink.reportFailure(formatFailure(kLoadStyle, failureOf(error)));
+        return;
+    }
+    reportWithDetail(sink, format,
+                     QStringLiteral("%1 unreadable lines in %2, kept in %3")
+                         .arg(damagedLines)
+                         .arg(registry.filePath(), registry.damagedCopyFile()));
+}
+
+} // namespace
+
 SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink) {
     const QString key = settingsKeyPath(paths);
     SettingsRecord record = firstRunSettings(paths);
     Registry& registry = utility.registry();
 
-    // The file as a whole: when it cannot be read at all, say so once and go on with defaults.
-    qsizetype damagedLines = 0;
+    // The file is read once for all the values; when it cannot be read at all, say so once and
+    // go on with defaults.
+    RegistrySnapshot stored;
     QStringList present;
     if (!runStep(sink, kLoadStyle, [&] {
-            damagedLines = registry.damagedLineCount();
-            present = registry.valueNames(Hive::LocalMachine, key);
+            stored = registry.snapshot();
+            present = stored.valueNames(Hive::LocalMachine, key);
         }))
         return record;
-    if (damagedLines > 0) {
-        reportWithDetail(sink, FailureError(ErrorNumber::InvalidFileFormat).failure(),
-                         QStringLiteral("%1 unreadable lines in %2, kept in %3")
-                             .arg(damagedLines)
-                             .arg(registry.filePath(), registry.damagedCopyFile()));
-        runStep(sink, kLoadStyle, [&] { registry.repair(); });
-    }
+    if (const qsizetype damagedLines = stored.damagedLineCount(); damagedLines > 0)
+        repairDamage(registry, damagedLines, sink);
 
     // The first run stores the defaults. Only the missing values get them: a file that lost
     // "adanenabled" alone keeps the user's other settings.
     bool firstRun = false;
     try {
-        firstRun = isEmptyText(utility.ReadRegValue(key, kFirstRunValue));
+        firstRun = isEmptyText(stored.readValue(Hive::LocalMachine, key, kFirstRunValue));
     } catch (const std::exception&) {
         // A stored value that cannot be read is no first run; the field loop reports it.
     }
     if (firstRun) {
-        QList<QPair<QString, QVariant>> missing;
-        for (const auto& entry : firstRunValues(paths)) {
-            if (entry.first == kFirstRunValue || !present.contains(entry.first, Qt::CaseInsensitive))
-                missing.append(entry);
-        }
         runStep(sink, kLoadStyle, [&] {
-            utility.CreateRegKey(key);
-            utility.WriteRegValues(key, missing);
+            registry.edit([&](RegistryEdit& edit) { storeFirstRunValues(edit, key, paths); });
+            stored = registry.snapshot();
         });
     }
 
     for (const SettingField& field : settingFields()) {
         try {
-            const QVariant stored = utility.ReadRegValue(key, field.qname());
-            const bool missing = isEmptyText(stored) && !present.contains(field.qname(), Qt::CaseInsensitive);
+            const QVariant value = stored.readValue(Hive::LocalMachine, key, field.qname());
+            const bool missing = isEmptyText(value) && !present.contains(field.qname(), Qt::CaseInsensitive);
             if (missing) {
                 // Missing text keeps its default; a missing switch or number is the empty text
                 // that does not convert, unless the first run just stored it.
@@ -109,12 +137,35 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
                     continue;
                 raise(ErrorNumber::TypeMismatch);
             }
-            setFieldValue(record, field, stored);
+            setFieldValue(record, field, value);
         } catch (const std::exception& error) {
             reportWithDetail(sink, failureOf(error), field.qname());
         }
     }
     return record;
+}
+
+SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const SettingField& field,
+                                const QVariant& value) {
+    // The value in its stored form, as saveSettings would write it.
+    SettingsRecord converted;
+    setFieldValue(converted, field, value);
+    const QVariant storedForm = fieldValue(converted, field);
+
+    const QString key = settingsKeyPath(paths);
+    const QString adan = QStringLiteral("adan");
+    SingleSettingStore result = SingleSettingStore::Stored;
+    utility.registry().edit([&](RegistryEdit& edit) {
+        storeFirstRunValues(edit, key, paths);
+        const bool blank = edit.valueExists(Hive::LocalMachine, key, adan) &&
+                           isEmptyText(edit.readValue(Hive::LocalMachine, key, adan));
+        if (blank && field.qname().compare(adan, Qt::CaseInsensitive) != 0) {
+            result = SingleSettingStore::BlankRecord;
+            return;
+        }
+        edit.writeValue(Hive::LocalMachine, key, field.qname(), storedForm);
+    });
+    return result;
 }
 
 void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record) {

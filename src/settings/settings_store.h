@@ -15,6 +15,7 @@ namespace nuvar {
 
 class ProgramPaths;
 class Utility;
+struct SettingField;
 
 // "Software\brenlo\" + the program's name + "\settings".
 QString settingsKeyPath(const ProgramPaths& paths);
@@ -29,12 +30,31 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths);
 // field) or cannot be read gets its first-run default, and each is reported through the sink as
 // "In loadSettings " + description + number + " (" + value name + ")"; the other fields are
 // read as usual. A damaged registry file is reported once and repaired (its unreadable lines
-// are kept beside it). This never throws.
+// are kept beside it; when they cannot be, the report says so and the file stays as it is).
+// The file is read once for all the fields. This never throws.
 SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink);
 
 // Writes the fourteen fields in one change. A record whose adan is empty is blank: it first
 // gets the blank-record defaults (bare sound names, the default clock face; the warning text
 // stays), and the caller's record keeps them. Registry failures are thrown as FailureError.
 void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record);
+
+} // namespace nuvar
+
+namespace nuvar {
+
+enum class SingleSettingStore {
+    Stored,
+    // Nothing stored: the stored adan is empty, which makes the record blank, and the program's
+    // next save of a blank record puts every value back to its default.
+    BlankRecord,
+};
+
+// Stores one field alone, for a user who changes one setting while the program may be saving
+// the others: the first-run defaults (when missing), the blank-record check and the write are one
+// change under the registry's lock, and no other value is written. Setting adan itself to a
+// sound is always stored. Throws FailureError when the registry refuses.
+SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const SettingField& field,
+                                const QVariant& value);
 
 } // namespace nuvar

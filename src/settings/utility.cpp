@@ -1,17 +1,10 @@
 #include "settings/utility.h"
 
-#include "settings/program_paths.h"
-
 #include <algorithm>
 
 namespace nuvar {
 
 Utility::Utility(const QString& registryFile) : m_registry(registryFile) {}
-
-Utility& Utility::instance() {
-    static Utility utility(ProgramPaths::forCurrentExecutable().registryFile());
-    return utility;
-}
 
 QVariant Utility::ReadRegValue(const QString& keyPath, const QString& valueName) const {
     return m_registry.readValue(Hive::LocalMachine, keyPath, valueName);

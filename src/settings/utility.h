@@ -1,8 +1,8 @@
 #pragma once
 
 // The utility component: the registry operations every part uses, the placement rule of
-// secondary windows and the file-name helper. The running program uses one instance,
-// Utility::instance(); tests make their own on a temporary registry file.
+// secondary windows and the file-name helper. Each program makes its own on the registry file of
+// its ProgramPaths; tests make theirs on a temporary registry file.
 // Registry failures are thrown as FailureError for the caller's own handling.
 
 #include "settings/registry.h"
@@ -16,9 +16,6 @@ namespace nuvar {
 class Utility {
 public:
     explicit Utility(const QString& registryFile);
-
-    // The program's instance, on the registry file of ProgramPaths::forCurrentExecutable().
-    static Utility& instance();
 
     // A value under the local machine hive: text, a number or true/false; empty text when the
     // key or the value is missing.

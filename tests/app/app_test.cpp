@@ -81,8 +81,9 @@ private slots:
     void startUpRunsToTheEndInItsOrder() {
         // Stored settings with a twilight angle of 15.
         RecordingFailureSink sink;
-        loadSettings(Utility::instance(), paths(), sink);
-        Utility::instance().WriteRegValue(settingsKeyPath(paths()), QStringLiteral("twilightangle"), 15);
+        Utility utility(paths().registryFile());
+        loadSettings(utility, paths(), sink);
+        utility.WriteRegValue(settingsKeyPath(paths()), QStringLiteral("twilightangle"), 15);
         MessageBox::clearAnswered();
 
         Program program({}, paths());
@@ -94,8 +95,7 @@ private slots:
         QCOMPARE(MessageBox::answered().size(), 1);
         QCOMPARE(MessageBox::answered().first().text, QStringLiteral("Select a City from database"));
         // Registered to start at login.
-        QVERIFY(!Utility::instance()
-                     .ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName)
+        QVERIFY(!utility.ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName)
                      .toString()
                      .isEmpty());
         // Shown, with the display filled once.

@@ -10,8 +10,14 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 namespace nuvar {
 
@@ -28,23 +34,62 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The user's copy of the shipped database, made once. Written under a temporary name and renamed,
-// so an interrupted copy never passes for a database.
+// The user's copy of the shipped database, made once. Each process writes its own copy under a
+// name no other process uses and moves it into place only when nothing is there yet, so an
+// interrupted copy never passes for a database and programs started together all end up with
+// the one copy that came first (none replaces a database another one has begun to write).
 void copyShippedDatabase(const QString& shipped, const QString& target) {
+    const auto fail = [&](ErrorNumber number, const QString& detail) {
+        throw FailureError(static_cast<int>(number),
+                           std::string(describe(number)) + " (" + detail.toStdString() + ")");
+    };
     if (!QFileInfo::exists(shipped))
         raise(ErrorNumber::DatabaseNotFound);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        raise(ErrorNumber::PathNotFound);
-    const QString partial = target + QStringLiteral(".partial");
-    QFile::remove(partial);
-    if (!QFile::copy(shipped, partial))
-        raise(ErrorNumber::PermissionDenied);
-    // An installed file may be read-only; the copy is the user's to write.
-    QFile::setPermissions(partial, QFile::permissions(partial) | QFile::ReadOwner | QFile::WriteOwner);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        raise(ErrorNumber::PermissionDenied);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail(ErrorNumber::PathNotFound, QStringLiteral("the folder %1 cannot be made").arg(folder));
+
+    QFile source(shipped);
+    if (!source.open(QIODevice::ReadOnly))
+        fail(ErrorNumber::PermissionDenied,
+             QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
+    QTemporaryFile copy(target + QStringLiteral(".XXXXXX.partial"));
+    if (!copy.open())
+        fail(ErrorNumber::PermissionDenied,
+             QStringLiteral("no copy can be made in %1: %2").arg(folder, copy.errorString()));
+    const auto copyFailed = [&] {
+        fail(copy.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull
+                                                        : ErrorNumber::PathFileAccessError,
+             QStringLiteral("copying %1 to %2: %3").arg(shipped, folder, copy.errorString()));
+    };
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            fail(ErrorNumber::PathFileAccessError,
+                 QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
+        if (copy.write(chunk) != chunk.size())
+            copyFailed();
     }
+    if (!copy.flush() || ::fsync(copy.handle()) != 0)
+        copyFailed();
+    // The installed file may be read-only; the copy is the user's to write.
+    copy.setPermissions(source.permissions() | QFile::ReadOwner | QFile::WriteOwner);
+
+    const QByteArray from = QFile::encodeName(copy.fileName());
+    const QByteArray to = QFile::encodeName(target);
+    int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the no-replace rename: a hard link fails just as well when the
+        // name is taken; the temporary name is removed with the copy object.
+        moved = ::link(from.constData(), to.constData());
+    } else if (moved == 0) {
+        copy.setAutoRemove(false);
+    }
+    if (moved != 0 && errno != EEXIST)
+        fail(errno == ENOSPC ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError,
+             QStringLiteral("%1 cannot be put in place: %2")
+                 .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    // EEXIST: another process made the copy first; that one is the user's database now.
 }
 
 // The named table, spelt as the database spells it; only the two location tables may be read.
