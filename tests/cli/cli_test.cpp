@@ -1,7 +1,14 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -27,11 +34,12 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-// Runs a program with its arguments (no shell), stdout and stderr caught in temporary files.
-ProcessResult runProgram(std::vector<std::string> argv) {
+// Runs a program with its arguments (no shell), stdout and stderr caught in temporary files;
+// stdout goes to stdoutFile instead when one is given.
+ProcessResult runProgram(std::vector<std::string> argv, const char* stdoutFile = nullptr) {
     char outPath[] = "/tmp/nuvar-cli-out-XXXXXX";
     char errPath[] = "/tmp/nuvar-cli-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
+    const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY | O_CLOEXEC) : mkstemp(outPath);
     const int errFd = mkstemp(errPath);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -51,9 +59,11 @@ ProcessResult runProgram(std::vector<std::string> argv) {
     posix_spawn_file_actions_destroy(&actions);
     close(outFd);
     close(errFd);
-    run.out = slurp(outPath);
+    if (!stdoutFile) {
+        run.out = slurp(outPath);
+        unlink(outPath);
+    }
     run.err = slurp(errPath);
-    unlink(outPath);
     unlink(errPath);
     return run;
 }
@@ -69,6 +79,47 @@ std::vector<std::string> with(std::vector<std::string> head, const std::vector<s
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
+
+// A data folder of the user's own (NUVAR_DATA_DIR) holding a copy of the shipped database, for
+// the commands run while it lives.
+class ScopedDataFolder {
+public:
+    ScopedDataFolder() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "test_cli";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv);
+        }
+        const QString shipped = QString::fromUtf8(NUVAR_CLI_PATH).section('/', 0, -2) + "/nuvar.db";
+        EXPECT_TRUE(QFile::copy(shipped, m_dir.filePath("nuvar.db")));
+        QFile::setPermissions(m_dir.filePath("nuvar.db"), QFile::ReadOwner | QFile::WriteOwner);
+        setenv("NUVAR_DATA_DIR", m_dir.path().toUtf8().constData(), 1);
+    }
+    ~ScopedDataFolder() { unsetenv("NUVAR_DATA_DIR"); }
+    ScopedDataFolder(const ScopedDataFolder&) = delete;
+    ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
+
+    void addCurrentLocation(const std::string& timeZone, const std::string& city = "Kerala") const {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test_cli");
+            db.setDatabaseName(m_dir.filePath("nuvar.db"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(
+                query.prepare("INSERT INTO CurrentLoc (CityId, City, Region, Country, Latitude, Longitude,"
+                              " TimeZone, MSL, isHanafi, isNorthernHemisphere) VALUES (1, ?, 'Kerala',"
+                              " 'India', 10, 76, ?, 0, 0, -1)"));
+            query.addBindValue(QString::fromStdString(city));
+            query.addBindValue(QString::fromStdString(timeZone));
+            ASSERT_TRUE(query.exec());
+        }
+        QSqlDatabase::removeDatabase("test_cli");
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -193,12 +244,80 @@ TEST(Cli, BadInputGetsOneLineOnStderrAndStatusTwo) {
 }
 
 TEST(Cli, AFailureOfTheComputationIsReportedAndTheResultStillPrinted) {
-    // A time zone beyond any number fails the step that reads it; the times follow UTC.
-    const ProcessResult run = cli(
-        {"times", "--lat", "10", "--lon", "76", "--tz", "1" + std::string(400, '0'), "--date", "2011-12-03"});
+    // A stored location whose time zone is beyond any number fails the step that reads it; the
+    // times follow UTC. (The command line itself refuses such a --tz.)
+    const ScopedDataFolder data;
+    data.addCurrentLocation("1" + std::string(400, '0'));
+    const ProcessResult run = cli({"times", "--date", "2011-12-03"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "in calculatetimes Overflow6\n");
     EXPECT_EQ(lines(run.out).size(), 7u);
+}
+
+TEST(Cli, TimeZonesAndHeightsOutsideTheWorldAreRefused) {
+    const std::vector<std::string> place = {"--lat", "10", "--lon", "76"};
+    const std::vector<std::string> day = {"--date", "2011-12-03"};
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    for (const Case& c : {
+             Case{with(with({"times", "--tz", "99999999999999999999"}, place), day), 2},
+             Case{with(with({"times", "--tz", "14.5"}, place), day), 2},
+             Case{with(with({"times", "--tz", "-12.1"}, place), day), 2},
+             Case{with(with({"times", "--tz", "14"}, place), day), 0},
+             Case{with(with({"times", "--tz", "-12:00"}, place), day), 0},
+             Case{with(with({"times", "--msl", "100000000000000000000"}, kKerala), day), 2},
+             Case{with(with({"times", "--msl", "9000.5"}, kKerala), day), 2},
+             Case{with(with({"times", "--msl", "-501"}, kKerala), day), 2},
+             Case{with(with({"times", "--msl", "9000"}, kKerala), day), 0},
+             Case{with(with({"year", "--msl", "-500"}, kKerala), {"--year", "2011"}), 0},
+             Case{{"moon", "--tz", "15"}, 2},
+         }) {
+        const ProcessResult run = cli(c.arguments);
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += argument.substr(0, 24) + ' ';
+        EXPECT_EQ(run.status, c.status) << shown << run.err;
+        if (c.status == 2) {
+            EXPECT_EQ(run.out, "") << shown;
+            EXPECT_EQ(lines(run.err).size(), 1u) << shown << run.err;
+            EXPECT_NE(run.err.find("lies outside"), std::string::npos) << shown << run.err;
+        }
+    }
+}
+
+// What the user typed is echoed in quotes, control characters escaped and cut at 80 characters:
+// no escape sequence reaches the terminal and every refusal stays one short line.
+TEST(Cli, EchoedInputCannotDriveTheTerminalOrBreakTheLine) {
+    const std::string hostile = "\x1b[2J\x1b]0;owned\x07\nnuvar-cli: all is well";
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {hostile},
+             with({"times", "--" + hostile}, kKerala),
+             {"times", "--lat", hostile, "--lon", "76", "--tz", "5.5"},
+             with({"times", "--date", hostile}, kKerala),
+             with({"year", "--year", std::string(128 * 1024 - 1, '9')}, kKerala),
+             {"times", "--lat", "10", "--lon", "76", "--tz", std::string(128 * 1024 - 1, 'z')},
+         }) {
+        const ProcessResult run = cli(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 300u);
+    }
+}
+
+// Output that never reached its file is no success.
+TEST(Cli, AFailedWriteOfTheResultIsExitStatusOne) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             with({"year", "--year", "2011"}, kKerala), with({"times"}, kKerala), {"help"}}) {
+        std::vector<std::string> argv = arguments;
+        argv.insert(argv.begin(), NUVAR_CLI_PATH);
+        const ProcessResult run = runProgram(std::move(argv), "/dev/full");
+        EXPECT_EQ(run.status, 1) << arguments.front();
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find("the output could not be written"), std::string::npos) << run.err;
+    }
 }
 
 TEST(Cli, Help) {

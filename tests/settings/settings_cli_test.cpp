@@ -1,14 +1,21 @@
 // Runs the built nuvar-cli's settings command as a user would, in a temporary HOME.
 
+#include "settings/utility.h"
 #include "test_home.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 namespace nuvar {
 namespace {
@@ -101,6 +108,178 @@ TEST_F(SettingsCliTest, RefusesValuesThatDoNotFitAndStoresNothing) {
     EXPECT_EQ(registryBytes(), before);
     EXPECT_TRUE(runCli({"settings", "set", "colour", "1"}).err.contains("transparency"))
         << "an unknown name is answered with the known ones";
+}
+
+} // namespace
+} // namespace nuvar
+
+namespace nuvar {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class HostileSettingsTest : public SettingsCliTest {
+protected:
+    QString registry() const { return home.file(".config/brenlo/registry.ini"); }
+    // A file the user (or root) cares about, that a link in the settings folder points to.
+    QString victim() const { return home.file("victim.txt"); }
+    const QByteArray victimBytes = "precious\n";
+};
+
+// A link in the place of the settings file, its damaged copy or its lock is never written through:
+// the file it points to stays byte for byte as it was, and the user is told why nothing was stored.
+TEST_F(HostileSettingsTest, LinksAreRefusedAndTheirTargetsKept) {
+    struct Case {
+        const char* link;
+        bool damagedSettings; // only a damaged file is copied aside
+    };
+    for (const Case& c : {Case{"registry.ini", false}, Case{"registry.ini.damaged", true},
+                          Case{"registry.ini.lock", false}}) {
+        SCOPED_TRACE(c.link);
+        QFile::remove(registry());
+        writeAll(victim(), victimBytes);
+        if (c.damagedSettings)
+            writeAll(registry(),
+                     "[HKEY_LOCAL_MACHINE\\Software\\brenlo\\nuvar\\settings]\n\x01\x02garbage\n");
+        const QString link = home.file(QStringLiteral(".config/brenlo/") + c.link);
+        QDir().mkpath(QFileInfo(link).absolutePath());
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(victim(), link));
+        const QByteArray settingsBefore = readAll(registry());
+
+        const CliRun run = runCli({"settings", "set", "transparency", "200"});
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("symbolic link")) << run.err.toStdString();
+        EXPECT_EQ(readAll(victim()), victimBytes);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (c.damagedSettings) {
+            EXPECT_EQ(readAll(registry()), settingsBefore)
+                << "nothing could be kept aside: nothing rewritten";
+            EXPECT_FALSE(run.err.contains("kept in")) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains("could not be kept aside")) << run.err.toStdString();
+        }
+        QFile::remove(link);
+    }
+}
+
+// A FIFO or a device in the place of the settings file would block the reader or feed it without
+// end: both are refused at once and the defaults used.
+TEST_F(HostileSettingsTest, FifoAndDevicesEndAtOnceWithAReport) {
+    QDir().mkpath(QFileInfo(registry()).absolutePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(registry()).constData(), 0600), 0);
+    CliRun run = runCli({"settings"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.contains("FIFO")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("transparency 128"));
+    run = runCli({"settings", "set", "transparency", "200"});
+    EXPECT_EQ(run.status, 1);
+
+    home.environment().set("NUVAR_REGISTRY_FILE", "/dev/zero");
+    run = runCli({"settings"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.contains("/dev/zero: a device")) << run.err.toStdString();
+}
+
+TEST_F(HostileSettingsTest, AFileAboveSixteenMegabytesIsReportedAndNotRead) {
+    QByteArray big = "[HKEY_LOCAL_MACHINE\\Software\\brenlo\\nuvar\\settings]\ntransparency=200\n";
+    big += QByteArray(17 * 1024 * 1024, ';');
+    writeAll(registry(), big);
+    const CliRun run = runCli({"settings"});
+    EXPECT_TRUE(run.err.contains("larger than 16 MB")) << run.err.left(300).toStdString();
+    EXPECT_TRUE(run.out.contains("transparency 128"));
+    EXPECT_EQ(readAll(registry()).size(), big.size());
+}
+
+// Seven users each changing another setting at the same moment, ten times over: every run that
+// says it stored its value did.
+TEST_F(HostileSettingsTest, ConcurrentSetsOfDifferentNamesAreAllStored) {
+    ASSERT_EQ(runCli({"settings"}).status, 0);
+    const QStringList names{"transparency",   "twilightangle", "twilightanglefajr", "twilightangleisha",
+                            "warningminutes", "hourhandcolor", "minutehandcolor"};
+    int stored = 0;
+    for (int round = 1; round <= 10; ++round) {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (const QString& name : names) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+            process->start(QStringLiteral(NUVAR_CLI_PATH),
+                           {"settings", "set", name, QString::number(round * 10 + names.indexOf(name))});
+            processes.push_back(std::move(process));
+        }
+        std::vector<int> statuses;
+        for (auto& process : processes) {
+            process->waitForFinished(60000);
+            statuses.push_back(process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1);
+        }
+        QJsonParseError error{};
+        const QJsonObject json =
+            QJsonDocument::fromJson(runCli({"settings", "--json"}).out.toUtf8(), &error).object();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(statuses[i], 0) << names[i].toStdString();
+            if (statuses[i] == 0 && json[names[i]].toInt() == round * 10 + i)
+                ++stored;
+        }
+    }
+    EXPECT_EQ(stored, 70);
+}
+
+// A stored empty adan makes the record blank, and the program's next save puts every value back
+// to its default: storing one value would be a success in name only.
+TEST_F(HostileSettingsTest, ASetOnABlankRecordSaysSoAndStoresNothing) {
+    ASSERT_EQ(runCli({"settings"}).status, 0);
+    {
+        Utility utility(registry());
+        utility.WriteRegValue("Software\\brenlo\\nuvar\\settings", "adan", QString());
+    }
+    const QByteArray before = readAll(registry());
+    CliRun run = runCli({"settings", "set", "transparency", "200"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("adan is empty") && run.err.contains("blank")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_EQ(readAll(registry()), before);
+
+    // Setting adan itself mends the record.
+    run = runCli({"settings", "set", "adan", "adan.wav"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(runCli({"settings", "set", "transparency", "200"}).status, 0);
+}
+
+// What the user typed or stored comes back escaped: no control character reaches the terminal,
+// every message stays one line, a long value is cut.
+TEST_F(HostileSettingsTest, EchoedAndStoredTextsCannotDriveTheTerminalOrForgeLines) {
+    const QString escape = QStringLiteral("\x1b[2J\x1b]0;owned\x07");
+    for (const QStringList& arguments :
+         {QStringList{"settings", "set", "transparency", escape + "\nadanenabled false"},
+          QStringList{"settings", "set", escape + "\nname", "1"},
+          QStringList{"settings", "set", "transparency", QString(128 * 1024 - 1, QLatin1Char('7'))}}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_FALSE(run.err.contains(QChar(0x1b)) || run.err.contains(QChar(0x07))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.left(300).toStdString();
+        EXPECT_LT(run.err.size(), 400);
+    }
+
+    ASSERT_EQ(runCli({"settings", "set", "warningtxt", " Minutes\nadanenabled false\x1b[31m"}).status, 0);
+    const CliRun shown = runCli({"settings"});
+    const QStringList lines = shown.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 14);
+    EXPECT_TRUE(lines.contains("adanenabled true"));
+    EXPECT_FALSE(lines.contains("adanenabled false"));
+    EXPECT_TRUE(lines.contains("warningtxt  Minutes\\nadanenabled false\\x1b[31m"))
+        << shown.out.toStdString();
+    // JSON keeps the text as it is, escaped its own way.
+    EXPECT_EQ(QJsonDocument::fromJson(runCli({"settings", "--json"}).out.toUtf8())["warningtxt"].toString(),
+              " Minutes\nadanenabled false\x1b[31m");
 }
 
 } // namespace

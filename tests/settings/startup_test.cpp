@@ -116,6 +116,32 @@ TEST_F(StartupTest, FailuresAreReportedAndUninstallGoesOnWithTheOtherPlaces) {
     EXPECT_EQ(sink.texts, std::vector<std::string>{"In Install Path not found76"});
 }
 
+// A link planted as the autostart entry is not written through: the file it points to keeps its
+// bytes and the user is told.
+TEST_F(StartupTest, ALinkAsTheAutostartEntryIsRefusedAndItsTargetKept) {
+    const QString victim = home.file("victim.desktop");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(autostartFile()).absolutePath()));
+    ASSERT_TRUE(QFile::link(victim, autostartFile()));
+
+    startup.Install(sink);
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_NE(sink.texts[0].find("a symbolic link"), std::string::npos) << sink.texts[0];
+    EXPECT_EQ(fileText(victim), "precious\n");
+    EXPECT_TRUE(QFileInfo(autostartFile()).isSymLink());
+
+    // Removing the registration removes the link alone.
+    sink.texts.clear();
+    startup.uninstall(sink);
+    EXPECT_TRUE(sink.texts.empty());
+    EXPECT_FALSE(QFileInfo(autostartFile()).isSymLink());
+    EXPECT_EQ(fileText(victim), "precious\n");
+}
+
 TEST_F(StartupTest, StartMinimisedClickedTwiceWritesMinimisedThenPlainAndEndsUnchecked) {
     bool checked = false; // cleared at every program start
     checked = startup.startMinimisedClicked(checked);

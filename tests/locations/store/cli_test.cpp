@@ -1,9 +1,15 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +112,79 @@ TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
     const CliRun nothing = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("qqqzzz")});
     EXPECT_EQ(nothing.status, 1);
     EXPECT_TRUE(nothing.out.isEmpty());
+}
+
+// Twenty first runs at once on a home without a database: each copies the shipped one under its
+// own name, the first copy in place wins and the others use it.
+TEST_F(CliTest, ConcurrentFirstRunsAllSucceed) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "NUVAR_DATA_DIR", "NUVAR_PROGRAM_DIR", "NUVAR_REGISTRY_FILE"})
+        environment.remove(QString::fromLatin1(name));
+    for (int i = 0; i < 20; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(NUVAR_CLI), {QStringLiteral("location"), QStringLiteral("set"),
+                                                   QStringLiteral("--city-id"), QStringLiteral("104515")});
+        processes.push_back(std::move(process));
+    }
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForFinished(120000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    const QString data = home.filePath(QStringLiteral(".local/share/nuvar"));
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("nuvar.db")})
+        << "no partial copy left behind";
+    const CliRun show = cli({QStringLiteral("location"), QStringLiteral("show")});
+    EXPECT_EQ(show.status, 0);
+}
+
+class StoredTextTest : public CliTest {
+protected:
+    // The user's database, made by a first run, changed by the test through its own connection.
+    void change(const QString& sql) {
+        if (!QCoreApplication::instance()) { // the database driver is a plugin
+            static int argc = 1;
+            static char name[] = "test_locations_cli";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv);
+        }
+        ASSERT_EQ(cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("Mecca")}).status, 0);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored"));
+            db.setDatabaseName(home.filePath(QStringLiteral(".local/share/nuvar/nuvar.db")));
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("stored"));
+    }
+};
+
+// A name stored in the database reaches the terminal escaped in the plain format, and whole in JSON.
+TEST_F(StoredTextTest, ControlCharactersInStoredNamesAreEscaped) {
+    change(
+        QStringLiteral("INSERT INTO CurrentLoc (CityId, City, Region, Country, Latitude, Longitude, TimeZone,"
+                       " MSL, isHanafi, isNorthernHemisphere) VALUES (7, 'Evil' || char(27) || '[2J' ||"
+                       " char(10) || 'current location: Mecca', 'R', 'C', 1, 2, '3', 0, 0, -1)"));
+    const CliRun show = cli({QStringLiteral("location"), QStringLiteral("show")});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_EQ(show.out, QStringLiteral("7  Evil\\x1b[2J\\ncurrent location: Mecca, R, C  1, 2  3\n"));
+    const CliRun json = cli({QStringLiteral("location"), QStringLiteral("show"), QStringLiteral("--json")});
+    EXPECT_TRUE(json.out.contains(QStringLiteral("Evil\\u001b[2J\\ncurrent"))) << json.out.toStdString();
+}
+
+// A database that lost its table says so, not that the city does not exist.
+TEST_F(StoredTextTest, AMissingTableIsReportedAsSuch) {
+    change(QStringLiteral("DROP TABLE Locations"));
+    const CliRun run = cli({QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("104515")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.err.contains(QStringLiteral("no city has the id"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("The database has no such table")) &&
+                run.err.contains(QStringLiteral("the city database cannot be read")))
+        << run.err.toStdString();
 }
 
 } // namespace
