@@ -67,6 +67,8 @@ int hexDigit(QChar c) {
 }
 
 QString decodeName(const QString& text) {
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -185,6 +187,38 @@ std::optional<QString> unquoteText(const QString& raw) {
     return std::nullopt; // no closing quote: a cut-off line
 }
 
+// A line's text, or a null QString when it is no UTF-8 text (bad sequences, a NUL byte).
+QString decodeLine(QByteArrayView bytes) {
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (c == '\0')
+            return QString();
+        if (static_cast<unsigned char>(c) >= 0x80)
+            ascii = false;
+    }
+    if (ascii)
+        return bytes.isEmpty() ? QStringLiteral("") : QString::fromLatin1(bytes);
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);
+    return decoder.hasError() ? QString() : decoded;
+}
+
+// Sets a value in a section; returns whether the section changed.
+bool putEntry(RegistrySection& section, const QString& name, const QString& rawValue) {
+    const QString key = matchForm(name);
+    const auto found = section.entryIndex.constFind(key);
+    if (found != section.entryIndex.cend()) {
+        RegistryEntry& entry = section.entries[*found];
+        if (entry.rawValue == rawValue)
+            return false;
+        entry.rawValue = rawValue;
+        return true;
+    }
+    section.entryIndex.insert(key, section.entries.size());
+    section.entries.append(RegistryEntry{name, rawValue});
+    return true;
+}
+
 bool isWholeNumber(const QString& text) {
     qsizetype start = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
     if (start >= text.size())
@@ -201,19 +235,22 @@ bool isWholeNumber(const QString& text) {
 
 RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
     RegistryDocument document;
-    RegistrySection* current = nullptr;
-    bool inDamagedSection = false;
+    qsizetype current = -1; // the section the values belong to; -1 for none or an unreadable one
 
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (const QByteArray& rawLine : lines) {
-        QByteArray bytesLine = rawLine;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArray rawLine = bytes.mid(start, end - start);
+        start = end + 1;
+        QByteArrayView bytesLine(rawLine);
         if (bytesLine.endsWith('\r'))
             bytesLine.chop(1);
 
-        auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(bytesLine);
+        const QString decoded = decodeLine(bytesLine);
+        const bool unreadableText = decoded.isNull();
         const QString line = decoded.trimmed();
-        const bool unreadableText = decoder.hasError() || bytesLine.contains('\0');
 
         if (!unreadableText &&
             (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))))
@@ -223,19 +260,17 @@ RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
             const std::optional<QString> path = decodePath(line.mid(1, line.size() - 2));
             if (path) {
                 document.createKey(*path);
-                current = document.findSection(*path);
-                inDamagedSection = false;
+                current = document.m_sectionIndex.value(matchForm(*path));
                 continue;
             }
             // Values under a header that cannot be read belong to no known key.
             document.m_damaged.append(rawLine);
-            current = nullptr;
-            inDamagedSection = true;
+            current = -1;
             continue;
         }
 
         const qsizetype equals = unreadableText ? -1 : line.indexOf(QLatin1Char('='));
-        if (equals <= 0 || current == nullptr || inDamagedSection) {
+        if (equals <= 0 || current < 0) {
             document.m_damaged.append(rawLine);
             continue;
         }
@@ -246,8 +281,7 @@ RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
             continue;
         }
         // The last line of a name wins, as if the file had been written in order.
-        document.setRawValue(current->path, name, line.mid(equals + 1).trimmed());
-        current = document.findSection(current->path);
+        putEntry(document.m_sections[current], name, line.mid(equals + 1).trimmed());
     }
     return document;
 }
@@ -307,19 +341,7 @@ bool RegistryDocument::createKey(const QString& path) {
 
 bool RegistryDocument::setRawValue(const QString& path, const QString& name, const QString& rawValue) {
     createKey(path);
-    RegistrySection* section = findSection(path);
-    const QString key = matchForm(name);
-    const auto found = section->entryIndex.constFind(key);
-    if (found != section->entryIndex.cend()) {
-        RegistryEntry& entry = section->entries[*found];
-        if (entry.rawValue == rawValue)
-            return false;
-        entry.rawValue = rawValue;
-        return true;
-    }
-    section->entryIndex.insert(key, section->entries.size());
-    section->entries.append(RegistryEntry{name, rawValue});
-    return true;
+    return putEntry(*findSection(path), name, rawValue);
 }
 
 bool RegistryDocument::removeValue(const QString& path, const QString& name) {
