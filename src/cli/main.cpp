@@ -18,12 +18,13 @@ namespace {
 // Output that did not reach its file (a full disk, a closed pipe reader) is a failure, not a
 // success with a short result. Returns the exit status to give.
 int checkedOutput(std::string_view command, int status) {
-    errno = 0;
     std::cout.flush();
-    const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (written)
-        return status;
+    // Flushed once more in any case: a stream that failed earlier tells why only on a new try.
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
     const int error = errno;
+    if (std::cout.good() && flushed && !std::ferror(stdout))
+        return status;
     std::cerr << "nuvar-cli";
     if (!command.empty())
         std::cerr << ' ' << command;
