@@ -130,7 +130,8 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
     }
     if (stored == SingleSettingStore::BlankRecord) {
         context.sink.reportFailure(
-            "nuvar-cli settings: nothing stored: the stored adan is empty, which makes the settings a blank "
+            "nuvar-cli settings: " + std::string(field->name) +
+            " not stored: the stored adan is empty, which makes the settings a blank "
             "record, and the program puts every setting back to its default when it saves a blank record; "
             "set adan first (nuvar-cli settings set adan adan.wav)");
         return 1;

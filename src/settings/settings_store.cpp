@@ -61,8 +61,18 @@ namespace {
 
 // The first run's defaults for the values that are missing, when "adanenabled" is (still) empty;
 // run inside an edit, so a value another program stores meanwhile is not put back to its default.
+// Whether the stored value reads as empty text; a value that cannot be decoded does not (loading
+// reports it and uses the field's default).
+bool storedEmpty(const RegistryEdit& edit, const QString& key, const QString& name) {
+    try {
+        return isEmptyText(edit.readValue(Hive::LocalMachine, key, name));
+    } catch (const FailureError&) {
+        return false;
+    }
+}
+
 void storeFirstRunValues(RegistryEdit& edit, const QString& key, const ProgramPaths& paths) {
-    if (!isEmptyText(edit.readValue(Hive::LocalMachine, key, kFirstRunValue)))
+    if (!storedEmpty(edit, key, kFirstRunValue))
         return;
     edit.createKey(Hive::LocalMachine, key);
     for (const auto& [name, value] : firstRunValues(paths)) {
@@ -157,8 +167,7 @@ SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, con
     SingleSettingStore result = SingleSettingStore::Stored;
     utility.registry().edit([&](RegistryEdit& edit) {
         storeFirstRunValues(edit, key, paths);
-        const bool blank = edit.valueExists(Hive::LocalMachine, key, adan) &&
-                           isEmptyText(edit.readValue(Hive::LocalMachine, key, adan));
+        const bool blank = edit.valueExists(Hive::LocalMachine, key, adan) && storedEmpty(edit, key, adan);
         if (blank && field.qname().compare(adan, Qt::CaseInsensitive) != 0) {
             result = SingleSettingStore::BlankRecord;
             return;

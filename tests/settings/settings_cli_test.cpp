@@ -254,6 +254,16 @@ TEST_F(HostileSettingsTest, ASetOnABlankRecordSaysSoAndStoresNothing) {
     EXPECT_EQ(runCli({"settings", "set", "transparency", "200"}).status, 0);
 }
 
+// Values that cannot be decoded stand in no set's way: loading gives their defaults, and a set
+// stores its own value beside them.
+TEST_F(HostileSettingsTest, UndecodableStoredValuesDoNotBlockASet) {
+    writeAll(registry(), "[HKEY_LOCAL_MACHINE\\Software\\brenlo\\nuvar\\settings]\n"
+                         "adanenabled=\"cut off\nadan=\"also cut off\n");
+    const CliRun run = runCli({"settings", "set", "transparency", "200"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(runCli({"settings"}).out.contains("transparency 200"));
+}
+
 // What the user typed or stored comes back escaped: no control character reaches the terminal,
 // every message stays one line, a long value is cut.
 TEST_F(HostileSettingsTest, EchoedAndStoredTextsCannotDriveTheTerminalOrForgeLines) {
