@@ -159,10 +159,8 @@ void MoonDialog::ValidateForm() {
     m_moonJD = moonJulianDay(m_calculator, day, m_services.state.currentCity.TimeZone);
     moonElong();
 
-    // initialize, then calculate.
     m_moonDate = day;
-    m_moon = MoonData{};
-    m_moon = calculate(m_moonJD);
+    m_moon = calculate(m_moonJD); // from a fresh record: nothing of the previous day is left
 
     m_distanceText = QString::fromStdString(moonDistanceLabelText(m_moon));
     m_lblDist->setText(forDisplay(m_distanceText));
