@@ -216,11 +216,12 @@ private slots:
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };
-        QTemporaryDir emptyFolder;
+        QTemporaryDir programFolder; // without its moon/ folder
         MainWindow window(state, clock, services);
         window.load();
-        window.setWindowFactory(SecondaryWindow::Moon,
-                                moonDialogFactory(state, clock, window, emptyFolder.path()));
+        window.setWindowFactory(
+            SecondaryWindow::Moon,
+            moonDialogFactory(state, clock, window, programFolder.filePath(QStringLiteral("moon"))));
         const auto action = [&](const char* name) {
             return window.findChild<QAction*>(QString::fromLatin1(name));
         };
