@@ -56,22 +56,21 @@ QFont sansSerif(double points, bool bold) {
     return font;
 }
 
-// The etched line under the description: a grey line with a white one just below it.
+// The etched line under the description: a grey line, and a white one just below it that
+// starts and ends a little further right. Drawn in the window's twips from the widget's left.
 class EtchedSeparator : public QWidget {
 public:
+    static constexpr int kLeft = 225;
     using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        const auto x = [this](int twips) { return twipsToPixels(this, twips - kLeft); };
         QPainter painter(this);
-        const int shadowStart = twipsToPixels(this, 225 - 225);
-        const int shadowEnd = twipsToPixels(this, 5657 - 225);
-        const int lightStart = twipsToPixels(this, 360 - 225);
-        const int lightEnd = twipsToPixels(this, 5777 - 225);
         painter.setPen(QPen(kEtchShadow, 1));
-        painter.drawLine(shadowStart, 0, shadowEnd, 0);
+        painter.drawLine(x(225), 0, x(5657), 0);
         painter.setPen(QPen(Qt::white, 1));
-        painter.drawLine(lightStart, 1, lightEnd, 1);
+        painter.drawLine(x(360), 1, x(5777), 1);
     }
 };
 
@@ -163,7 +162,7 @@ AboutBox::AboutBox(AboutServices services, QWidget* parent)
 
     auto* separator = new EtchedSeparator(this);
     separator->setObjectName(QStringLiteral("Line1"));
-    place(separator, 225, kSeparatorTop, 5777 - 225, 30);
+    place(separator, EtchedSeparator::kLeft, kSeparatorTop, 5777 - EtchedSeparator::kLeft, 30);
 
     m_lblDisclaimer = label("lblDisclaimer", 255, 2265, 3870, 1545);
     m_lblCredits = label("lblCredits", 255, 3840, 5400, 900);
@@ -208,8 +207,10 @@ void AboutBox::showEvent(QShowEvent* event) {
 bool AboutBox::startTool(const QString& program) {
     // The program is started by itself, never through a shell: a stored path is one file name,
     // whatever characters it holds.
-    if (!program.isEmpty() && QProcess::startDetached(program, {}))
-        return true;
+    return (!program.isEmpty() && QProcess::startDetached(program, {})) || unavailable();
+}
+
+bool AboutBox::unavailable() {
     MessageBox::information(this, kMessageTitle, QString::fromLatin1(kSysInfoUnavailable));
     return false;
 }
@@ -222,7 +223,7 @@ bool AboutBox::StartSysInfo() {
         if (GetKeyValue(*m_services.registry, Hive::LocalMachine, kMsinfoLocationKey,
                         QStringLiteral("MSINFO"), value)) {
             const QFileInfo tool(value + QStringLiteral("/MSINFO32.EXE"));
-            return startTool(tool.isFile() ? tool.absoluteFilePath() : QString());
+            return tool.isFile() ? startTool(tool.absoluteFilePath()) : unavailable();
         }
     }
     for (const QString& name : systemInformationTools()) {
@@ -230,7 +231,7 @@ bool AboutBox::StartSysInfo() {
         if (!tool.isEmpty())
             return startTool(tool);
     }
-    return startTool(QString());
+    return unavailable();
 }
 
 WindowFactory aboutBoxFactory(const QString& title, const QString& executableName, const Registry& registry) {
@@ -241,8 +242,7 @@ WindowFactory aboutBoxFactory(const QString& title, const QString& executableNam
         services.version = builtVersion();
         services.registry = &registry;
         services.searchFolders = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        auto* box = new AboutBox(std::move(services), mainWindow);
-        return box;
+        return new AboutBox(std::move(services), mainWindow);
     };
 }
 

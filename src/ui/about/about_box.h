@@ -64,6 +64,8 @@ protected:
 
 private:
     bool startTool(const QString& program);
+    // The message that no tool can be started; always false.
+    bool unavailable();
 
     AboutServices m_services;
     QLabel* m_lblTitle = nullptr;

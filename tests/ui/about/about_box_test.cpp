@@ -192,10 +192,12 @@ private slots:
 
     void aRegistryPathThatDoesNotStartGivesTheMessage() {
         Fixture f;
-        f.registry.writeValue(Hive::LocalMachine, kMsinfoKey, QStringLiteral("PATH"),
-                              f.dir.filePath(QStringLiteral("no such tool")));
-        QVERIFY(!f.box()->StartSysInfo());
-        QCOMPARE(answeredTexts(), kUnavailable);
+        for (const QString& path : {f.dir.filePath(QStringLiteral("no such tool")), QString()}) {
+            MessageBox::clearAnswered();
+            f.registry.writeValue(Hive::LocalMachine, kMsinfoKey, QStringLiteral("PATH"), path);
+            QVERIFY(!f.box()->StartSysInfo());
+            QCOMPARE(answeredTexts(), kUnavailable);
+        }
     }
 
     void theToolIsStarted_data() {

@@ -217,7 +217,8 @@ private slots:
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };
         QTemporaryDir programFolder; // without its moon/ folder
-        MainWindow window(state, clock, services);
+        auto owned = std::make_unique<MainWindow>(state, clock, services);
+        MainWindow& window = *owned;
         window.load();
         window.setWindowFactory(
             SecondaryWindow::Moon,
@@ -262,6 +263,13 @@ private slots:
         QCOMPARE(modal.data(), static_cast<QWidget*>(dialog));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->calendar()->selectedDate(), QDate(2011, 12, 10));
+
+        // Opened without an owner it is no child of the main window, yet it goes with it: it reads
+        // the program's state, which does not outlive the main window.
+        QVERIFY(dialog->parentWidget() != &window);
+        const QPointer<MoonDialog> left(dialog);
+        owned.reset();
+        QVERIFY(!left);
     }
 };
 
