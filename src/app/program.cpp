@@ -7,8 +7,10 @@
 #include "locations/ui/city_selection_factory.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
+#include "ui/about/about_box.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
+#include "ui/moon/moon_dialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -107,6 +109,11 @@ void Program::createMainWindow() {
     m_failures.setWindow(m_mainWindow.get());
     m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
                                    citySelectionFactory(*m_store, m_failures, m_state.currentCity));
+    m_mainWindow->setWindowFactory(SecondaryWindow::Moon,
+                                   moonDialogFactory(m_state, m_clock, m_failures, m_paths.moonFolder()));
+    m_mainWindow->setWindowFactory(
+        SecondaryWindow::About,
+        aboutBoxFactory(m_paths.programName(), m_paths.executableName(), m_utility.registry()));
 }
 
 bool Program::startUp() {

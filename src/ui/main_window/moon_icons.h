@@ -1,7 +1,8 @@
 #pragma once
 
-// The 28 Moon-phase frames of the window and tray icon, drawn once from the phase: frame 0 is
-// the new moon, frame 14 the full moon, frame 27 the last thin crescent.
+// The 28 Moon-phase frames of the window and tray icon, in the same drawing as the moon
+// dialog's pictures: frame 0 is the new moon, frame 14 the full moon, frame 27 the last thin
+// crescent.
 
 #include <QIcon>
 #include <QImage>
