@@ -39,6 +39,8 @@ std::string settingNames() {
             names += ", ";
         names += field.name;
     }
+    for (const CalculationField& field : calculationFields())
+        names += ", " + std::string(field.name);
     return names;
 }
 
@@ -101,14 +103,25 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
         throw UsageError("give the setting's name and its value: settings set NAME VALUE");
     const QString name = QString::fromStdString(arguments[1]);
     const SettingField* field = findSettingField(name);
-    if (!field)
+    const CalculationField* calculationField = field ? nullptr : findCalculationField(name);
+    if (!field && !calculationField)
         throw UsageError("unknown setting '" + arguments[1] + "'; the settings are " + settingNames());
-    const QVariant value = checkedValue(*field, QString::fromStdString(arguments[2]));
+    const QString text = QString::fromStdString(arguments[2]);
+    const QVariant value = field ? checkedValue(*field, text) : QVariant(text);
 
     const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
     Utility& utility = Utility::instance();
     SettingsRecord record = loadSettings(utility, paths, context.sink);
-    setFieldValue(record, *field, value);
+    if (field) {
+        setFieldValue(record, *field, value);
+    } else {
+        try {
+            calculationField->set(record.calculation, value);
+        } catch (const FailureError&) {
+            throw UsageError(arguments[1] + " takes " + calculationField->accepts + ", not '" + arguments[2] +
+                             "'");
+        }
+    }
     try {
         saveSettings(utility, paths, record);
     } catch (const FailureError& error) {

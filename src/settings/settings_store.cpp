@@ -114,6 +114,20 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
             reportWithDetail(sink, failureOf(error), field.qname());
         }
     }
+    // The calculation settings came later: a missing one keeps its default, a bad one is
+    // reported and keeps it too.
+    for (const CalculationField& field : calculationFields()) {
+        try {
+            const QVariant stored = utility.ReadRegValue(key, field.qname());
+            if (isEmptyText(stored) && !present.contains(field.qname(), Qt::CaseInsensitive))
+                continue;
+            CalculationSettings changed = record.calculation;
+            field.set(changed, stored);
+            record.calculation = changed;
+        } catch (const std::exception& error) {
+            reportWithDetail(sink, failureOf(error), field.qname());
+        }
+    }
     return record;
 }
 
@@ -137,6 +151,8 @@ void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& r
     QList<QPair<QString, QVariant>> values;
     for (const SettingField& field : settingFields())
         values.append({field.qname(), fieldValue(record, field)});
+    for (const CalculationField& field : calculationFields())
+        values.append({field.qname(), field.get(record.calculation)});
     utility.WriteRegValues(settingsKeyPath(paths), values);
 }
 
