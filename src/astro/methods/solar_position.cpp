@@ -12,8 +12,7 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 constexpr double kSiderealRate = 360.985647; // degrees of sidereal time per solar day
 
 double reduce360(double degrees) {
-    const double reduced = std::fmod(degrees, 360.0);
-    return reduced < 0.0 ? reduced + 360.0 : reduced;
+    return degrees - 360.0 * std::floor(degrees / 360.0);
 }
 
 // -180 to 180.
@@ -44,29 +43,30 @@ SolarPlace solarPlace(double julianDay) {
     // Geometric mean longitude and mean anomaly (25.2, 25.3), the equation of the centre.
     const double meanLongitude = reduce360(280.46646 + 36000.76983 * t + 0.0003032 * t2);
     const double meanAnomaly = (357.52911 + 35999.05029 * t - 0.0001537 * t2) * kRadians;
-    const double centre = (1.914602 - 0.004817 * t - 0.000014 * t2) * std::sin(meanAnomaly) +
-                          (0.019993 - 0.000101 * t) * std::sin(2.0 * meanAnomaly) +
-                          0.000289 * std::sin(3.0 * meanAnomaly);
+    const double sinM = std::sin(meanAnomaly);
+    const double cosM = std::cos(meanAnomaly);
+    const double centre = (1.914602 - 0.004817 * t - 0.000014 * t2) * sinM +
+                          (0.019993 - 0.000101 * t) * 2.0 * sinM * cosM +
+                          0.000289 * sinM * (3.0 - 4.0 * sinM * sinM);
     const double trueLongitude = meanLongitude + centre;
 
-    // Nutation to a few tenths of an arcsecond (chapter 22, its short series).
+    // Nutation in longitude to a few tenths of an arcsecond (chapter 22, its short series). The
+    // nutation in obliquity changes the equation of the equinoxes by microseconds: left out.
     const double node = (125.04452 - 1934.136261 * t + 0.0020708 * t2 + t2 * t / 450000.0) * kRadians;
+    const double sinNode = std::sin(node);
+    const double cosNode = std::cos(node);
     const double moonLongitude = (218.3165 + 481267.8813 * t) * kRadians;
     const double sunLongitude = (280.4665 + 36000.7698 * t) * kRadians;
-    const double nutationLongitude = (-17.20 * std::sin(node) - 1.32 * std::sin(2.0 * sunLongitude) -
-                                      0.23 * std::sin(2.0 * moonLongitude) + 0.21 * std::sin(2.0 * node)) /
-                                     3600.0;
-    const double nutationObliquity = (9.20 * std::cos(node) + 0.57 * std::cos(2.0 * sunLongitude) +
-                                      0.10 * std::cos(2.0 * moonLongitude) - 0.09 * std::cos(2.0 * node)) /
+    const double nutationLongitude = (-17.20 * sinNode - 1.32 * std::sin(2.0 * sunLongitude) -
+                                      0.23 * std::sin(2.0 * moonLongitude) + 0.21 * 2.0 * sinNode * cosNode) /
                                      3600.0;
     const double meanObliquity =
         23.0 + (26.0 + (21.448 - 46.8150 * t - 0.00059 * t2 + 0.001813 * t2 * t) / 60.0) / 60.0;
-    const double trueObliquity = (meanObliquity + nutationObliquity) * kRadians;
 
     // Apparent longitude: nutation and aberration (25.8); the obliquity corrected the same way.
-    const double lowNode = (125.04 - 1934.136 * t) * kRadians;
-    const double apparentLongitude = (trueLongitude - 0.00569 - 0.00478 * std::sin(lowNode)) * kRadians;
-    const double apparentObliquity = (meanObliquity + 0.00256 * std::cos(lowNode)) * kRadians;
+    // The book's rounded node (125.04 - 1934.136 T) differs from the one above by arcseconds.
+    const double apparentLongitude = (trueLongitude - 0.00569 - 0.00478 * sinNode) * kRadians;
+    const double apparentObliquity = (meanObliquity + 0.00256 * cosNode) * kRadians;
 
     SolarPlace place;
     const double sinLongitude = std::sin(apparentLongitude);
@@ -77,7 +77,7 @@ SolarPlace solarPlace(double julianDay) {
     // Apparent sidereal time (12.4 with the equation of the equinoxes).
     const double meanSidereal =
         280.46061837 + 360.98564736629 * (julianDay - 2451545.0) + 0.000387933 * t2 - t2 * t / 38710000.0;
-    const double equinoxes = nutationLongitude * std::cos(trueObliquity);
+    const double equinoxes = nutationLongitude * std::cos(meanObliquity * kRadians);
     place.siderealTime = reduce360(meanSidereal + equinoxes);
 
     // Equation of time (28.1).
@@ -103,6 +103,8 @@ SolarDay::SolarDay(int year, int month, int day, double latitude, double longitu
         const SolarPlace place = solarPlace(midnight + i - 1);
         m_ra[i] = place.rightAscension;
         m_dec[i] = place.declination;
+        m_sinDec[i] = std::sin(place.declination * kRadians);
+        m_cosDec[i] = std::cos(place.declination * kRadians);
         if (i == 1)
             m_siderealTime = place.siderealTime;
     }
@@ -140,25 +142,27 @@ std::optional<double> SolarDay::altitudeTime(double altitude, bool afterTransit,
     // of the date, about the approximate transit. Where the Sun only grazes the altitude, that
     // choice decides whether the passage exists at all, so it follows the book.
     const double transit = m_approximateTransit + dayOffset;
-    const double declination = m_dec[dayOffset > 0 ? 2 : 1] * kRadians;
-    const double cosine = (std::sin(altitude * kRadians) - m_sinLatitude * std::sin(declination)) /
-                          (m_cosLatitude * std::cos(declination));
+    const int day = dayOffset > 0 ? 2 : 1;
+    const double sinAltitude = std::sin(altitude * kRadians);
+    const double cosine = (sinAltitude - m_sinLatitude * m_sinDec[day]) / (m_cosLatitude * m_cosDec[day]);
     if (!(cosine >= -1.0 && cosine <= 1.0))
         return std::nullopt;
     const double halfArc = std::acos(cosine) * kDegrees;
     double m = transit + (afterTransit ? halfArc : -halfArc) / 360.0;
 
-    // One correction (15.1): the altitude the interpolated Sun has at the first estimate.
+    // One correction (15.1): the altitude the interpolated Sun has at the first estimate. The
+    // estimate is within a fraction of a degree, so the altitude's difference is taken from its
+    // sine's (to first order) rather than through an arcsine.
     const Interpolated place = at(m);
-    const double hourAngle = hourAngleAt(m, place);
-    const double sinDec = std::sin(place.declination * kRadians);
-    const double cosDec = std::cos(place.declination * kRadians);
-    const double height =
-        std::asin(m_sinLatitude * sinDec + m_cosLatitude * cosDec * std::cos(hourAngle * kRadians)) *
-        kDegrees;
-    const double slope = 360.0 * cosDec * m_cosLatitude * std::sin(hourAngle * kRadians);
-    if (slope != 0.0)
-        m += (height - altitude) / slope;
+    const double hourAngle = hourAngleAt(m, place) * kRadians;
+    const double declination = place.declination * kRadians;
+    const double cosDec = std::cos(declination);
+    const double sinHeight =
+        m_sinLatitude * std::sin(declination) + m_cosLatitude * cosDec * std::cos(hourAngle);
+    const double slope = 360.0 * cosDec * m_cosLatitude * std::sin(hourAngle);
+    const double cosAltitude = std::cos(altitude * kRadians);
+    if (slope != 0.0 && cosAltitude != 0.0)
+        m += (sinHeight - sinAltitude) / cosAltitude * kDegrees / slope;
     return m * 24.0 + m_zoneHours;
 }
 

@@ -60,6 +60,8 @@ private:
     double m_siderealTime = 0.0;
     double m_ra[3] = {0.0, 0.0, 0.0}; // the day before, the date, the day after
     double m_dec[3] = {0.0, 0.0, 0.0};
+    double m_sinDec[3] = {0.0, 0.0, 0.0};
+    double m_cosDec[3] = {0.0, 0.0, 0.0};
     double m_approximateTransit = 0.0;
     double m_transitFraction = 0.0;
     double m_transitHours = 0.0;
