@@ -51,6 +51,8 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
             .add("asr_hanafi", day.asrHanafiText)
             .add("maghrib", day.maghribText)
             .add("isha", day.ishaText);
+        if (const auto midnight = calculator.midnightHours())
+            json.add("midnight", calculator.convertParams(clockHours(*midnight)));
         if (calculator.skyCondition() != SkyCondition::Normal)
             json.add("note", skyConditionText(calculator.skyCondition()));
         context.out << json.str() << '\n';
@@ -66,6 +68,9 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
                 << (city.isHanafi ? "Asr (Shafi)  " : "Asr (Hanafi)  ") << otherAsr << '\n'
                 << "Maghrib  " << day.maghribText << '\n'
                 << "Isha  " << day.ishaText << '\n';
+    // Named methods also give the middle of the night (the end of Isha's time), by their own rule.
+    if (const auto midnight = calculator.midnightHours())
+        context.out << "Midnight  " << calculator.convertParams(clockHours(*midnight)) << '\n';
     if (calculator.skyCondition() != SkyCondition::Normal)
         context.out << skyConditionText(calculator.skyCondition()) << '\n';
     return 0;

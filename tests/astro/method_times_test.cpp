@@ -229,6 +229,23 @@ TEST_F(MethodTimesTest, UnknownMethodIsReportedAndTheClassicTimesShown) {
     EXPECT_EQ(sink.texts[0], "in calculatetimes Invalid procedure call or argument5");
 }
 
+// The middle of the night: from sunset to sunrise, or to Fajr for the Jafari reckoning.
+TEST(MethodDay, MidnightByTheMethodsRule) {
+    const MethodPlace tehran{35.69, 51.39, 0.0, 3.5};
+    const auto request = [](const char* name) {
+        MethodRequest r;
+        r.method = *findMethod(name);
+        return r;
+    };
+    const MethodDay mwl = computeMethodDay(request("mwl"), tehran, 2026, 3, 1);
+    const MethodDay jafari = computeMethodDay(request("tehran"), tehran, 2026, 3, 1);
+    ASSERT_TRUE(mwl.midnight && jafari.midnight && mwl.maghrib && jafari.fajr);
+    // MWL's Maghrib is the sunset; the next sunrise is a minute or so before today's.
+    EXPECT_NEAR(*mwl.midnight, (*mwl.maghrib + *mwl.sunrise + 24.0) / 2.0, 1.5 / 60.0);
+    EXPECT_NEAR(*jafari.midnight, (*mwl.maghrib + *jafari.fajr + 24.0) / 2.0, 1e-9);
+    EXPECT_LT(*jafari.midnight, *mwl.midnight - 0.5);
+}
+
 TEST(MethodTable, NamesAndRules) {
     EXPECT_EQ(namedMethods().size(), 13u);
     EXPECT_TRUE(isKnownMethod("classic"));

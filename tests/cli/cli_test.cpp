@@ -229,9 +229,10 @@ TEST(Cli, CalculationMethodsRulesAndOffsets) {
     const std::vector<std::string> stockholm = {"--lat", "59.33", "--lon",  "18.07",
                                                 "--tz",  "1",     "--date", "2026-06-21"};
     const std::vector<std::string> day = lines(cli(with({"times", "--method", "mwl"}, stockholm)).out);
-    ASSERT_EQ(day.size(), 8u);
+    ASSERT_EQ(day.size(), 9u);
     EXPECT_GE((minutesOfLine(day[1]) - minutesOfLine(day[0]) + 1440) % 1440, 60) << day[0] << " / " << day[1];
-    EXPECT_EQ(day[7], "Twilight lasts all night: Fajr and Isha follow the high-latitude rule");
+    EXPECT_EQ(day[7].substr(0, 10), "Midnight  ");
+    EXPECT_EQ(day[8], "Twilight lasts all night: Fajr and Isha follow the high-latitude rule");
     const ProcessResult none =
         cli(with({"times", "--json", "--method", "MWL", "--high-lat", "none"}, stockholm));
     EXPECT_NE(none.out.find("\"fajr\":\"\u2014\""), std::string::npos) << none.out;
