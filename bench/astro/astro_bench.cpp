@@ -1,5 +1,6 @@
 // Speed of the astronomy core: one city-day of prayer times with their texts (the main cycle
-// computes several per tick), a year of days (the year report), and one Moon day.
+// computes several per tick), the same with a named method (target: under 2 us), a year of days
+// (the year report), and one Moon day.
 
 #include "astro/prayer_times.h"
 #include "core/datetime.h"
@@ -33,6 +34,26 @@ void cityDay(benchmark::State& run) {
     }
 }
 BENCHMARK(cityDay);
+
+// A named method: three solar places, a dozen passages and the texts. MWL at Stockholm in
+// summer also takes the high-latitude rule's path.
+void cityDayNamedMethod(benchmark::State& run, const char* method, double latitude) {
+    ProgramState state;
+    state.settings.calculation.method = method;
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    CityRecord city = kerala();
+    city.Latitude = latitude;
+    double moment = toDateValue(2026, 6, 21, 12, 0);
+    for (auto _ : run) {
+        PrayerDay day = calculator.calculatetimes(city, moment);
+        benchmark::DoNotOptimize(day);
+        moment += 1.0 / 86400.0;
+    }
+}
+BENCHMARK_CAPTURE(cityDayNamedMethod, mwl, "mwl", 10.0);
+BENCHMARK_CAPTURE(cityDayNamedMethod, mwl_high_latitude, "mwl", 59.33);
+BENCHMARK_CAPTURE(cityDayNamedMethod, moonsighting, "moonsighting", 59.33);
 
 void reportYear(benchmark::State& run) {
     ProgramState state;

@@ -1,6 +1,7 @@
 #include "astro/prayer_times.h"
 
 #include "astro/checked_math.h"
+#include "astro/hijri.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
 
@@ -74,6 +75,10 @@ double arcCot(double x) {
 
 double readTimeZone(std::string_view text) {
     return leadingNumber(text);
+}
+
+bool hasClockTime(std::string_view text) {
+    return !text.empty() && text != kNoTimeText;
 }
 
 double clockHours(double hours) {
@@ -219,6 +224,69 @@ std::string PrayerCalculator::convertParams(double hours) {
 }
 
 PrayerDay PrayerCalculator::calculatetimes(const CityRecord& location, double moment) {
+    m_skyCondition = SkyCondition::Normal;
+    m_midnight.reset();
+    const CalculationSettings& calculation = m_state.settings.calculation;
+    if (isClassicMethod(calculation.method))
+        return classicTimes(location, moment);
+    std::optional<MethodDefinition> method = effectiveMethod(calculation);
+    if (!method) {
+        // A method this build does not know (a setting written by a later version): say so and
+        // show the classic times rather than none.
+        runStep(m_sink, kCalculateTimesStyle, [] { raise(ErrorNumber::InvalidProcedureCall); });
+        return classicTimes(location, moment);
+    }
+    return methodTimes(location, moment, *method);
+}
+
+PrayerDay PrayerCalculator::methodTimes(const CityRecord& location, double moment,
+                                        const MethodDefinition& method) {
+    PrayerDay day;
+    const CalculationSettings& calculation = m_state.settings.calculation;
+    const auto step = [this](auto&& body) { return runStep(m_sink, kCalculateTimesStyle, body); };
+
+    MethodPlace place;
+    CivilDateTime civil;
+    const bool placed = step([&] {
+        civil = civilOf(moment);
+        place.zoneHours = requireFinite(readTimeZone(location.TimeZone));
+        place.latitude = requireFinite(location.Latitude);
+        place.longitude = requireFinite(location.Longitude);
+        place.height = std::isnan(location.MSL) ? 0.0 : location.MSL;
+    });
+    if (!placed)
+        return day;
+
+    MethodRequest request{method, calculation.highLatitudeRule, calculation.offsets, false};
+    if (method.ramadanIshaMinutes > 0) {
+        // Ramadan begins and ends with the user's Hijri date, adjustment included.
+        step([&] { request.ramadan = toHijri(moment + calculation.hijriAdjustment).month == 9; });
+    }
+    const MethodDay times = computeMethodDay(request, place, civil.year, civil.month, civil.day);
+    m_skyCondition = times.condition;
+    m_midnight = times.midnight;
+
+    const auto write = [&](std::string& text, double& time, const std::optional<double>& hours) {
+        if (!hours) {
+            text = std::string(kNoTimeText);
+            return;
+        }
+        step([&] {
+            text = convertParams(clockHours(*hours));
+            time = clockTextToTimeOfDay(text);
+        });
+    };
+    write(day.fajrText, day.fajrTime, times.fajr);
+    write(day.zuhrText, day.zuhrTime, times.zuhr);
+    write(day.asrShafiText, day.asrShafiTime, times.asrShafi);
+    write(day.asrHanafiText, day.asrHanafiTime, times.asrHanafi);
+    write(day.maghribText, day.maghribTime, times.maghrib);
+    write(day.ishaText, day.ishaTime, times.isha);
+    write(day.sunriseText, day.sunriseTime, times.sunrise);
+    return day;
+}
+
+PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double moment) {
     PrayerDay day;
     PrayerWorkingValues& v = m_values;
     const auto step = [this](auto&& body) { return runStep(m_sink, kCalculateTimesStyle, body); };
@@ -272,16 +340,19 @@ PrayerDay PrayerCalculator::calculatetimes(const CityRecord& location, double mo
         v.asrHanafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
     });
 
+    // The user's offsets, in hours; 0 adds nothing, so the times stay exactly what they were.
+    const PrayerOffsets& offsets = settings.calculation.offsets;
+    const auto shift = [](int minutes) { return minutes / 60.0; };
     const auto write = [&](std::string& text, double hours) {
         step([&] { text = convertParams(clockHours(hours)); });
     };
-    write(day.zuhrText, v.zuhrHours);
-    write(day.asrHanafiText, v.zuhrHours + v.asrHanafiHourAngle);
-    write(day.asrShafiText, v.zuhrHours + v.asrShafiHourAngle);
-    write(day.fajrText, v.zuhrHours - v.fajrHourAngle);
-    write(day.ishaText, v.zuhrHours + v.ishaHourAngle);
-    write(day.maghribText, v.zuhrHours + v.sunHourAngle);
-    write(day.sunriseText, v.zuhrHours - v.sunHourAngle);
+    write(day.zuhrText, v.zuhrHours + shift(offsets.zuhr));
+    write(day.asrHanafiText, v.zuhrHours + v.asrHanafiHourAngle + shift(offsets.asr));
+    write(day.asrShafiText, v.zuhrHours + v.asrShafiHourAngle + shift(offsets.asr));
+    write(day.fajrText, v.zuhrHours - v.fajrHourAngle + shift(offsets.fajr));
+    write(day.ishaText, v.zuhrHours + v.ishaHourAngle + shift(offsets.isha));
+    write(day.maghribText, v.zuhrHours + v.sunHourAngle + shift(offsets.maghrib));
+    write(day.sunriseText, v.zuhrHours - v.sunHourAngle + shift(offsets.sunrise));
 
     const auto read = [&](double& time, const std::string& text) {
         step([&] { time = clockTextToTimeOfDay(text); });

@@ -3,6 +3,7 @@
 // The daily prayer times from the Sun's position: Julian day, equation of time, declination,
 // the hour angles of each prayer, and the clock texts ("05:14 AM", "12:00 NOON").
 
+#include "astro/methods/method_times.h"
 #include "astro/records.h"
 #include "core/failure.h"
 
@@ -22,6 +23,12 @@ double arcCot(double x); // never reports; 0 for a value that is not a finite nu
 // The hours of a TimeZone text: its leading decimal number ("5.5" -> 5.5, "5.30" -> 5.3,
 // "abc" -> 0). Throws Overflow for a number beyond the range of a double.
 double readTimeZone(std::string_view text);
+
+// The text of a prayer that has no time on a date (polar day or night, endless twilight without a
+// high-latitude rule); its time of day is 0 and nothing is due at it.
+inline constexpr std::string_view kNoTimeText = "\u2014";
+// Whether a prayer text denotes a time (not the no-time mark, not empty).
+bool hasClockTime(std::string_view text);
 
 // Decimal hours reduced into one day, [0, 24), as a wall clock shows them: 36.68 -> 12.68,
 // -10.33 -> 13.67. A time that would round to 24:00 reads as 0 (midnight). Throws for a
@@ -48,6 +55,11 @@ struct PrayerWorkingValues {
 // Computes prayer days. Reads the twilight settings and defaultTwilightAngle of the program
 // state at every call; reports failed steps through the sink and goes on.
 //
+// The settings' calculation method chooses the computation: "classic" (the default) is the one
+// described below; a named method computes with a precise Sun for each event and may leave an
+// event without a time (kNoTimeText). Either way the settings' minute offsets are added to each
+// time before it is written.
+//
 // Failed steps: besides what the arithmetic itself refuses (a moment outside the years 100 to
 // 9999, a clock text that does not convert), any step whose result is not a finite number fails
 // (NaN: error 5, infinity: error 6, a zero divisor: error 11), and so does an hour-angle step
@@ -67,6 +79,12 @@ public:
     // The prayer day of a location for the date of a moment (days since 1899-12-30, local time).
     PrayerDay calculatetimes(const CityRecord& location, double moment);
 
+    // What the last calculatetimes found in the sky: for a named method, whether the day is polar
+    // or its twilight lasts all night; always Normal for the classic method.
+    SkyCondition skyCondition() const { return m_skyCondition; }
+    // The middle of the night of the last named-method day (decimal hours), if it has one.
+    std::optional<double> midnightHours() const { return m_midnight; }
+
     // Each reports its own failures and then returns what it has: 0 for a failed result, an
     // empty text for a failed conversion.
     double calculateJD(double moment, double timeZoneHours);
@@ -82,10 +100,14 @@ private:
     std::optional<double> julianDay(double moment, double timeZoneHours);
     std::optional<double> equationOfTime(double julianDay);
     std::optional<double> declinationOf(double moment);
+    PrayerDay classicTimes(const CityRecord& location, double moment);
+    PrayerDay methodTimes(const CityRecord& location, double moment, const MethodDefinition& method);
 
     const ProgramState& m_state;
     FailureSink& m_sink;
     PrayerWorkingValues m_values;
+    SkyCondition m_skyCondition = SkyCondition::Normal;
+    std::optional<double> m_midnight;
 };
 
 // The time of day (fraction of a day) that a clock text denotes: "AM" as written, "PM" plus

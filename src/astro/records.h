@@ -19,11 +19,46 @@ struct CityRecord {
     std::string Region;
     std::string country;
     std::int32_t CityID = 0;
-    std::string TimeZone = "0"; // decimal hours east of UTC as text; ':' already replaced by '.'
-    double MSL = 0.0;           // metres above mean sea level
-    bool isHanafi = false;      // true: the Asr with shadow factor 2 is shown and announced
+    std::string TimeZone = "0";        // decimal hours east of UTC as text; ':' already replaced by '.'
+    double MSL = 0.0;                  // metres above mean sea level
+    bool isHanafi = false;             // true: the Asr with shadow factor 2 is shown and announced
     bool isNorthernHemisphere = false; // stored and shown only
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
+};
+
+// How a named method bounds Fajr and Isha where twilight lasts long or all night. MethodDefault
+// takes the method's own rule.
+enum class HighLatitudeRule : std::uint8_t {
+    MethodDefault,
+    None,             // no bound: a twilight that never ends leaves the prayer without a time
+    MiddleOfTheNight, // Fajr no earlier, Isha no later than the middle of the night
+    SeventhOfTheNight,
+    TwilightAngle, // the angle's share of the night (angle / 60)
+    Seasonal,      // the Moonsighting Committee's seasonal minutes from sunrise and sunset
+};
+
+// Minutes added to each computed time, each from -30 to +30.
+struct PrayerOffsets {
+    int fajr = 0;
+    int sunrise = 0;
+    int zuhr = 0;
+    int asr = 0;
+    int maghrib = 0;
+    int isha = 0;
+    friend bool operator==(const PrayerOffsets&, const PrayerOffsets&) = default;
+};
+
+// Which method computes the times and the user's adjustments to them. The defaults leave the
+// classic computation as it always was.
+struct CalculationSettings {
+    std::string method = "classic";
+    HighLatitudeRule highLatitudeRule = HighLatitudeRule::MethodDefault;
+    double customFajrAngle = 18.0; // the "custom" method's angles, in degrees below the horizon
+    double customIshaAngle = 17.0;
+    int customIshaMinutes = 0; // above 0: the custom Isha is this long after Maghrib
+    PrayerOffsets offsets;
+    int hijriAdjustment = 0; // days, -2 to +2, after the local sighting of the Moon
+    friend bool operator==(const CalculationSettings&, const CalculationSettings&) = default;
 };
 
 // The user settings; each field's name is also the name of the stored value.
@@ -42,6 +77,7 @@ struct SettingsRecord {
     std::int32_t minutehandcolor = 0;
     std::int32_t secondhandcolor = 0;
     std::string warningtxt;
+    CalculationSettings calculation; // stored beside the others under names of their own
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
 

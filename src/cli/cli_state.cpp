@@ -1,5 +1,6 @@
 #include "cli/cli_state.h"
 
+#include "cli/method_options.h"
 #include "platform/stderr_failure_sink.h"
 #include "settings/program_paths.h"
 #include "settings/settings_store.h"
@@ -26,6 +27,7 @@ ProgramState commandState(const OptionSet& options) {
     if (const auto isha = options.text("--isha-angle"))
         state.settings.twilightangleisha =
             static_cast<std::uint8_t>(readWholeNumber("--isha-angle", *isha, 0, 255));
+    applyMethodOptions(options, state.settings.calculation);
     return state;
 }
 

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/location_commands.h"
+#include "cli/method_options.h"
 #include "cli/settings_command.h"
 #include "cli/sky_commands.h"
 #include "cli/times_commands.h"
@@ -15,18 +16,23 @@ namespace {
 const std::array kCommands = {
     Command{"times",
             "times LOCATION [--at \"YYYY-MM-DD HH:MM\" | --date YYYY-MM-DD] [--fajr-angle N] [--isha-angle N] "
-            "[--json]\n    the day's prayer times (default: now)",
+            "[METHOD] [--json]\n    the day's prayer times (default: now)",
             runTimes},
     Command{"year",
-            "year LOCATION [--year YYYY] [--fajr-angle N] [--isha-angle N] [--csv]\n"
+            "year LOCATION [--year YYYY] [--fajr-angle N] [--isha-angle N] [METHOD] [--csv]\n"
             "    366 days of prayer times from 1 January, as CSV",
             runYear},
     Command{"next",
-            "next LOCATION [--at \"YYYY-MM-DD HH:MM\"] [--fajr-angle N] [--isha-angle N] [--json]\n"
+            "next LOCATION [--at \"YYYY-MM-DD HH:MM\"] [--fajr-angle N] [--isha-angle N] [METHOD] [--json]\n"
             "    the countdown to the next prayer",
             runNext},
     Command{"qibla", "qibla --lat D --lon D\n    the direction of the Qibla", runQibla},
-    Command{"hijri", "hijri [--date YYYY-MM-DD]\n    the Hijri date (Umm al-Qura)", runHijri},
+    Command{"hijri",
+            "hijri [--date YYYY-MM-DD] [--adjust N]\n    the Hijri date (Umm al-Qura), moved by N days (-2 to 2;\n"
+            "    default: the stored adjustment)",
+            runHijri},
+    Command{"methods", "methods\n    the calculation methods and high-latitude rules that --method and --high-lat take",
+            runMethods},
     Command{"moon", "moon [--date YYYY-MM-DD] [--tz TEXT] [--json]\n    the Moon's age, phase and position",
             runMoon},
     Command{"settings",
@@ -61,7 +67,10 @@ std::string usageText() {
                        "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location\n"
                        "  (degrees north and east positive; TEXT is hours east of UTC, \"5:30\" reads as 5.3;\n"
                        "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
-                       "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle override them.\n\nCommands:\n";
+                       "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle override them.\n"
+                       "METHOD is [--method NAME] [--high-lat RULE] [--offset PRAYER=MIN]... on top of the stored\n"
+                       "  method (classic unless changed; see \"nuvar-cli methods\"); PRAYER is fajr, sunrise, zuhr, asr,\n"
+                       "  maghrib or isha, MIN from -30 to 30.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         text += "  ";
         text += command.synopsis;

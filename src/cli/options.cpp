@@ -29,6 +29,12 @@ OptionSet& OptionSet::value(std::string name) {
     return *this;
 }
 
+OptionSet& OptionSet::repeatable(std::string name) {
+    m_declared[name] = true;
+    m_repeated[std::move(name)];
+    return *this;
+}
+
 void OptionSet::parse(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -39,7 +45,8 @@ void OptionSet::parse(const std::vector<std::string>& arguments) {
         const auto declared = m_declared.find(name);
         if (declared == m_declared.end())
             throw UsageError("unknown option " + quoted(name));
-        if (m_given.count(name))
+        const auto repeated = m_repeated.find(name);
+        if (m_given.count(name) && repeated == m_repeated.end())
             throw UsageError(name + " is given more than once");
         const bool takesValue = declared->second;
         if (!takesValue) {
@@ -53,6 +60,8 @@ void OptionSet::parse(const std::vector<std::string>& arguments) {
                 throw UsageError(name + " needs a value");
             m_given[name] = arguments[++i];
         }
+        if (repeated != m_repeated.end())
+            repeated->second.push_back(m_given[name]);
     }
 }
 
@@ -65,6 +74,11 @@ std::optional<std::string> OptionSet::text(std::string_view name) const {
     if (given == m_given.end())
         return std::nullopt;
     return given->second;
+}
+
+std::vector<std::string> OptionSet::texts(std::string_view name) const {
+    const auto repeated = m_repeated.find(name);
+    return repeated == m_repeated.end() ? std::vector<std::string>{} : repeated->second;
 }
 
 double readNumber(std::string_view option, const std::string& text) {

@@ -23,6 +23,8 @@ public:
     // Declares "--name" (with its dashes); a value option takes the next argument as its value.
     OptionSet& flag(std::string name);
     OptionSet& value(std::string name);
+    // A value option that may be given several times; texts() has every value in order.
+    OptionSet& repeatable(std::string name);
 
     // Reads the arguments that follow the command name. "--name value" and "--name=value" both
     // work; an undeclared option, a repeated one, a missing value or a bare word is an error.
@@ -30,10 +32,12 @@ public:
 
     bool has(std::string_view name) const;
     std::optional<std::string> text(std::string_view name) const;
+    std::vector<std::string> texts(std::string_view name) const;
 
 private:
     std::map<std::string, bool, std::less<>> m_declared; // name -> takes a value
     std::map<std::string, std::string, std::less<>> m_given;
+    std::map<std::string, std::vector<std::string>, std::less<>> m_repeated; // name -> its values
 };
 
 // A decimal number that is the whole text ("10", "-175.2"); finite.

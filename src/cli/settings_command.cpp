@@ -45,6 +45,8 @@ std::string settingNames() {
             names += ", ";
         names += field.name;
     }
+    for (const CalculationField& field : calculationFields())
+        names += ", " + std::string(field.name);
     return names;
 }
 
@@ -110,10 +112,24 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
         throw UsageError("give the setting's name and its value: settings set NAME VALUE");
     const QString name = QString::fromStdString(arguments[1]);
     const SettingField* field = findSettingField(name);
-    if (!field)
+    const CalculationField* calculationField = field ? nullptr : findCalculationField(name);
+    if (!field && !calculationField)
         throw UsageError("unknown setting " + quoteForMessage(arguments[1]) + "; the settings are " +
                          settingNames());
-    const QVariant value = checkedValue(*field, QString::fromStdString(arguments[2]));
+    const QString text = QString::fromStdString(arguments[2]);
+    QVariant storedForm;
+    if (field) {
+        storedForm = storedValue(*field, checkedValue(*field, text));
+    } else {
+        CalculationSettings calculation;
+        try {
+            calculationField->set(calculation, text);
+        } catch (const FailureError&) {
+            throw UsageError(arguments[1] + " takes " + calculationField->accepts + ", not " +
+                             quoteForMessage(arguments[2]));
+        }
+        storedForm = calculationField->get(calculation);
+    }
 
     const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
     Utility utility(paths.registryFile());
@@ -121,7 +137,7 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
     loadSettings(utility, paths, context.sink);
     SingleSettingStore stored = SingleSettingStore::Stored;
     try {
-        stored = storeSetting(utility, paths, *field, value);
+        stored = storeSetting(utility, paths, name, storedForm);
     } catch (const FailureError& error) {
         context.sink.reportFailure(
             "nuvar-cli settings: the settings could not be stored: " + error.failure().description + " (" +
@@ -130,7 +146,7 @@ int setSetting(CommandContext& context, const Arguments& arguments) {
     }
     if (stored == SingleSettingStore::BlankRecord) {
         context.sink.reportFailure(
-            "nuvar-cli settings: " + std::string(field->name) +
+            "nuvar-cli settings: " + arguments[1] +
             " not stored: the stored adan is empty, which makes the settings a blank "
             "record, and the program puts every setting back to its default when it saves a blank record; "
             "set adan first (nuvar-cli settings set adan adan.wav)");

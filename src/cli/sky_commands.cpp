@@ -37,10 +37,15 @@ int runQibla(CommandContext& context, const Arguments& arguments) {
 
 int runHijri(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
-    options.value("--date");
+    options.value("--date").value("--adjust");
     options.parse(arguments);
     const ProgramState state = commandState(options);
-    std::string text = getHijriDate(dayOf(context, options), state.hijriMonthNames, context.sink);
+    // The days the user moves the Hijri date by after the local sighting: stored, or --adjust.
+    int adjustment = state.settings.calculation.hijriAdjustment;
+    if (const auto adjust = options.text("--adjust"))
+        adjustment = readWholeNumber("--adjust", *adjust, -2, 2);
+    std::string text =
+        getHijriDate(dayOf(context, options) + adjustment, state.hijriMonthNames, context.sink);
     std::replace(text.begin(), text.end(), '\r', '\n');
     context.out << text << '\n';
     return 0;

@@ -4,6 +4,7 @@
 #include "cli/cli_state.h"
 #include "cli/json_writer.h"
 #include "cli/location_options.h"
+#include "cli/method_options.h"
 #include "core/datetime.h"
 #include "scheduler/next_prayer.h"
 
@@ -30,6 +31,7 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
     addLocationOptions(options);
     addTwilightOptions(options);
+    addMethodOptions(options);
     options.value("--at").value("--date").flag("--json");
     options.parse(arguments);
     const CityRecord city = readLocation(options);
@@ -40,17 +42,20 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
     const PrayerDay day = calculator.calculatetimes(city, moment);
 
     if (options.has("--json")) {
-        context.out << JsonObject()
-                           .add("date", formatIsoDate(moment))
-                           .add("fajr", day.fajrText)
-                           .add("sunrise", day.sunriseText)
-                           .add("zuhr", day.zuhrText)
-                           .add("asr_shafi", day.asrShafiText)
-                           .add("asr_hanafi", day.asrHanafiText)
-                           .add("maghrib", day.maghribText)
-                           .add("isha", day.ishaText)
-                           .str()
-                    << '\n';
+        JsonObject json;
+        json.add("date", formatIsoDate(moment))
+            .add("fajr", day.fajrText)
+            .add("sunrise", day.sunriseText)
+            .add("zuhr", day.zuhrText)
+            .add("asr_shafi", day.asrShafiText)
+            .add("asr_hanafi", day.asrHanafiText)
+            .add("maghrib", day.maghribText)
+            .add("isha", day.ishaText);
+        if (const auto midnight = calculator.midnightHours())
+            json.add("midnight", calculator.convertParams(clockHours(*midnight)));
+        if (calculator.skyCondition() != SkyCondition::Normal)
+            json.add("note", skyConditionText(calculator.skyCondition()));
+        context.out << json.str() << '\n';
         return 0;
     }
     // "Asr" is the one the location follows; the other reckoning follows it, named.
@@ -63,6 +68,11 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
                 << (city.isHanafi ? "Asr (Shafi)  " : "Asr (Hanafi)  ") << otherAsr << '\n'
                 << "Maghrib  " << day.maghribText << '\n'
                 << "Isha  " << day.ishaText << '\n';
+    // Named methods also give the middle of the night (the end of Isha's time), by their own rule.
+    if (const auto midnight = calculator.midnightHours())
+        context.out << "Midnight  " << calculator.convertParams(clockHours(*midnight)) << '\n';
+    if (calculator.skyCondition() != SkyCondition::Normal)
+        context.out << skyConditionText(calculator.skyCondition()) << '\n';
     return 0;
 }
 
@@ -70,6 +80,7 @@ int runYear(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
     addLocationOptions(options);
     addTwilightOptions(options);
+    addMethodOptions(options);
     options.value("--year").flag("--csv");
     options.parse(arguments);
     const CityRecord city = readLocation(options);
@@ -94,6 +105,7 @@ int runNext(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
     addLocationOptions(options);
     addTwilightOptions(options);
+    addMethodOptions(options);
     options.value("--at").flag("--json");
     options.parse(arguments);
     const CityRecord city = readLocation(options);

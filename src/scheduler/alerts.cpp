@@ -56,6 +56,8 @@ AdanEvent PrayerAlerts::nuvaradan() {
     // A check whose clock text cannot be read is reported and counts as not due.
     auto due = [&](const std::string& clockText, std::int64_t firstMinute) {
         bool holds = false;
+        if (clockText == kNoTimeText)
+            return false; // no such event today (polar day or night)
         runStep(m_services.failures, kAdanCheckStyle, [&] {
             const std::int64_t minutes = minutesSince(clockText, presentMinute);
             holds = minutes >= firstMinute && minutes <= 1;
@@ -138,6 +140,8 @@ void PrayerAlerts::nuvarwarning() {
     // a warning at 0 minutes turns the setting into 10 for the tests that follow.
     for (const Event& event : events) {
         bool due = false;
+        if (event.clockText == kNoTimeText)
+            continue;
         runStep(m_services.failures, kWarningCheckStyle, [&] {
             const std::int64_t minutes = minutesSince(event.clockText, presentMinute);
             due = minutes == -static_cast<std::int64_t>(m_state.settings.warningminutes);

@@ -35,10 +35,12 @@ std::string countdownText(long long minutes, std::string_view name) {
 NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeOfDay) {
     NextPrayer next;
     const auto distance = [&](double eventTime) { return minutesBetween(nowTimeOfDay, eventTime); };
+    // A prayer without a time on this date (polar day or night) is never the next one.
+    const auto timed = [](const std::string& text) { return text != kNoTimeText; };
 
     const long long asr = distance(isHanafi ? day.asrHanafiTime : day.asrShafiTime);
     next.name = "ASR";
-    next.minutes = asr > 0 ? asr : kNoEventAhead;
+    next.minutes = asr > 0 && timed(isHanafi ? day.asrHanafiText : day.asrShafiText) ? asr : kNoEventAhead;
 
     const auto consider = [&](long long d, const char* name) {
         if (d > 0 && d < next.minutes) {
@@ -46,13 +48,17 @@ NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeO
             next.name = name;
         }
     };
-    consider(distance(day.maghribTime), "MAGRIB");
-    consider(distance(day.ishaTime), "ISHA");
+    if (timed(day.maghribText))
+        consider(distance(day.maghribTime), "MAGRIB");
+    if (timed(day.ishaText))
+        consider(distance(day.ishaTime), "ISHA");
     long long fajr = distance(day.fajrTime);
     if (fajr < 0)
         fajr += 1440; // today's Fajr time, one day later
-    consider(fajr, "FAJR");
-    consider(distance(day.sunriseTime), "SUNRISE");
+    if (timed(day.fajrText))
+        consider(fajr, "FAJR");
+    if (timed(day.sunriseText))
+        consider(distance(day.sunriseTime), "SUNRISE");
     consider(distance(day.zuhrTime), "ZUHR");
 
     next.text = countdownText(next.minutes, next.name);

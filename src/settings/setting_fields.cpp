@@ -1,5 +1,6 @@
 #include "settings/setting_fields.h"
 
+#include "astro/methods/methods.h"
 #include "core/failure.h"
 #include "core/numbers.h"
 
@@ -62,7 +63,89 @@ const std::array<SettingField, 14> kFields{{
     {"warningtxt", &SettingsRecord::warningtxt},
 }};
 
+int wholeInRange(const QVariant& stored, int low, int high) {
+    const int value = wholeNumber<int>(stored);
+    if (value < low || value > high)
+        raise(ErrorNumber::Overflow);
+    return value;
+}
+
+double angleInRange(const QVariant& stored) {
+    const double value = numberOf(stored);
+    if (!(value >= 1.0 && value <= 30.0))
+        raise(ErrorNumber::Overflow);
+    return value;
+}
+
+QString angleText(double degrees) {
+    return QString::number(degrees, 'g', 15);
+}
+
+constexpr int kOffsetLimit = 30;
+
+#define NUVAR_OFFSET_FIELD(storedName, member)                                                               \
+    CalculationField {                                                                                       \
+        storedName, "whole minutes from -30 to 30",                                                          \
+            [](const CalculationSettings& c) { return QVariant(c.offsets.member); },                         \
+            [](CalculationSettings& c, const QVariant& v) {                                                  \
+                c.offsets.member = wholeInRange(v, -kOffsetLimit, kOffsetLimit);                             \
+            }                                                                                                \
+    }
+
+const std::array<CalculationField, 12> kCalculationFields{{
+    {"method", "classic or the name of a method (see \"nuvar-cli methods\")",
+     [](const CalculationSettings& c) { return QVariant(QString::fromStdString(c.method)); },
+     [](CalculationSettings& c, const QVariant& v) {
+         const std::string name = toText(v).trimmed().toLower().toStdString();
+         if (!isKnownMethod(name))
+             raise(ErrorNumber::TypeMismatch);
+         c.method = name;
+     }},
+    {"highlatrule", "default, none, middle, seventh, angle or seasonal",
+     [](const CalculationSettings& c) {
+         return QVariant(QString::fromLatin1(highLatitudeRuleName(c.highLatitudeRule)));
+     },
+     [](CalculationSettings& c, const QVariant& v) {
+         const auto rule = parseHighLatitudeRule(toText(v).trimmed().toStdString());
+         if (!rule)
+             raise(ErrorNumber::TypeMismatch);
+         c.highLatitudeRule = *rule;
+     }},
+    {"customfajrangle", "degrees from 1 to 30, fractions allowed",
+     [](const CalculationSettings& c) { return QVariant(angleText(c.customFajrAngle)); },
+     [](CalculationSettings& c, const QVariant& v) { c.customFajrAngle = angleInRange(v); }},
+    {"customishaangle", "degrees from 1 to 30, fractions allowed",
+     [](const CalculationSettings& c) { return QVariant(angleText(c.customIshaAngle)); },
+     [](CalculationSettings& c, const QVariant& v) { c.customIshaAngle = angleInRange(v); }},
+    {"customishaminutes", "whole minutes from 0 to 240 (0: the custom Isha angle)",
+     [](const CalculationSettings& c) { return QVariant(c.customIshaMinutes); },
+     [](CalculationSettings& c, const QVariant& v) { c.customIshaMinutes = wholeInRange(v, 0, 240); }},
+    NUVAR_OFFSET_FIELD("offsetfajr", fajr),
+    NUVAR_OFFSET_FIELD("offsetsunrise", sunrise),
+    NUVAR_OFFSET_FIELD("offsetzuhr", zuhr),
+    NUVAR_OFFSET_FIELD("offsetasr", asr),
+    NUVAR_OFFSET_FIELD("offsetmaghrib", maghrib),
+    NUVAR_OFFSET_FIELD("offsetisha", isha),
+    {"hijriadjust", "whole days from -2 to 2",
+     [](const CalculationSettings& c) { return QVariant(c.hijriAdjustment); },
+     [](CalculationSettings& c, const QVariant& v) { c.hijriAdjustment = wholeInRange(v, -2, 2); }},
+}};
+
+#undef NUVAR_OFFSET_FIELD
+
 } // namespace
+
+const std::array<CalculationField, 12>& calculationFields() {
+    return kCalculationFields;
+}
+
+const CalculationField* findCalculationField(const QString& name) {
+    for (const CalculationField& field : kCalculationFields) {
+        if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
+            return &field;
+    }
+    return nullptr;
+}
 
 const std::array<SettingField, 14>& settingFields() {
     return kFields;

@@ -47,4 +47,30 @@ QVariant fieldValue(const SettingsRecord& record, const SettingField& field);
 // Converts a stored value to the field's type and sets it; on failure the record is unchanged.
 void setFieldValue(SettingsRecord& record, const SettingField& field, const QVariant& stored);
 
+// The calculation settings (SettingsRecord::calculation), stored under the same key as the
+// fourteen with names of their own. They were added later: a missing value keeps its default,
+// so older files load as before and the first run stores only the fourteen.
+//
+//   method             text: "classic" or a named method (see astro/methods/methods.h)
+//   highlatrule        text: default, none, middle, seventh, angle, seasonal
+//   customfajrangle    degrees, a decimal number from 1 to 30 ("custom" method)
+//   customishaangle    degrees, 1 to 30
+//   customishaminutes  whole minutes 0 to 240; above 0 the custom Isha is that long after Maghrib
+//   offsetfajr, offsetsunrise, offsetzuhr, offsetasr, offsetmaghrib, offsetisha
+//                      whole minutes -30 to 30
+//   hijriadjust        whole days -2 to 2
+//
+// A value out of its range fails with an overflow, an unknown name or a text that is no number
+// with a type mismatch (both as FailureError); the record is then unchanged.
+struct CalculationField {
+    const char* name;
+    const char* accepts; // what the value may be, for messages ("whole minutes from -30 to 30")
+    QVariant (*get)(const CalculationSettings&); // the stored form: a QString or an int
+    void (*set)(CalculationSettings&, const QVariant&);
+    QString qname() const { return QString::fromLatin1(name); }
+};
+
+const std::array<CalculationField, 12>& calculationFields();
+const CalculationField* findCalculationField(const QString& name);
+
 } // namespace nuvar

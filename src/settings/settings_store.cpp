@@ -152,27 +152,42 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
             reportWithDetail(sink, failureOf(error), field.qname());
         }
     }
+    // The calculation settings came later: a missing one keeps its default, a bad one is
+    // reported and keeps it too.
+    for (const CalculationField& field : calculationFields()) {
+        try {
+            const QVariant stored = utility.ReadRegValue(key, field.qname());
+            if (isEmptyText(stored) && !present.contains(field.qname(), Qt::CaseInsensitive))
+                continue;
+            CalculationSettings changed = record.calculation;
+            field.set(changed, stored);
+            record.calculation = changed;
+        } catch (const std::exception& error) {
+            reportWithDetail(sink, failureOf(error), field.qname());
+        }
+    }
     return record;
 }
 
-SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const SettingField& field,
-                                const QVariant& value) {
-    // The value in its stored form, as saveSettings would write it.
+QVariant storedValue(const SettingField& field, const QVariant& value) {
     SettingsRecord converted;
     setFieldValue(converted, field, value);
-    const QVariant storedForm = fieldValue(converted, field);
+    return fieldValue(converted, field);
+}
 
+SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const QString& name,
+                                const QVariant& storedForm) {
     const QString key = settingsKeyPath(paths);
     const QString adan = QStringLiteral("adan");
     SingleSettingStore result = SingleSettingStore::Stored;
     utility.registry().edit([&](RegistryEdit& edit) {
         storeFirstRunValues(edit, key, paths);
         const bool blank = edit.valueExists(Hive::LocalMachine, key, adan) && storedEmpty(edit, key, adan);
-        if (blank && field.qname().compare(adan, Qt::CaseInsensitive) != 0) {
+        if (blank && name.compare(adan, Qt::CaseInsensitive) != 0) {
             result = SingleSettingStore::BlankRecord;
             return;
         }
-        edit.writeValue(Hive::LocalMachine, key, field.qname(), storedForm);
+        edit.writeValue(Hive::LocalMachine, key, name, storedForm);
     });
     return result;
 }
@@ -197,6 +212,8 @@ void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& r
     QList<QPair<QString, QVariant>> values;
     for (const SettingField& field : settingFields())
         values.append({field.qname(), fieldValue(record, field)});
+    for (const CalculationField& field : calculationFields())
+        values.append({field.qname(), field.get(record.calculation)});
     utility.WriteRegValues(settingsKeyPath(paths), values);
 }
 

@@ -54,7 +54,12 @@ enum class SingleSettingStore {
 // the others: the first-run defaults (when missing), the blank-record check and the write are one
 // change under the registry's lock, and no other value is written. Setting adan itself to a
 // sound is always stored. Throws FailureError when the registry refuses.
-SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const SettingField& field,
-                                const QVariant& value);
+// The value is given in its stored form (storedValue for the fourteen fields, a calculation
+// field's get for the method's settings) under the setting's name.
+SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const QString& name,
+                                const QVariant& storedForm);
+
+// A field's value as saveSettings writes it.
+QVariant storedValue(const SettingField& field, const QVariant& value);
 
 } // namespace nuvar

@@ -328,4 +328,98 @@ TEST(Cli, Help) {
     EXPECT_EQ(cli({"moon", "--help"}).status, 0);
 }
 
+// Minutes since midnight of the "hh:mm AM" at the end of a "Name  hh:mm AM" line.
+int minutesOfLine(const std::string& line) {
+    const std::string clock = line.substr(line.size() - 8);
+    int hour = std::stoi(clock.substr(0, 2)) % 12;
+    if (clock.substr(6) != "AM")
+        hour += 12;
+    return hour * 60 + std::stoi(clock.substr(3, 2));
+}
+
+TEST(Cli, CalculationMethodsRulesAndOffsets) {
+    const ProcessResult methods = cli({"methods"});
+    EXPECT_EQ(methods.status, 0);
+    for (const char* name : {"classic  ", "mwl  ", "umm-al-qura  ", "moonsighting  ", "tehran  ", "custom  ",
+                             "middle  ", "seventh  ", "seasonal  "})
+        EXPECT_NE(("\n" + methods.out).find(std::string("\n") + name), std::string::npos) << name;
+
+    // Stockholm at midsummer: MWL with the middle of the night gives a Fajr well before sunrise.
+    const std::vector<std::string> stockholm = {"--lat", "59.33", "--lon",  "18.07",
+                                                "--tz",  "1",     "--date", "2026-06-21"};
+    const std::vector<std::string> day = lines(cli(with({"times", "--method", "mwl"}, stockholm)).out);
+    ASSERT_EQ(day.size(), 9u);
+    EXPECT_GE((minutesOfLine(day[1]) - minutesOfLine(day[0]) + 1440) % 1440, 60) << day[0] << " / " << day[1];
+    EXPECT_EQ(day[7].substr(0, 10), "Midnight  ");
+    EXPECT_EQ(day[8], "Twilight lasts all night: Fajr and Isha follow the high-latitude rule");
+    const ProcessResult none =
+        cli(with({"times", "--json", "--method", "MWL", "--high-lat", "none"}, stockholm));
+    EXPECT_NE(none.out.find("\"fajr\":\"\u2014\""), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("\"note\":"), std::string::npos) << none.out;
+
+    // Tromso in polar day: the no-time mark and the reason, never a time.
+    const ProcessResult tromso = cli({"times", "--lat", "69.65", "--lon", "18.96", "--tz", "1", "--date",
+                                      "2026-06-21", "--method", "mwl"});
+    EXPECT_EQ(lines(tromso.out)[0], "Fajr  \u2014");
+    EXPECT_EQ(lines(tromso.out)[1], "Sunrise  \u2014");
+    EXPECT_EQ(lines(tromso.out).back(), "Polar day: the Sun does not set today");
+
+    // Umm al-Qura in Mecca: Isha 90 minutes after Maghrib, 120 in Ramadan 1448.
+    const std::vector<std::string> mecca = {"--lat", "21.4225", "--lon",    "39.8262",
+                                            "--tz",  "3",       "--method", "umm-al-qura"};
+    for (const auto& [date, minutes] : {std::pair{"2027-05-01", 90}, std::pair{"2027-02-20", 120}}) {
+        const std::vector<std::string> times = lines(cli(with({"times", "--date", date}, mecca)).out);
+        EXPECT_EQ(minutesOfLine(times[6]) - minutesOfLine(times[5]), minutes) << date;
+    }
+
+    // Offsets, repeatable, on the classic times of the worked example.
+    const ProcessResult moved = cli(with({"times", "--offset", "zuhr=5", "--offset", "isha=-3"},
+                                         with(kKerala, {"--at", "2011-12-03 12:00"})));
+    EXPECT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(lines(moved.out)[0], "Fajr  05:14 AM");
+    EXPECT_EQ(lines(moved.out)[2], "Zuhr  12:21 PM");
+    EXPECT_EQ(lines(moved.out)[6], "Isha  07:15 PM");
+
+    // The Hijri date moved by the local sighting.
+    EXPECT_EQ(cli({"hijri", "--date", "2023-03-22", "--adjust", "1"}).out, "01\nRamadan 1444\n");
+    EXPECT_EQ(cli({"hijri", "--date", "2023-03-23", "--adjust=-1"}).out, "30\nSha'aban 1444\n");
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             with({"times", "--method", "astrology"}, kKerala),
+             with({"times", "--high-lat", "sometimes"}, kKerala),
+             with({"times", "--offset", "fajr=31"}, kKerala),
+             with({"times", "--offset", "noon=1"}, kKerala),
+             with({"next", "--offset", "fajr"}, kKerala),
+             {"hijri", "--adjust", "3"},
+         }) {
+        const ProcessResult run = cli(bad);
+        EXPECT_EQ(run.status, 2) << bad[1] << ' ' << bad[2];
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    }
+}
+
+// The stored method and adjustments are what the commands compute with.
+TEST(Cli, StoredCalculationSettings) {
+    const std::string home = std::string(NUVAR_BINARY_DIR) + "/cli-method-home";
+    std::system(("rm -rf '" + home + "' && mkdir -p '" + home + "'").c_str());
+    const auto inHome = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"env", "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                             "XDG_DATA_HOME=" + home + "/.local/share", NUVAR_CLI_PATH});
+        return runProgram(std::move(arguments));
+    };
+    const std::vector<std::string> london = {"times", "--lat", "51.51",  "--lon",     "-0.13",
+                                             "--tz",  "0",     "--date", "2026-03-20"};
+    const ProcessResult isna = inHome(with(london, {"--method", "isna"}));
+    EXPECT_EQ(inHome({"settings", "set", "method", "ISNA"}).status, 0);
+    EXPECT_EQ(inHome(london).out, isna.out);
+
+    EXPECT_EQ(inHome({"settings", "set", "hijriadjust", "1"}).status, 0);
+    EXPECT_EQ(inHome({"hijri", "--date", "2023-03-22"}).out, "01\nRamadan 1444\n");
+
+    const ProcessResult tooFar = inHome({"settings", "set", "offsetisha", "40"});
+    EXPECT_EQ(tooFar.status, 2);
+    EXPECT_NE(tooFar.err.find("-30 to 30"), std::string::npos) << tooFar.err;
+    std::system(("rm -rf '" + home + "'").c_str());
+}
+
 } // namespace

@@ -378,3 +378,46 @@ TEST_F(AlertsTest, StopSoundStopsThePlayer) {
 
 } // namespace
 } // namespace nuvar
+
+namespace nuvar {
+namespace {
+
+// In polar day a named method leaves Fajr, sunrise, Maghrib and Isha without a time: their checks
+// stay silent and report nothing, while Zuhr still plays.
+TEST_F(AlertsTest, PrayersWithoutATimeStaySilent) {
+    state.currentCity.city = "Tromso";
+    state.currentCity.Latitude = 69.65;
+    state.currentCity.Longitude = 18.96;
+    state.currentCity.TimeZone = "1";
+    settingsSource.record.calculation.method = "mwl";
+    state.settings = settingsSource.record;
+    const double solstice = toDateValue(2026, 6, 21);
+    clock.set(solstice);
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    const PrayerDay day = calculator.calculatetimes(state.currentCity, solstice + 0.5);
+    ASSERT_EQ(day.fajrText, kNoTimeText);
+    ASSERT_EQ(day.ishaText, kNoTimeText);
+    const int zuhr = minuteOf(day.zuhrText);
+
+    std::vector<std::string> played;
+    for (long long tick = 0; tick < 1440 * 20; ++tick) {
+        // Every third second of the day: each minute is seen, and the lock-outs let each event through.
+        clock.set(solstice + tick * 3.0 / 86400.0);
+        const std::size_t before = player.played.size();
+        alerts.nuvaradan();
+        alerts.nuvarwarning();
+        if (player.played.size() > before)
+            played.push_back(std::to_string(minuteOfDay(timeOfDay(truncateToMinute(clock.now())))));
+    }
+    EXPECT_TRUE(failures.texts.empty()) << failures.texts.front();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.front(), std::to_string(zuhr + 1));
+    for (const std::string& said : speaker.said)
+        EXPECT_TRUE(said.find("Fajr") == std::string::npos && said.find("Isha") == std::string::npos &&
+                    said.find("Sunrise") == std::string::npos && said.find("Maghrib") == std::string::npos)
+            << said;
+}
+
+} // namespace
+} // namespace nuvar

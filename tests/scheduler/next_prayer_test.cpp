@@ -101,3 +101,28 @@ TEST(NextPrayer, AMomentWithoutADateIsReported) {
 
 } // namespace
 } // namespace nuvar
+
+namespace nuvar {
+namespace {
+
+TEST(NextPrayer, PrayersWithoutATimeAreSkipped) {
+    PrayerDay day;
+    day.fajrText = std::string(kNoTimeText);
+    day.sunriseText = std::string(kNoTimeText);
+    day.maghribText = std::string(kNoTimeText);
+    day.ishaText = std::string(kNoTimeText);
+    day.zuhrText = "12:00 NOON";
+    day.zuhrTime = 0.5;
+    day.asrShafiText = "05:00 PM";
+    day.asrShafiTime = 17.0 / 24.0;
+    // Before Zuhr, Zuhr is next, not the Fajr whose time of day reads 0.
+    EXPECT_EQ(chooseNextPrayer(day, false, 0.25).name, "ZUHR");
+    // After Asr nothing is left today.
+    const NextPrayer late = chooseNextPrayer(day, false, 20.0 / 24.0);
+    EXPECT_EQ(late.minutes, kNoEventAhead);
+    day.asrShafiText = std::string(kNoTimeText);
+    EXPECT_EQ(chooseNextPrayer(day, false, 0.6).minutes, kNoEventAhead);
+}
+
+} // namespace
+} // namespace nuvar

@@ -245,6 +245,72 @@ TEST(SettingFields, EachFieldIsDeclaredOnceInRecordOrder) {
     EXPECT_EQ(findSettingField("colour"), nullptr);
 }
 
+// The calculation settings are stored beside the fourteen: they read back as saved, a file
+// without them (written before they existed) gives the defaults silently, and a stored value
+// that does not fit is reported by name and keeps its default.
+TEST_F(SettingsTest, CalculationSettingsReadBackAndBadValuesKeepTheirDefaults) {
+    SettingsRecord record = customSettings();
+    CalculationSettings& calculation = record.calculation;
+    calculation.method = "umm-al-qura";
+    calculation.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
+    calculation.customFajrAngle = 17.5;
+    calculation.customIshaAngle = 19.25;
+    calculation.customIshaMinutes = 75;
+    calculation.offsets = {-30, 1, 2, 3, 4, 30};
+    calculation.hijriAdjustment = -2;
+    saveSettings(utility, paths, record);
+    EXPECT_EQ(loadSettings(utility, paths, sink), record);
+    EXPECT_TRUE(sink.texts.empty());
+    EXPECT_EQ(stored("method"), QStringLiteral("umm-al-qura"));
+    EXPECT_EQ(stored("highlatrule"), QStringLiteral("seventh"));
+    EXPECT_EQ(stored("customfajrangle"), QStringLiteral("17.5"));
+
+    for (const CalculationField& field : calculationFields())
+        utility.registry().deleteValue(Hive::LocalMachine, key(), field.qname());
+    EXPECT_EQ(loadSettings(utility, paths, sink), customSettings());
+    EXPECT_TRUE(sink.texts.empty());
+
+    struct Case {
+        const char* field;
+        QVariant stored;
+        std::string report; // empty: taken
+    };
+    const Case cases[] = {
+        {"method", QStringLiteral("MWL"), ""},
+        {"method", QStringLiteral("astrology"), "In loadSettings Type mismatch13 (method)"},
+        {"highlatrule", QStringLiteral("sometimes"), "In loadSettings Type mismatch13 (highlatrule)"},
+        {"customfajrangle", QStringLiteral("45"), "In loadSettings Overflow6 (customfajrangle)"},
+        {"customfajrangle", QStringLiteral("0"), "In loadSettings Overflow6 (customfajrangle)"},
+        {"customishaangle", QStringLiteral("x"), "In loadSettings Type mismatch13 (customishaangle)"},
+        {"customishaminutes", qlonglong(241), "In loadSettings Overflow6 (customishaminutes)"},
+        {"offsetisha", QStringLiteral("-30"), ""},
+        {"offsetisha", QStringLiteral("31"), "In loadSettings Overflow6 (offsetisha)"},
+        {"offsetfajr", qlonglong(-31), "In loadSettings Overflow6 (offsetfajr)"},
+        {"hijriadjust", QStringLiteral("3"), "In loadSettings Overflow6 (hijriadjust)"},
+        {"hijriadjust", QStringLiteral("2"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.stored.toString().toStdString());
+        SettingsRecord saved = customSettings();
+        saveSettings(utility, paths, saved);
+        utility.WriteRegValue(key(), QString::fromUtf8(c.field), c.stored);
+        sink.texts.clear();
+        const SettingsRecord loaded = loadSettings(utility, paths, sink);
+        const CalculationField& field = *findCalculationField(QString::fromUtf8(c.field));
+        if (c.report.empty()) {
+            CalculationSettings expected;
+            field.set(expected, c.stored);
+            EXPECT_EQ(loaded.calculation, expected);
+            EXPECT_TRUE(sink.texts.empty());
+        } else {
+            EXPECT_EQ(loaded, customSettings());
+            EXPECT_EQ(sink.texts, std::vector<std::string>{c.report});
+        }
+    }
+    EXPECT_EQ(findCalculationField("OffsetAsr")->name, std::string("offsetasr"));
+    EXPECT_EQ(findCalculationField("transparency"), nullptr);
+}
+
 // Lists the names getNextFile returns until the empty text.
 std::vector<QString> listAll(FileLister& lister, const QString& folder, const QString& extension) {
     RecordingFailureSink sink;

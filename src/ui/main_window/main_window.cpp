@@ -189,6 +189,14 @@ void MainWindow::refreshWaqt() {
     runStep(*this, style, [&] { moment = presentMoment(); });
     runStep(*this, style,
             [&] { m_state.todayTimes = m_calculator.calculatetimes(m_state.currentCity, moment); });
+    // A polar day or night leaves prayers without a time ("—"); the status line says why.
+    runStep(*this, style, [&] {
+        const QString note = QString::fromStdString(skyConditionText(m_calculator.skyCondition()));
+        if (!note.isEmpty() && m_panels[0]->text() != note) {
+            m_panels[0]->setText(note);
+            m_panels[0]->setToolTip(note);
+        }
+    });
     for (QLabel* label : m_lblWaqt) {
         runStep(*this, style, [&] {
             QFont font = label->font();
@@ -215,7 +223,8 @@ void MainWindow::refreshWaqt() {
         const std::string text = "Location: " + city.city + cr + city.Region + ", " + city.country + cr +
                                  "Latitude: " + formatGeneral(city.Latitude) + cr +
                                  " Longitude: " + formatGeneral(city.Longitude) + cr + "Hijri Date: " +
-                                 getHijriDate(presentMoment(), m_state.hijriMonthNames, *this);
+                                 getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
+                                              m_state.hijriMonthNames, *this);
         m_lblLoc->setText(forDisplay(text));
     });
     runStep(*this, style, [&] { m_lblNextNuvar->setText(forDisplay(nextPrayerText())); });

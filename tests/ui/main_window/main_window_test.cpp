@@ -185,6 +185,36 @@ private slots:
                     hijri);
     }
 
+    // A named method in polar day: the prayers without a time show the mark and the status line
+    // says why; the Hijri date follows the user's adjustment.
+    void tickShowsPolarDaysAndTheAdjustedHijriDate() {
+        Fixture f;
+        f.state.currentCity.city = "Tromso";
+        f.state.currentCity.Latitude = 69.65;
+        f.state.currentCity.Longitude = 18.96;
+        f.state.currentCity.TimeZone = "1";
+        f.state.settings.calculation.method = "mwl";
+        f.state.settings.calculation.hijriAdjustment = 1;
+        f.clock.set(toDateValue(2026, 6, 21, 10, 0, 0));
+        f.window->tick();
+        const QString none = QString::fromStdString(std::string(kNoTimeText));
+        QCOMPARE(f.waqt(6), none);                                             // Fajr
+        QCOMPARE(f.waqt(7), none);                                             // sunrise
+        QCOMPARE(f.waqt(8), QString::fromStdString(f.expectedDay().zuhrText)); // Zuhr
+        QCOMPARE(f.waqt(10), none);                                            // Maghrib
+        QCOMPARE(f.panel(1)->text(), QStringLiteral("Polar day: the Sun does not set today"));
+        QCOMPARE(f.panel(1)->toolTip(), f.panel(1)->text());
+        QVERIFY(f.label(QStringLiteral("lblNextNuvar"))->text().endsWith(QStringLiteral("ZUHR")));
+
+        RecordingFailureSink sink;
+        const QString tomorrow =
+            QString::fromStdString(getHijriDate(f.clock.now() + 1.0, f.state.hijriMonthNames, sink))
+                .replace(u'\r', u'\n');
+        QVERIFY2(
+            f.label(QStringLiteral("lblLoc"))->text().endsWith(QStringLiteral("Hijri Date: ") + tomorrow),
+            qPrintable(f.label(QStringLiteral("lblLoc"))->text()));
+    }
+
     void iconRunsThroughTwentyEightFrames() {
         Fixture f;
         QCOMPARE(f.window->iconFrame(), 0);

@@ -1,0 +1,205 @@
+#include "astro/methods/method_times.h"
+
+#include "astro/methods/solar_position.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace nuvar {
+
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kRadians = std::numbers::pi / 180.0;
+
+// Beyond this latitude the Moonsighting Committee takes Fajr and Isha from the night's sevenths.
+constexpr double kSeventhLatitude = 55.0;
+
+// Days since the winter solstice of the place's hemisphere, approximated as 21 December in the
+// north and 21 June in the south.
+int daysSinceWinterSolstice(double latitude, int dayOfYear, bool leapYear) {
+    const int daysInYear = leapYear ? 366 : 365;
+    if (latitude >= 0.0) {
+        const int days = dayOfYear + 10;
+        return days >= daysInYear ? days - daysInYear : days;
+    }
+    const int days = dayOfYear - (leapYear ? 173 : 172);
+    return days < 0 ? days + daysInYear : days;
+}
+
+// The seasonal curve: a at the winter solstice, b and c between, d at the summer solstice, and
+// back again, linear between the points.
+double seasonal(double a, double b, double c, double d, int days) {
+    if (days < 91)
+        return a + (b - a) / 91.0 * days;
+    if (days < 137)
+        return b + (c - b) / 46.0 * (days - 91);
+    if (days < 183)
+        return c + (d - c) / 46.0 * (days - 137);
+    if (days < 229)
+        return d + (c - d) / 46.0 * (days - 183);
+    if (days < 275)
+        return c + (b - c) / 46.0 * (days - 229);
+    return b + (a - b) / 91.0 * (days - 275);
+}
+
+bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int dayOfYear(int year, int month, int day) {
+    static constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return kBefore[month - 1] + day + (month > 2 && isLeap(year) ? 1 : 0);
+}
+
+double nightPortion(HighLatitudeRule rule, double angle) {
+    switch (rule) {
+    case HighLatitudeRule::MiddleOfTheNight:
+        return 0.5;
+    case HighLatitudeRule::SeventhOfTheNight:
+        return 1.0 / 7.0;
+    case HighLatitudeRule::TwilightAngle:
+        return angle / 60.0;
+    default:
+        return 0.0;
+    }
+}
+
+std::optional<double> plusMinutes(std::optional<double> hours, int minutes) {
+    if (hours)
+        return *hours + minutes / 60.0;
+    return hours;
+}
+
+} // namespace
+
+double seasonalFajrMinutes(double latitude, int day, bool leapYear) {
+    const double l = std::fabs(latitude) / 55.0;
+    return seasonal(75.0 + 28.65 * l, 75.0 + 19.44 * l, 75.0 + 32.74 * l, 75.0 + 48.1 * l,
+                    daysSinceWinterSolstice(latitude, day, leapYear));
+}
+
+double seasonalIshaMinutes(double latitude, int day, bool leapYear) {
+    // The general twilight: between the red glow and the white one, reasonable at high latitudes.
+    const double l = std::fabs(latitude) / 55.0;
+    return seasonal(75.0 + 25.6 * l, 75.0 + 2.05 * l, 75.0 - 9.21 * l, 75.0 + 6.14 * l,
+                    daysSinceWinterSolstice(latitude, day, leapYear));
+}
+
+MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& place, int year, int month,
+                           int day) {
+    const MethodDefinition& method = request.method;
+    const HighLatitudeRule rule =
+        request.rule == HighLatitudeRule::MethodDefault ? method.defaultRule : request.rule;
+    const SolarDay sun(year, month, day, place.latitude, place.longitude, place.zoneHours);
+
+    MethodDay result;
+    // Refraction and the Sun's radius put the horizon 50' up; a height lowers it by its dip.
+    const double horizon = -0.8333 - 0.0347 * std::sqrt(place.height > 0.0 ? place.height : 0.0);
+    const std::optional<double> sunrise = sun.altitudeTime(horizon, false);
+    const std::optional<double> sunset = sun.altitudeTime(horizon, true);
+    const std::optional<double> nextSunrise = sun.altitudeTime(horizon, false, 1);
+    std::optional<double> night;
+    if (sunset && nextSunrise)
+        night = *nextSunrise - *sunset;
+
+    result.zuhr = sun.transit();
+    result.sunrise = sunrise;
+    const double shadowBase = std::tan(std::fabs(place.latitude - sun.noonDeclination()) * kRadians);
+    result.asrShafi = sun.altitudeTime(std::atan(1.0 / (1.0 + shadowBase)) * kDegrees, true);
+    result.asrHanafi = sun.altitudeTime(std::atan(1.0 / (2.0 + shadowBase)) * kDegrees, true);
+
+    if (!sunrise || !sunset) {
+        result.condition =
+            sun.altitudeHourAngleCosine(horizon) < 0.0 ? SkyCondition::PolarDay : SkyCondition::PolarNight;
+    }
+
+    const bool seventh = method.seventhAbove55 && std::fabs(place.latitude) >= kSeventhLatitude;
+    const bool leap = isLeap(year);
+    const int yearDay = dayOfYear(year, month, day);
+    bool twilightAllNight = false;
+
+    // Fajr: the angle, or the night's last seventh; then no earlier than the rule allows.
+    std::optional<double> fajr = sun.altitudeTime(-method.fajrAngle, false);
+    twilightAllNight = twilightAllNight || !fajr;
+    if (seventh && sunrise && night)
+        fajr = *sunrise - *night / 7.0;
+    if (sunrise) {
+        std::optional<double> earliest;
+        if (rule == HighLatitudeRule::Seasonal)
+            earliest = *sunrise - seasonalFajrMinutes(place.latitude, yearDay, leap) / 60.0;
+        else if (night && rule != HighLatitudeRule::None)
+            earliest = *sunrise - nightPortion(rule, method.fajrAngle) * *night;
+        if (earliest && (!fajr || *earliest > *fajr))
+            fajr = earliest;
+    }
+
+    // Isha: an interval after sunset, or the angle, then no later than the rule allows.
+    std::optional<double> isha;
+    const int interval =
+        request.ramadan && method.ramadanIshaMinutes > 0 ? method.ramadanIshaMinutes : method.ishaMinutes;
+    if (interval > 0) {
+        if (sunset)
+            isha = *sunset + interval / 60.0;
+    } else {
+        isha = sun.altitudeTime(-method.ishaAngle, true);
+        twilightAllNight = twilightAllNight || !isha;
+        if (seventh && sunset && night)
+            isha = *sunset + *night / 7.0;
+        if (sunset) {
+            std::optional<double> latest;
+            if (rule == HighLatitudeRule::Seasonal)
+                latest = *sunset + seasonalIshaMinutes(place.latitude, yearDay, leap) / 60.0;
+            else if (night && rule != HighLatitudeRule::None)
+                latest = *sunset + nightPortion(rule, method.ishaAngle) * *night;
+            if (latest && (!isha || *latest < *isha))
+                isha = latest;
+        }
+    }
+
+    result.maghrib = sunset;
+    if (method.maghribAngle > 0.0) {
+        const std::optional<double> dusk = sun.altitudeTime(-method.maghribAngle, true);
+        if (dusk && (!isha || *dusk < *isha))
+            result.maghrib = dusk;
+    }
+
+    if (sunset && night) {
+        if (method.midnight == MidnightRule::SunsetToFajr && fajr)
+            result.midnight = *sunset + (*fajr + 24.0 - *sunset) / 2.0;
+        else if (method.midnight == MidnightRule::SunsetToSunrise)
+            result.midnight = *sunset + *night / 2.0;
+    }
+
+    if (result.condition == SkyCondition::Normal && twilightAllNight && sunrise && sunset)
+        result.condition = fajr && isha ? SkyCondition::TwilightByRule : SkyCondition::EndlessTwilight;
+
+    const PrayerOffsets& fixed = method.fixedMinutes;
+    const PrayerOffsets& user = request.offsets;
+    result.fajr = plusMinutes(fajr, fixed.fajr + user.fajr);
+    result.sunrise = plusMinutes(result.sunrise, fixed.sunrise + user.sunrise);
+    result.zuhr = plusMinutes(result.zuhr, fixed.zuhr + user.zuhr);
+    result.asrShafi = plusMinutes(result.asrShafi, fixed.asr + user.asr);
+    result.asrHanafi = plusMinutes(result.asrHanafi, fixed.asr + user.asr);
+    result.maghrib = plusMinutes(result.maghrib, fixed.maghrib + user.maghrib);
+    result.isha = plusMinutes(isha, fixed.isha + user.isha);
+    return result;
+}
+
+std::string skyConditionText(SkyCondition condition) {
+    switch (condition) {
+    case SkyCondition::TwilightByRule:
+        return "Twilight lasts all night: Fajr and Isha follow the high-latitude rule";
+    case SkyCondition::EndlessTwilight:
+        return "Twilight lasts all night: no Fajr or Isha time without a high-latitude rule";
+    case SkyCondition::PolarDay:
+        return "Polar day: the Sun does not set today";
+    case SkyCondition::PolarNight:
+        return "Polar night: the Sun does not rise today";
+    case SkyCondition::Normal:
+        break;
+    }
+    return {};
+}
+
+} // namespace nuvar

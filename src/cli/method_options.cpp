@@ -1,0 +1,121 @@
+#include "cli/method_options.h"
+
+#include "astro/methods/methods.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace nuvar::cli {
+
+namespace {
+
+std::string methodNames() {
+    std::string names(kClassicMethod);
+    for (const MethodDefinition& method : namedMethods())
+        names += ", " + std::string(method.name);
+    return names;
+}
+
+std::string degrees(double angle) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", angle);
+    return std::string(text) + " deg";
+}
+
+std::string describe(const MethodDefinition& method) {
+    std::string text = std::string(method.title) + ": Fajr " + degrees(method.fajrAngle) + ", Isha ";
+    if (method.ishaMinutes > 0) {
+        text += std::to_string(method.ishaMinutes) + " min after Maghrib";
+        if (method.ramadanIshaMinutes > 0)
+            text += " (" + std::to_string(method.ramadanIshaMinutes) + " in Ramadan)";
+    } else {
+        text += degrees(method.ishaAngle);
+    }
+    if (method.maghribAngle > 0.0)
+        text += ", Maghrib " + degrees(method.maghribAngle);
+    const PrayerOffsets& fixed = method.fixedMinutes;
+    if (fixed != PrayerOffsets{}) {
+        text += ", minutes";
+        const std::pair<const char*, int> events[] = {
+            {"sunrise", fixed.sunrise}, {"Zuhr", fixed.zuhr}, {"Asr", fixed.asr}, {"Maghrib", fixed.maghrib}};
+        for (const auto& [name, minutes] : events) {
+            if (minutes != 0)
+                text += std::string(" ") + name + (minutes > 0 ? " +" : " ") + std::to_string(minutes);
+        }
+    }
+    if (method.midnight == MidnightRule::SunsetToFajr)
+        text += ", midnight from sunset to Fajr";
+    text += "; high latitudes: " + std::string(highLatitudeRuleName(method.defaultRule));
+    if (method.seventhAbove55)
+        text += " (sevenths of the night beyond 55 deg)";
+    return text;
+}
+
+} // namespace
+
+void addMethodOptions(OptionSet& options) {
+    options.value("--method").value("--high-lat").repeatable("--offset");
+}
+
+void applyMethodOptions(const OptionSet& options, CalculationSettings& calculation) {
+    if (const auto method = options.text("--method")) {
+        if (!isKnownMethod(*method))
+            throw UsageError("--method: unknown method '" + *method + "'; the methods are " + methodNames());
+        calculation.method =
+            isClassicMethod(*method) ? std::string(kClassicMethod) : std::string(findMethod(*method)->name);
+    }
+    if (const auto rule = options.text("--high-lat")) {
+        const auto parsed = parseHighLatitudeRule(*rule);
+        if (!parsed)
+            throw UsageError("--high-lat: unknown rule '" + *rule +
+                             "'; the rules are default, none, middle, seventh, angle, seasonal");
+        calculation.highLatitudeRule = *parsed;
+    }
+    for (const std::string& offset : options.texts("--offset")) {
+        const std::size_t equals = offset.find('=');
+        const std::string prayer = offset.substr(0, equals);
+        int* minutes = nullptr;
+        PrayerOffsets& o = calculation.offsets;
+        const std::array<std::pair<const char*, int*>, 7> prayers{{{"fajr", &o.fajr},
+                                                                   {"sunrise", &o.sunrise},
+                                                                   {"zuhr", &o.zuhr},
+                                                                   {"dhuhr", &o.zuhr},
+                                                                   {"asr", &o.asr},
+                                                                   {"maghrib", &o.maghrib},
+                                                                   {"isha", &o.isha}}};
+        for (const auto& [name, field] : prayers) {
+            if (prayer == name)
+                minutes = field;
+        }
+        if (equals == std::string::npos || !minutes)
+            throw UsageError("--offset takes PRAYER=MINUTES with PRAYER one of fajr, sunrise, zuhr, asr, "
+                             "maghrib, isha, not '" +
+                             offset + "'");
+        *minutes = readWholeNumber("--offset " + prayer, offset.substr(equals + 1), -30, 30);
+    }
+}
+
+int runMethods(CommandContext& context, const Arguments& arguments) {
+    OptionSet options;
+    options.parse(arguments);
+    context.out
+        << "classic  the program's own computation: whole-degree angles from the settings (default)\n";
+    for (const MethodDefinition& method : namedMethods()) {
+        if (method.name == kCustomMethod)
+            context.out << "custom  your own angles from the settings (customfajrangle, customishaangle, or "
+                           "customishaminutes after Maghrib)\n";
+        else
+            context.out << method.name << "  " << describe(method) << '\n';
+    }
+    context.out << "\nHigh-latitude rules (--high-lat):\n"
+                   "default  the method's own\n"
+                   "none  no bound: where twilight lasts all night Fajr and Isha have no time\n"
+                   "middle  Fajr and Isha no further from sunrise and sunset than the middle of the night\n"
+                   "seventh  no further than a seventh of the night\n"
+                   "angle  no further than the angle's share of the night (angle / 60)\n"
+                   "seasonal  the Moonsighting Committee's seasonal minutes\n";
+    return 0;
+}
+
+} // namespace nuvar::cli
