@@ -32,8 +32,9 @@ QtSoundPlayer::~QtSoundPlayer() {
 }
 
 const QStringList& QtSoundPlayer::playableExtensions() {
-    static const QStringList extensions{QStringLiteral(".wav"), QStringLiteral(".mp3"), QStringLiteral(".ogg"),
-                                        QStringLiteral(".opus"), QStringLiteral(".flac")};
+    static const QStringList extensions{QStringLiteral(".wav"), QStringLiteral(".mp3"),
+                                        QStringLiteral(".ogg"), QStringLiteral(".opus"),
+                                        QStringLiteral(".flac")};
     return extensions;
 }
 

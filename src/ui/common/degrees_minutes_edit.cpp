@@ -20,7 +20,8 @@ Fixed4 boxNumber(const QLineEdit* box) {
 } // namespace
 
 DegreesMinutesEdit::DegreesMinutesEdit(const QString& caption, const QString& degreesName,
-                                       const QString& minutesName, const QString& decimalName, QWidget* parent)
+                                       const QString& minutesName, const QString& decimalName,
+                                       QWidget* parent)
     : QGroupBox(caption, parent), m_degreesLabel(new QLabel(QStringLiteral("Degrees"), this)),
       m_minutesLabel(new QLabel(QStringLiteral("Minutes"), this)), m_degrees(new QLineEdit(this)),
       m_minutes(new QLineEdit(this)), m_decimal(new QLineEdit(this)) {

@@ -61,7 +61,8 @@ QColor colourOf(std::int32_t stored) {
 }
 
 std::int32_t storedColour(const QColor& colour) {
-    return std::int32_t(colour.red()) | (std::int32_t(colour.green()) << 8) | (std::int32_t(colour.blue()) << 16);
+    return std::int32_t(colour.red()) | (std::int32_t(colour.green()) << 8) |
+           (std::int32_t(colour.blue()) << 16);
 }
 
 QFont designFont(const char* family, bool bold = true) {
@@ -76,17 +77,41 @@ QFont designFont(const char* family, bool bold = true) {
 // The tabs in their order: a tab is one entry here with its builder and its Apply.
 const std::vector<SettingsWindow::Tab>& SettingsWindow::tabs() {
     static const std::vector<Tab> list{
-        {"Location", "Location", 5160, {240, 840, 1440}, &SettingsWindow::buildLocationTab,
+        {"Location",
+         "Location",
+         5160,
+         {240, 840, 1440},
+         &SettingsWindow::buildLocationTab,
          &SettingsWindow::ApplyVals},
-        {"Sounds", "Set Sounds", 4920, {480, 1080, 1680}, &SettingsWindow::buildSoundsTab,
+        {"Sounds",
+         "Set Sounds",
+         4920,
+         {480, 1080, 1680},
+         &SettingsWindow::buildSoundsTab,
          &SettingsWindow::applySounds},
-        {"Calculation", "Calculation", 4800, {720, 1320, 1920}, &SettingsWindow::buildCalculationTab,
+        {"Calculation",
+         "Calculation",
+         4800,
+         {720, 1320, 1920},
+         &SettingsWindow::buildCalculationTab,
          &SettingsWindow::applyCalculation},
-        {"Interface", "Interface Settings", 4800, {480, 1080, 1680}, &SettingsWindow::buildInterfaceTab,
+        {"Interface",
+         "Interface Settings",
+         4800,
+         {480, 1080, 1680},
+         &SettingsWindow::buildInterfaceTab,
          &SettingsWindow::ApplyInterface},
-        {"Clock", "Clock Settings", 5040, {360, 960, 1560}, &SettingsWindow::buildClockTab,
+        {"Clock",
+         "Clock Settings",
+         5040,
+         {360, 960, 1560},
+         &SettingsWindow::buildClockTab,
          &SettingsWindow::applyClock},
-        {"Startup", "Startup options", 4800, {600, 1200, 1800}, &SettingsWindow::buildStartupTab,
+        {"Startup",
+         "Startup options",
+         4800,
+         {600, 1200, 1800},
+         &SettingsWindow::buildStartupTab,
          &SettingsWindow::applyStartup},
     };
     return list;
@@ -176,7 +201,8 @@ QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, in
     return box;
 }
 
-void SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width, int height) {
+void SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
+                              int height) {
     auto* label = new QLabel(caption, frame);
     label->setWordWrap(true);
     place(label, left, top, width, height);
@@ -354,7 +380,8 @@ void SettingsWindow::connectHandlers() {
     connect(m_cityName, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.city = utf8(t); });
     connect(m_region, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.Region = utf8(t); });
     connect(m_country, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.country = utf8(t); });
-    connect(m_timeZone, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.TimeZone = utf8(t); });
+    connect(m_timeZone, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_copy.TimeZone = utf8(t); });
     connect(m_msl, &QLineEdit::textChanged, this, [this](const QString& t) {
         guarded("In txtMSL_Change ", [&] {
             const double height = leadingNumber(utf8(t));
@@ -362,10 +389,13 @@ void SettingsWindow::connectHandlers() {
             m_copy.MSL = height;
         });
     });
-    connect(m_twilight, &QLineEdit::textChanged, this,
-            [this] { setByteField(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle); });
-    connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this, [this](double v) { m_copy.Latitude = v; });
-    connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this, [this](double v) { m_copy.Longitude = v; });
+    connect(m_twilight, &QLineEdit::textChanged, this, [this] {
+        setByteField(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle);
+    });
+    connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this,
+            [this](double v) { m_copy.Latitude = v; });
+    connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this,
+            [this](double v) { m_copy.Longitude = v; });
     // The user's clicks only, whatever the boxes show: one inverts the Asr reckoning, the other
     // flips the current location's latitude to the other side of the equator.
     connect(m_hanafi, &QCheckBox::clicked, this,
@@ -377,16 +407,19 @@ void SettingsWindow::connectHandlers() {
     connect(m_warningEnabled, &QCheckBox::toggled, this,
             [this](bool on) { m_state.settings.warningenabled = on; });
     connect(m_warningMinutes, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"), &SettingsRecord::warningminutes);
+        setByteField(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"),
+                     &SettingsRecord::warningminutes);
     });
     connect(m_warningText, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_state.settings.warningtxt = utf8(t); });
 
     connect(m_fajrAngle, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"), &SettingsRecord::twilightanglefajr);
+        setByteField(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"),
+                     &SettingsRecord::twilightanglefajr);
     });
     connect(m_ishaAngle, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"), &SettingsRecord::twilightangleisha);
+        setByteField(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"),
+                     &SettingsRecord::twilightangleisha);
     });
 
     connect(m_transparency, &QSlider::valueChanged, this,
@@ -420,8 +453,10 @@ void SettingsWindow::load() {
     // Setting the two boxes here runs none of their click handlers.
     loadStep([&] { m_hanafi->setChecked(m_copy.isHanafi); });
     loadStep([&] { m_hemisphere->setChecked(m_copy.Latitude >= 0.0); });
-    loadStep([&] { m_latitude->showCoordinate(m_copy.Latitude, DegreesMinutesEdit::FillOrder::DegreesFirst); });
-    loadStep([&] { m_longitude->showCoordinate(m_copy.Longitude, DegreesMinutesEdit::FillOrder::DecimalFirst); });
+    loadStep(
+        [&] { m_latitude->showCoordinate(m_copy.Latitude, DegreesMinutesEdit::FillOrder::DegreesFirst); });
+    loadStep(
+        [&] { m_longitude->showCoordinate(m_copy.Longitude, DegreesMinutesEdit::FillOrder::DecimalFirst); });
     loadStep([&] { m_state.settings = loadSettings(*m_services.utility, paths, *m_services.failures); });
     loadStep([&] { m_transparency->setValue(m_state.settings.transparency); });
     loadStep([&] {
@@ -432,8 +467,8 @@ void SettingsWindow::load() {
     });
     loadStep([&] {
         const QString folder = paths.clockFolder();
-        for (QString name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures); !name.isEmpty();
-             name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures))
+        for (QString name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures);
+             !name.isEmpty(); name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures))
             m_clockFace->addItem(name, name);
         const QString face = text(m_state.settings.clockface);
         if (face.isEmpty())
@@ -503,8 +538,9 @@ void SettingsWindow::soundChosen(QComboBox* list, int index) {
         QStringList patterns;
         for (const QString& extension : QtSoundPlayer::playableExtensions())
             patterns << QLatin1Char('*') + extension;
-        file = QFileDialog::getOpenFileName(this, QStringLiteral("Select Adan"), m_services.paths->dataFolder(),
-                                            QStringLiteral("Sounds (%1)").arg(patterns.join(QLatin1Char(' '))));
+        file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Select Adan"), m_services.paths->dataFolder(),
+                                         QStringLiteral("Sounds (%1)").arg(patterns.join(QLatin1Char(' '))));
     }
     if (file.isEmpty()) {
         showSound(list, previous);
@@ -539,9 +575,8 @@ void SettingsWindow::showHandColours() {
 }
 
 void SettingsWindow::chooseHandColour(int hand) {
-    std::int32_t SettingsRecord::*const members[3] = {&SettingsRecord::hourhandcolor,
-                                                      &SettingsRecord::minutehandcolor,
-                                                      &SettingsRecord::secondhandcolor};
+    std::int32_t SettingsRecord::*const members[3] = {
+        &SettingsRecord::hourhandcolor, &SettingsRecord::minutehandcolor, &SettingsRecord::secondhandcolor};
     std::int32_t& stored = m_state.settings.*members[hand];
     std::optional<QColor> chosen;
     if (m_services.chooseColor) {
@@ -626,7 +661,8 @@ bool SettingsWindow::ApplyInterface() {
     const int opacity = m_transparency->value();
     if (m_services.applyOpacity)
         m_services.applyOpacity(opacity);
-    m_services.utility->WriteRegValue(settingsKeyPath(*m_services.paths), QStringLiteral("transparency"), opacity);
+    m_services.utility->WriteRegValue(settingsKeyPath(*m_services.paths), QStringLiteral("transparency"),
+                                      opacity);
     return true;
 }
 
@@ -641,9 +677,8 @@ bool SettingsWindow::applyStartup() {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!m_applied &&
-        MessageBox::question(this, kMessageTitle, kCloseQuestion, QMessageBox::Ok | QMessageBox::Cancel) !=
-            QMessageBox::Ok) {
+    if (!m_applied && MessageBox::question(this, kMessageTitle, kCloseQuestion,
+                                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         event->ignore();
         return;
     }
