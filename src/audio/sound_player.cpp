@@ -25,6 +25,12 @@ QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error == QMediaPlayer::NoError)
+            return;
+        m_failed = true;
+        m_player->stop();
+    });
 }
 
 QtSoundPlayer::~QtSoundPlayer() {
@@ -40,6 +46,7 @@ const QStringList& QtSoundPlayer::playableExtensions() {
 
 void QtSoundPlayer::play(const std::string& path) {
     m_player->stop();
+    m_failed = false;
     const QString file = QString::fromStdString(path);
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable()) {
@@ -61,7 +68,7 @@ QString QtSoundPlayer::currentFile() const {
 }
 
 QtSoundPlayer::Status QtSoundPlayer::status() const {
-    if (m_player->error() != QMediaPlayer::NoError)
+    if (m_failed || m_player->error() != QMediaPlayer::NoError)
         return Error;
     switch (m_player->mediaStatus()) {
     case QMediaPlayer::NoMedia:

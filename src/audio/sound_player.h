@@ -37,6 +37,8 @@ public:
 private:
     QMediaPlayer* m_player;
     QAudioOutput* m_output;
+    // The back end may clear its error when play() follows at once; the file's failure stays here.
+    bool m_failed = false;
 };
 
 } // namespace nuvar
