@@ -28,6 +28,12 @@ DegreesMinutesEdit::DegreesMinutesEdit(const QString& caption, const QString& de
     m_degrees->setObjectName(degreesName);
     m_minutes->setObjectName(minutesName);
     m_decimal->setObjectName(decimalName);
+    // The captions fit their design widths in a plain face, whatever the window's font.
+    for (QLabel* label : {m_degreesLabel, m_minutesLabel}) {
+        QFont plain = label->font();
+        plain.setBold(false);
+        label->setFont(plain);
+    }
 
     // The design's places within the frame, in twips: left, top, width, height.
     const auto place = [this](QWidget* control, int left, int top, int width, int height) {

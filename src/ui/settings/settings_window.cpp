@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -175,7 +176,14 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
         connect(m_apply.back(), &QPushButton::clicked, this, [this, index] { applyTab(index, false); });
         (this->*tab.build)(frame);
     }
+    // One row of tabs of one width, however many there are.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    m_tabs->tabBar()->setExpanding(true);
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }")
+                              .arg((width() - 4) / int(list.size())));
     m_tabs->setCurrentIndex(tabIndex(QStringLiteral("Calculation")));
+    // The tab it opens on, ready to type in.
+    m_defaultAngle->setFocus();
 
     connectHandlers();
     load();
@@ -232,7 +240,12 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     place(m_latitude, 120, 1920, 5772, 732);
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
-    place(m_hemisphere, 4080, 240, 1620, 372);
+    // The frame is narrow for its caption in the window's bold font.
+    QFont small = font();
+    small.setBold(false);
+    small.setPointSizeF(8.25);
+    m_hemisphere->setFont(small);
+    place(m_hemisphere, 4020, 240, 1740, 288);
 
     addLabel(frame, QStringLiteral("Height in metres above sea level"), 120, 2760, 1620, 540);
     m_msl = addBox(frame, "txtMSL", 1800, 2880, 852);
@@ -491,6 +504,9 @@ void SettingsWindow::load() {
     loadStep([&] { m_warningEnabled->setChecked(m_state.settings.warningenabled); });
     loadStep([&] { m_warningMinutes->setText(QString::number(m_state.settings.warningminutes)); });
     showHandColours();
+    // Long texts show from their start.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
     // The two Startup boxes open cleared.
 }
 
