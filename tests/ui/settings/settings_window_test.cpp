@@ -5,6 +5,8 @@
 #include "../../locations/ui/city_database.h"
 #include "../../settings/test_home.h"
 
+#include "core/clock.h"
+#include "core/datetime.h"
 #include "scheduler/alerts.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
@@ -12,8 +14,11 @@
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
 #include "ui/common/message_box.h"
+#include "ui/settings/settings_factory.h"
 #include "ui/settings/settings_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -170,6 +175,7 @@ private slots:
     void locationApplyFailureLosesNothing();
     void interfaceAndStartupApply();
     void clockFaceShowsTheStoredFace();
+    void menusOpenItModalOrPlaced();
 };
 
 void SettingsWindowTest::opensOnCalculationWithItsTabs() {
@@ -593,6 +599,57 @@ void SettingsWindowTest::clockFaceShowsTheStoredFace() {
     QCOMPARE(control<QComboBox>(&other, "cmbClock")->currentText(), QStringLiteral("clock.bmp"));
     click(&other, "cmdApply_4");
     QCOMPARE(world.stored().clockface, settings.clockface);
+}
+
+void SettingsWindowTest::menusOpenItModalOrPlaced() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
+    MainWindowServices services;
+    services.readIt = [](const std::string&) {};
+    services.nuvaradan = [] {};
+    services.nuvarwarning = [] {};
+    services.loadSettings = [&] { return world.stored(); };
+    QList<QWidget*> placedOver;
+    services.placeWindow = [&](QWidget* relativeTo, QWidget*) { placedOver << relativeTo; };
+    MainWindow main(world.state, clock, services);
+    main.setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(world.services()));
+    const auto action = [&](const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); };
+    for (const char* name :
+         {"mnuViewOptions", "mnuToolsOptions", "Toolbar1_one", "mnusounds", "mpopsysoptions"})
+        QVERIFY2(action(name)->isEnabled(), name);
+
+    // The two Options items and the toolbar's button: modal, owned by the main window, not placed.
+    for (const char* name : {"mnuViewOptions", "mnuToolsOptions", "Toolbar1_one"}) {
+        QString modal;
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, &main, [&] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                modal = window->objectName();
+                owner = window->parentWidget();
+                window->close();
+            }
+        });
+        action(name)->trigger();
+        QVERIFY2(modal == QLatin1String("frmSettings"), name);
+        QCOMPARE(owner, &main);
+        QVERIFY(placedOver.isEmpty());
+    }
+    QTRY_VERIFY(!main.findChild<SettingsWindow*>());
+
+    // "Sounds" places it over the main window, the tray's "Options" on the screen; both go on.
+    const QList<QWidget*> expected{&main, nullptr};
+    const char* modeless[2] = {"mnusounds", "mpopsysoptions"};
+    for (int i = 0; i < 2; ++i) {
+        action(modeless[i])->trigger();
+        auto* window = main.findChild<SettingsWindow*>();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!window->isModal() && !QApplication::activeModalWidget());
+        QCOMPARE(placedOver.size(), i + 1);
+        QCOMPARE(placedOver.last(), expected[i]);
+        window->close();
+        QTRY_VERIFY(!main.findChild<SettingsWindow*>());
+    }
 }
 
 } // namespace nuvar
