@@ -2,7 +2,7 @@
 // registry file and a location database in a temporary folder, a player that records what it is
 // asked to play, and the colour and file dialogs answered by the test.
 
-#include "../../locations/ui/city_database.h"
+#include "support/city_database.h"
 #include "../../settings/test_home.h"
 
 #include "core/clock.h"
