@@ -2,8 +2,8 @@
 // registry file and a location database in a temporary folder, a player that records what it is
 // asked to play, and the colour and file dialogs answered by the test.
 
-#include "support/city_database.h"
 #include "../../settings/test_home.h"
+#include "support/city_database.h"
 
 #include "core/clock.h"
 #include "core/datetime.h"
@@ -173,6 +173,7 @@ private slots:
     void eightBitBoxesRefuseNumbersOutOfRange();
     void locationApplyStoresWhatTheBoxesShow();
     void locationApplyFailureLosesNothing();
+    void locationApplyWithoutItsRows();
     void interfaceAndStartupApply();
     void clockFaceShowsTheStoredFace();
     void menusOpenItModalOrPlaced();
@@ -559,6 +560,32 @@ void SettingsWindowTest::locationApplyFailureLosesNothing() {
     world.db.exec(QStringLiteral("DROP TRIGGER refuse"));
     click(&window, "cmdApply_0");
     QCOMPARE(world.state.currentCity.city, std::string("Mecca"));
+}
+
+void SettingsWindowTest::locationApplyWithoutItsRows() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    // Only the user's own history holds the city: nothing is written, the current city stays.
+    world.db.exec(QStringLiteral("DELETE FROM Locations"));
+    SettingsWindow window(world.services());
+    type(&window, "txtcityname", QStringLiteral("Mecca"));
+    type(&window, "txtTAFajr", QStringLiteral("16"));
+    click(&window, "cmdApply_0");
+    QCOMPARE(world.db.store().getcity(7, QStringLiteral("CurrentLoc")).city, std::string("Makkah"));
+    QCOMPARE(world.state.currentCity.city, std::string("Makkah"));
+    QCOMPARE(world.stored().twilightanglefajr, 16); // the settings are stored all the same
+
+    // Without its CurrentLoc rows only the Locations row is written; the current city stays.
+    World other;
+    other.addCurrentCity(21.5, 39.25);
+    other.db.exec(QStringLiteral("DELETE FROM CurrentLoc"));
+    other.db.addCurrentLocation(9, QStringLiteral("Elsewhere"), QString(), QString());
+    SettingsWindow second(other.services());
+    QCOMPARE(other.db.messages.shown, QStringList({"City not found in database"}));
+    type(&second, "txtcityname", QStringLiteral("Mecca"));
+    click(&second, "cmdApply_0");
+    QCOMPARE(other.db.store().getcity(7, QStringLiteral("Locations")).city, std::string("Mecca"));
+    QCOMPARE(other.state.currentCity.city, std::string("Makkah"));
 }
 
 void SettingsWindowTest::interfaceAndStartupApply() {
