@@ -21,6 +21,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
+  libsox-fmt-mp3  # sox writes the MP3 adhan of the own-adhan test
+  openbox  # the window manager of the settings window's end-to-end test
 )
 
 missing=()

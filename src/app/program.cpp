@@ -9,9 +9,12 @@
 #include "settings/utility.h"
 #include "ui/about/about_box.h"
 #include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/moon/moon_dialog.h"
+#include "ui/settings/settings_factory.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -114,6 +117,25 @@ void Program::createMainWindow() {
     m_mainWindow->setWindowFactory(
         SecondaryWindow::About,
         aboutBoxFactory(m_paths.programName(), m_paths.executableName(), m_utility.registry()));
+
+    SettingsWindowServices settings;
+    settings.state = &m_state;
+    settings.store = m_store.get();
+    settings.utility = &m_utility;
+    settings.paths = &m_paths;
+    settings.registration = &m_registration;
+    settings.player = m_player.get();
+    settings.failures = &m_failures;
+    settings.applyOpacity = [this](int opacity) {
+        if (m_mainWindow)
+            setWindowTransparency(m_mainWindow.get(), opacity);
+        // The clock window, when it is up.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("frmStar"))
+                setWindowTransparency(window, opacity);
+        }
+    };
+    m_mainWindow->setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(std::move(settings)));
 }
 
 bool Program::startUp() {

@@ -46,7 +46,7 @@ void AudioTest::soundPlayerSurvivesMissingAndUnreadableFiles() {
 
     player.play(notSound.toStdString());
     QCOMPARE(player.currentFile(), notSound);
-    QTRY_COMPARE(player.status(), QSoundEffect::Error);
+    QTRY_COMPARE(player.status(), QtSoundPlayer::Error);
     player.stop();
 }
 
@@ -57,7 +57,7 @@ void AudioTest::newSoundReplacesTheOneBefore() {
     player.play(stagedSound(QStringLiteral("fajradan.wav")).toStdString());
     QCOMPARE(player.currentFile(), stagedSound(QStringLiteral("fajradan.wav")));
     // The generated file is a wave that Qt decodes.
-    QTRY_COMPARE(player.status(), QSoundEffect::Ready);
+    QTRY_COMPARE(player.status(), QtSoundPlayer::Ready);
     player.stop();
 }
 

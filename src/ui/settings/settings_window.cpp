@@ -1,0 +1,709 @@
+#include "ui/settings/settings_window.h"
+
+#include "audio/sound_player.h"
+#include "core/numbers.h"
+#include "locations/store/city_rows.h"
+#include "locations/store/location_store.h"
+#include "settings/file_lister.h"
+#include "settings/program_paths.h"
+#include "settings/settings_store.h"
+#include "settings/startup_registration.h"
+#include "settings/utility.h"
+#include "ui/common/degrees_minutes_edit.h"
+#include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace nuvar {
+
+namespace {
+
+const QString kMessageTitle = QStringLiteral("nuvar");
+const QString kCloseQuestion = QStringLiteral("This will cancel all setting changes!");
+constexpr FailureStyle kApplyStyle{"In cmdApply_Click "};
+
+// Item data of the sound lists' last entry; every other entry holds its setting as text.
+constexpr int kOtherFileRole = Qt::UserRole + 1;
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// Colours are stored with red in the low byte, then green, then blue.
+QColor colourOf(std::int32_t stored) {
+    const auto value = static_cast<std::uint32_t>(stored);
+    return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+}
+
+std::int32_t storedColour(const QColor& colour) {
+    return std::int32_t(colour.red()) | (std::int32_t(colour.green()) << 8) |
+           (std::int32_t(colour.blue()) << 16);
+}
+
+QFont designFont(const char* family, bool bold = true) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(9.75);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+// The tabs in their order: a tab is one entry here with its builder and its Apply.
+const std::vector<SettingsWindow::Tab>& SettingsWindow::tabs() {
+    static const std::vector<Tab> list{
+        {"Location",
+         "Location",
+         5160,
+         {240, 840, 1440},
+         &SettingsWindow::buildLocationTab,
+         &SettingsWindow::ApplyVals},
+        {"Sounds",
+         "Set Sounds",
+         4920,
+         {480, 1080, 1680},
+         &SettingsWindow::buildSoundsTab,
+         &SettingsWindow::applySounds},
+        {"Calculation",
+         "Calculation",
+         4800,
+         {720, 1320, 1920},
+         &SettingsWindow::buildCalculationTab,
+         &SettingsWindow::applyCalculation},
+        {"Interface",
+         "Interface Settings",
+         4800,
+         {480, 1080, 1680},
+         &SettingsWindow::buildInterfaceTab,
+         &SettingsWindow::ApplyInterface},
+        {"Clock",
+         "Clock Settings",
+         5040,
+         {360, 960, 1560},
+         &SettingsWindow::buildClockTab,
+         &SettingsWindow::applyClock},
+        {"Startup",
+         "Startup options",
+         4800,
+         {600, 1200, 1800},
+         &SettingsWindow::buildStartupTab,
+         &SettingsWindow::applyStartup},
+    };
+    return list;
+}
+
+QStringList SettingsWindow::tabTitles() {
+    QStringList titles;
+    for (const Tab& tab : tabs())
+        titles << QString::fromLatin1(tab.title);
+    return titles;
+}
+
+int SettingsWindow::tabIndex(const QString& title) {
+    return int(tabTitles().indexOf(title));
+}
+
+QString SettingsWindow::otherFileText() {
+    return QStringLiteral("Other file...");
+}
+
+SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_services(std::move(services)), m_state(*m_services.state) {
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(designFont("Arial"));
+    setFixedSize(twipsToPixels(this, 6600), twipsToPixels(this, 4200));
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabs);
+
+    const std::vector<Tab>& list = tabs();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Tab& tab = list[i];
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(2, 2, 2, 2);
+        auto* frame = new QGroupBox(QString::fromLatin1(tab.frameCaption), page);
+        frame->setObjectName(QStringLiteral("Frame_%1").arg(i));
+        pageLayout->addWidget(frame);
+        m_tabs->addTab(page, QString::fromLatin1(tab.title));
+
+        const auto button = [&](const QString& caption, const char* name, int top) {
+            auto* b = new QPushButton(caption, frame);
+            b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+            b->setAutoDefault(false);
+            place(b, tab.buttonLeft, top, 1095, 375);
+            return b;
+        };
+        m_ok.push_back(button(QStringLiteral("OK"), "cmdOK", tab.buttonTops[0]));
+        m_cancel.push_back(button(QStringLiteral("Cancel"), "cmdCancel", tab.buttonTops[1]));
+        m_apply.push_back(button(QStringLiteral("&Apply"), "cmdApply", tab.buttonTops[2]));
+        const int index = int(i);
+        connect(m_ok.back(), &QPushButton::clicked, this, [this, index] { applyTab(index, true); });
+        connect(m_cancel.back(), &QPushButton::clicked, this, [this] { close(); });
+        connect(m_apply.back(), &QPushButton::clicked, this, [this, index] { applyTab(index, false); });
+        (this->*tab.build)(frame);
+    }
+    // One row of tabs of one width, however many there are.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
+    m_tabs->tabBar()->setExpanding(true);
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }")
+                              .arg((width() - 4) / int(list.size())));
+    m_tabs->setCurrentIndex(tabIndex(QStringLiteral("Calculation")));
+    // The tab it opens on, ready to type in.
+    m_defaultAngle->setFocus();
+
+    connectHandlers();
+    load();
+
+    // Centred on the screen; an opener that places the window moves it afterwards.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::place(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
+                         twipsToPixels(this, height));
+}
+
+QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, int top, int width) {
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QString::fromLatin1(name));
+    place(box, left, top, width, 288);
+    return box;
+}
+
+void SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
+                              int height) {
+    auto* label = new QLabel(caption, frame);
+    label->setWordWrap(true);
+    place(label, left, top, width, height);
+}
+
+// Layout: positions are the design's, in twips within the tab's frame; labels stand left of
+// their boxes.
+
+void SettingsWindow::buildLocationTab(QGroupBox* frame) {
+    addLabel(frame, QStringLiteral("City Name"), 120, 240, 1140);
+    m_cityName = addBox(frame, "txtcityname", 1320, 240, 1092);
+    addLabel(frame, QStringLiteral("Region"), 2520, 240, 1140);
+    m_region = addBox(frame, "txtRegion", 3720, 240, 1092);
+    addLabel(frame, QStringLiteral("Country"), 120, 720, 1140);
+    m_country = addBox(frame, "txtCountry", 1320, 720, 1092);
+    addLabel(frame, QStringLiteral("Time Zone"), 2520, 720, 1140);
+    m_timeZone = addBox(frame, "txtTimezone", 3720, 720, 1092);
+    m_timeZone->setToolTip(QStringLiteral("Negative Values for West "));
+
+    m_longitude = new DegreesMinutesEdit(QStringLiteral("Longitude"), QStringLiteral("Text1_5"),
+                                         QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), frame);
+    m_longitude->setObjectName(QStringLiteral("Frame1_1"));
+    place(m_longitude, 120, 1080, 4212, 732);
+    m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
+                                        QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), frame);
+    m_latitude->setObjectName(QStringLiteral("Frame1_0"));
+    place(m_latitude, 120, 1920, 5772, 732);
+    m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
+    m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
+    // The frame is narrow for its caption in the window's bold font.
+    QFont small = font();
+    small.setBold(false);
+    small.setPointSizeF(8.25);
+    m_hemisphere->setFont(small);
+    place(m_hemisphere, 4020, 240, 1740, 288);
+
+    addLabel(frame, QStringLiteral("Height in metres above sea level"), 120, 2760, 1620, 540);
+    m_msl = addBox(frame, "txtMSL", 1800, 2880, 852);
+    addLabel(frame, QStringLiteral("Twilight Angle"), 2760, 2760, 900, 540);
+    m_twilight = addBox(frame, "txtTwilight", 3720, 2880, 615);
+    m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), frame);
+    m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
+    place(m_hanafi, 4920, 2880, 1380, 288);
+}
+
+void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
+    m_adanEnabled = new QCheckBox(QStringLiteral("Enable Adan"), frame);
+    m_adanEnabled->setObjectName(QStringLiteral("Check1"));
+    m_adanEnabled->setChecked(true);
+    place(m_adanEnabled, 120, 360, 2400, 288);
+
+    const auto soundRow = [&](const QString& caption, const char* listName, const char* playName, int top) {
+        addLabel(frame, caption, 120, top, 1740, 315);
+        auto* list = new QComboBox(frame);
+        list->setObjectName(QString::fromLatin1(listName));
+        place(list, 1920, top, 1980, 315);
+        auto* play = new QPushButton(frame);
+        play->setObjectName(QString::fromLatin1(playName));
+        play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        play->setToolTip(QStringLiteral("Play"));
+        play->setAutoDefault(false);
+        place(play, 3960, top, 480, 315);
+        connect(play, &QPushButton::clicked, this, [this, list] { playShown(list); });
+        connect(list, &QComboBox::activated, this, [this, list](int index) { soundChosen(list, index); });
+        connect(list, &QComboBox::currentIndexChanged, list, [list] {
+            if (list->currentData(kOtherFileRole).toBool())
+                return;
+            // What "Other file..." goes back to when its dialog is cancelled.
+            list->setProperty("lastSetting", list->currentData());
+            list->setToolTip(list->currentData().toString());
+        });
+        return list;
+    };
+    m_adan = soundRow(QStringLiteral("Select Adan"), "cmbAdan", "cmdPlayAdan", 720);
+    m_fajrAdan = soundRow(QStringLiteral("Select Fajr Adan"), "cmbFAdan", "cmdPlayFAdan", 1200);
+
+    m_warningEnabled = new QCheckBox(QStringLiteral("Enable Warning"), frame);
+    m_warningEnabled->setObjectName(QStringLiteral("Check2"));
+    m_warningEnabled->setChecked(true);
+    place(m_warningEnabled, 120, 1680, 2400, 288);
+    addLabel(frame, QStringLiteral("Warning Minutes before Adan"), 120, 2280, 3060);
+    m_warningMinutes = addBox(frame, "Text2", 3240, 2280, 615);
+    m_warningMinutes->setText(QStringLiteral("10"));
+    addLabel(frame, QStringLiteral("Warning Text"), 120, 2760, 3060);
+    m_warningText = addBox(frame, "txtWarningtxt", 3240, 2760, 1560);
+    m_warningText->setText(QStringLiteral(" Minutes to Adan"));
+}
+
+void SettingsWindow::buildCalculationTab(QGroupBox* frame) {
+    addLabel(frame, QStringLiteral("Default Twilight Angle"), 240, 600, 2220);
+    m_defaultAngle = addBox(frame, "Text3", 2520, 600, 615);
+    addLabel(frame, QStringLiteral("Twilight Angle for Fajr"), 240, 1200, 2220);
+    m_fajrAngle = addBox(frame, "txtTAFajr", 2520, 1200, 615);
+    addLabel(frame, QStringLiteral("Twilight Angle for Isha"), 240, 1800, 2220);
+    m_ishaAngle = addBox(frame, "txtTAIsha", 2520, 1800, 615);
+    for (QLineEdit* box : {m_defaultAngle, m_fajrAngle, m_ishaAngle})
+        box->setText(QStringLiteral("18"));
+    // From 2400 down the frame is free for the calculation's further choices.
+}
+
+void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
+    auto* label = new QLabel(QStringLiteral("Transparency Level"), frame);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(designFont("Courier New"));
+    place(label, 240, 840, 4200, 288);
+    m_transparency = new QSlider(Qt::Horizontal, frame);
+    m_transparency->setObjectName(QStringLiteral("sliTransparency"));
+    m_transparency->setRange(1, 255);
+    m_transparency->setSingleStep(1);
+    m_transparency->setPageStep(5);
+    place(m_transparency, 360, 1200, 3975, 300);
+    auto* strip = new QFrame(frame);
+    strip->setAutoFillBackground(true);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    strip->setPalette(palette);
+    place(strip, 450, 1440, 3780, 45);
+}
+
+void SettingsWindow::buildClockTab(QGroupBox* frame) {
+    const char* captions[3] = {"Hour Hand Color", "Minute Hand Color", "Second Hand Color"};
+    const int labelTops[3] = {360, 840, 1320};
+    const int buttonTops[3] = {240, 720, 1200};
+    for (int i = 0; i < 3; ++i) {
+        addLabel(frame, QString::fromLatin1(captions[i]), 480, labelTops[i], 3360);
+        auto* button = new QPushButton(frame);
+        button->setObjectName(QStringLiteral("cmdColor_%1").arg(i));
+        button->setAutoDefault(false);
+        place(button, 4080, buttonTops[i], 735, 420);
+        connect(button, &QPushButton::clicked, this, [this, i] { chooseHandColour(i); });
+        m_colour[std::size_t(i)] = button;
+    }
+    addLabel(frame, QStringLiteral("Clock Face "), 480, 2040, 1620);
+    m_clockFace = new QComboBox(frame);
+    m_clockFace->setObjectName(QStringLiteral("cmbClock"));
+    place(m_clockFace, 2160, 1920, 2700, 315);
+}
+
+void SettingsWindow::buildStartupTab(QGroupBox* frame) {
+    const char* captions[2] = {"Start With Windows?", "Start Minimised?"};
+    const int tops[2] = {600, 1200};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(captions[i]), frame);
+        box->setObjectName(QStringLiteral("chkStartup_%1").arg(i));
+        box->setFont(designFont("MS Sans Serif"));
+        place(box, 960, tops[i], 3600, 372);
+        m_startup[std::size_t(i)] = box;
+    }
+}
+
+// Handlers that take effect at once.
+
+void SettingsWindow::guarded(const char* location, const std::function<void()>& handler) {
+    runStep(*m_services.failures, FailureStyle{location}, handler);
+}
+
+std::optional<std::uint8_t> SettingsWindow::byteOf(const QLineEdit* box, const QString& field) {
+    double number = -1.0;
+    try {
+        number = roundHalfEven(leadingNumber(utf8(box->text())));
+    } catch (const std::exception&) {
+        number = -1.0; // beyond any number: refused like the others
+    }
+    if (!(number >= 0.0 && number <= 255.0)) {
+        MessageBox::warning(this, kMessageTitle,
+                            QStringLiteral("%1 takes a whole number from 0 to 255.").arg(field));
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(number);
+}
+
+void SettingsWindow::setByteField(const QLineEdit* box, const QString& field,
+                                  std::uint8_t SettingsRecord::*member) {
+    if (const auto value = byteOf(box, field))
+        m_state.settings.*member = *value;
+}
+
+void SettingsWindow::connectHandlers() {
+    // The Location tab's boxes write the copy that its Apply stores: what the user sees is saved.
+    connect(m_cityName, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.city = utf8(t); });
+    connect(m_region, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.Region = utf8(t); });
+    connect(m_country, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.country = utf8(t); });
+    connect(m_timeZone, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_copy.TimeZone = utf8(t); });
+    connect(m_msl, &QLineEdit::textChanged, this, [this](const QString& t) {
+        guarded("In txtMSL_Change ", [&] {
+            const double height = leadingNumber(utf8(t));
+            m_state.currentCity.MSL = height;
+            m_copy.MSL = height;
+        });
+    });
+    connect(m_twilight, &QLineEdit::textChanged, this, [this] {
+        setByteField(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle);
+    });
+    connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this,
+            [this](double v) { m_copy.Latitude = v; });
+    connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this,
+            [this](double v) { m_copy.Longitude = v; });
+    // The user's clicks only, whatever the boxes show: one inverts the Asr reckoning, the other
+    // flips the current location's latitude to the other side of the equator.
+    connect(m_hanafi, &QCheckBox::clicked, this,
+            [this] { m_state.currentCity.isHanafi = !m_state.currentCity.isHanafi; });
+    connect(m_hemisphere, &QCheckBox::clicked, this,
+            [this] { m_state.currentCity.Latitude = -m_state.currentCity.Latitude; });
+
+    connect(m_adanEnabled, &QCheckBox::toggled, this, [this](bool on) { m_state.settings.adanenabled = on; });
+    connect(m_warningEnabled, &QCheckBox::toggled, this,
+            [this](bool on) { m_state.settings.warningenabled = on; });
+    connect(m_warningMinutes, &QLineEdit::textChanged, this, [this] {
+        setByteField(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"),
+                     &SettingsRecord::warningminutes);
+    });
+    connect(m_warningText, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_state.settings.warningtxt = utf8(t); });
+
+    connect(m_fajrAngle, &QLineEdit::textChanged, this, [this] {
+        setByteField(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"),
+                     &SettingsRecord::twilightanglefajr);
+    });
+    connect(m_ishaAngle, &QLineEdit::textChanged, this, [this] {
+        setByteField(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"),
+                     &SettingsRecord::twilightangleisha);
+    });
+
+    connect(m_transparency, &QSlider::valueChanged, this,
+            [this](int value) { m_state.settings.transparency = static_cast<std::uint8_t>(value); });
+}
+
+void SettingsWindow::loadStep(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        MessageBox::information(this, kMessageTitle, text(failureOf(error).description));
+    }
+}
+
+void SettingsWindow::load() {
+    const ProgramPaths& paths = *m_services.paths;
+    LocationStore& store = *m_services.store;
+    loadStep([&] {
+        m_copy = store.getcity(m_state.currentCity.CityID, QString::fromLatin1(kCurrentLocTable));
+        if (m_copy.CityID == 0)
+            m_copy = store.getcity(m_state.currentCity.CityID, QString::fromLatin1(kLocationsTable));
+    });
+    // Filling a box runs its handler as typing would: the copy and the settings follow.
+    const CityRecord loaded = m_copy;
+    loadStep([&] { m_cityName->setText(text(loaded.city)); });
+    loadStep([&] { m_country->setText(text(loaded.country)); });
+    loadStep([&] { m_msl->setText(text(formatGeneral(loaded.MSL))); });
+    loadStep([&] { m_region->setText(text(loaded.Region)); });
+    loadStep([&] { m_timeZone->setText(text(loaded.TimeZone)); });
+    loadStep([&] { m_twilight->setText(text(m_state.defaultTwilightAngle.toString())); });
+    // Setting the two boxes here runs none of their click handlers.
+    loadStep([&] { m_hanafi->setChecked(m_copy.isHanafi); });
+    loadStep([&] { m_hemisphere->setChecked(m_copy.Latitude >= 0.0); });
+    loadStep(
+        [&] { m_latitude->showCoordinate(m_copy.Latitude, DegreesMinutesEdit::FillOrder::DegreesFirst); });
+    loadStep(
+        [&] { m_longitude->showCoordinate(m_copy.Longitude, DegreesMinutesEdit::FillOrder::DecimalFirst); });
+    loadStep([&] { m_state.settings = loadSettings(*m_services.utility, paths, *m_services.failures); });
+    loadStep([&] { m_transparency->setValue(m_state.settings.transparency); });
+    loadStep([&] {
+        fillSoundList(m_adan);
+        fillSoundList(m_fajrAdan);
+        showSound(m_adan, text(m_state.settings.adan));
+        showSound(m_fajrAdan, text(m_state.settings.fajradan));
+    });
+    loadStep([&] {
+        const QString folder = paths.clockFolder();
+        for (QString name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures);
+             !name.isEmpty(); name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures))
+            m_clockFace->addItem(name, name);
+        const QString face = text(m_state.settings.clockface);
+        if (face.isEmpty())
+            return;
+        int shown = m_clockFace->findData(face);
+        if (shown < 0 && QFileInfo(face).absolutePath() == QFileInfo(folder).absoluteFilePath())
+            shown = m_clockFace->findData(QFileInfo(face).fileName());
+        if (shown < 0) {
+            // A face elsewhere, or one that is gone: shown by its name and kept as stored.
+            m_clockFace->addItem(Utility::FileNamePart(face), face);
+            shown = m_clockFace->count() - 1;
+        }
+        m_clockFace->setCurrentIndex(shown);
+    });
+    loadStep([&] { m_fajrAngle->setText(QString::number(m_state.settings.twilightanglefajr)); });
+    loadStep([&] { m_ishaAngle->setText(QString::number(m_state.settings.twilightangleisha)); });
+    loadStep([&] { m_defaultAngle->setText(QString::number(m_state.settings.twilightangle)); });
+    loadStep([&] { m_warningText->setText(text(m_state.settings.warningtxt)); });
+    loadStep([&] { m_adanEnabled->setChecked(m_state.settings.adanenabled); });
+    loadStep([&] { m_warningEnabled->setChecked(m_state.settings.warningenabled); });
+    loadStep([&] { m_warningMinutes->setText(QString::number(m_state.settings.warningminutes)); });
+    showHandColours();
+    // Long texts show from their start.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
+    // The two Startup boxes open cleared.
+}
+
+// Sounds: the sound folder's files of every format the player plays, then the user's own sound
+// folder's, then "Other file...". An entry holds the setting it stands for: a bare name for the
+// sound folder, a full path for anything else.
+void SettingsWindow::fillSoundList(QComboBox* list) {
+    const ProgramPaths& paths = *m_services.paths;
+    const QString ownFolder = paths.dataFolder() + QStringLiteral("/adan");
+    for (const QString& folder : {paths.soundFolder(), ownFolder}) {
+        for (const QString& extension : QtSoundPlayer::playableExtensions()) {
+            for (QString name = getNextFile(folder, extension, *m_services.failures); !name.isEmpty();
+                 name = getNextFile(folder, extension, *m_services.failures))
+                list->addItem(name, folder == ownFolder ? folder + QLatin1Char('/') + name : name);
+        }
+    }
+    list->addItem(otherFileText());
+    list->setItemData(list->count() - 1, true, kOtherFileRole);
+}
+
+void SettingsWindow::showSound(QComboBox* list, const QString& setting) {
+    const ProgramPaths& paths = *m_services.paths;
+    const QString file = QFileInfo(paths.soundFile(setting)).absoluteFilePath();
+    for (int i = 0; i < list->count(); ++i) {
+        const QVariant entry = list->itemData(i);
+        if (entry.isValid() && QFileInfo(paths.soundFile(entry.toString())).absoluteFilePath() == file) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+    // Not listed (a file elsewhere, or one that is gone): shown by its name and kept as stored.
+    const int at = list->count() - 1;
+    list->insertItem(at, Utility::FileNamePart(setting), setting);
+    list->setCurrentIndex(at);
+}
+
+void SettingsWindow::soundChosen(QComboBox* list, int index) {
+    if (!list->itemData(index, kOtherFileRole).toBool())
+        return;
+    const QString previous = list->property("lastSetting").toString();
+    QString file;
+    if (m_services.chooseSoundFile) {
+        file = m_services.chooseSoundFile(this, m_services.paths->dataFolder());
+    } else {
+        QStringList patterns;
+        for (const QString& extension : QtSoundPlayer::playableExtensions())
+            patterns << QLatin1Char('*') + extension;
+        file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Select Adan"), m_services.paths->dataFolder(),
+                                         QStringLiteral("Sounds (%1)").arg(patterns.join(QLatin1Char(' '))));
+    }
+    if (file.isEmpty()) {
+        showSound(list, previous);
+        return;
+    }
+    showSound(list, QFileInfo(file).absoluteFilePath());
+}
+
+QString SettingsWindow::shownSetting(const QComboBox* list) const {
+    return list->currentData().toString();
+}
+
+void SettingsWindow::playShown(const QComboBox* list) {
+    guarded("In cmdPlayAdan_Click ", [&] {
+        const QString setting = shownSetting(list);
+        if (setting.isEmpty())
+            return;
+        m_services.player->play(utf8(m_services.paths->soundFile(setting)));
+    });
+}
+
+void SettingsWindow::showHandColours() {
+    const std::int32_t colours[3] = {m_state.settings.hourhandcolor, m_state.settings.minutehandcolor,
+                                     m_state.settings.secondhandcolor};
+    for (int i = 0; i < 3; ++i) {
+        QPixmap swatch(twipsToPixels(this, 480), twipsToPixels(this, 240));
+        swatch.fill(colourOf(colours[i]));
+        QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+        m_colour[std::size_t(i)]->setIcon(swatch);
+        m_colour[std::size_t(i)]->setIconSize(swatch.size());
+    }
+}
+
+void SettingsWindow::chooseHandColour(int hand) {
+    std::int32_t SettingsRecord::*const members[3] = {
+        &SettingsRecord::hourhandcolor, &SettingsRecord::minutehandcolor, &SettingsRecord::secondhandcolor};
+    std::int32_t& stored = m_state.settings.*members[hand];
+    std::optional<QColor> chosen;
+    if (m_services.chooseColor) {
+        chosen = m_services.chooseColor(colourOf(stored), this);
+    } else {
+        const QColor colour = QColorDialog::getColor(colourOf(stored), this);
+        if (colour.isValid())
+            chosen = colour;
+    }
+    // A cancelled dialog keeps the hand's colour.
+    if (!chosen)
+        return;
+    stored = storedColour(*chosen);
+    showHandColours();
+}
+
+// Apply, OK and Cancel.
+
+void SettingsWindow::applyTab(int index, bool thenClose) {
+    const Tab& tab = tabs()[std::size_t(index)];
+    bool stored = false;
+    const bool ran = runStep(*m_services.failures, kApplyStyle, [&] {
+        if (!(this->*tab.apply)())
+            return;
+        saveSettings(*m_services.utility, *m_services.paths, m_state.settings);
+        stored = true;
+    });
+    if (!ran) {
+        // The status panel may be out of sight behind this window: say it here too. The window
+        // stays open with everything as it was, so nothing is lost.
+        MessageBox::warning(this, kMessageTitle, QStringLiteral("The settings were not stored."));
+        return;
+    }
+    if (!stored)
+        return;
+    m_applied = true;
+    if (thenClose)
+        close();
+}
+
+bool SettingsWindow::ApplyVals() {
+    m_copy.isHanafi = m_hanafi->isChecked();
+    m_copy.isNorthernHemisphere = m_hemisphere->isChecked();
+    const CityRowsStored stored =
+        storeCityRows(m_services.store->database(), m_copy, m_state.defaultTwilightAngle);
+    if (stored == CityRowsStored::Both)
+        m_state.currentCity = m_services.store->getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable));
+    return true;
+}
+
+bool SettingsWindow::applySounds() {
+    const auto minutes = byteOf(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"));
+    if (!minutes)
+        return false;
+    SettingsRecord& settings = m_state.settings;
+    settings.warningminutes = *minutes;
+    settings.warningenabled = m_warningEnabled->isChecked();
+    settings.adanenabled = m_adanEnabled->isChecked();
+    settings.adan = utf8(shownSetting(m_adan));
+    settings.fajradan = utf8(shownSetting(m_fajrAdan));
+    settings.warningtxt = utf8(m_warningText->text());
+    return true;
+}
+
+bool SettingsWindow::applyCalculation() {
+    const auto defaultAngle = byteOf(m_defaultAngle, QStringLiteral("Default Twilight Angle"));
+    if (!defaultAngle)
+        return false;
+    const auto fajr = byteOf(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"));
+    if (!fajr)
+        return false;
+    const auto isha = byteOf(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"));
+    if (!isha)
+        return false;
+    m_state.settings.twilightangle = *defaultAngle;
+    m_state.settings.twilightanglefajr = *fajr;
+    m_state.settings.twilightangleisha = *isha;
+    return true;
+}
+
+bool SettingsWindow::ApplyInterface() {
+    const int opacity = m_transparency->value();
+    if (m_services.applyOpacity)
+        m_services.applyOpacity(opacity);
+    m_services.utility->WriteRegValue(settingsKeyPath(*m_services.paths), QStringLiteral("transparency"),
+                                      opacity);
+    return true;
+}
+
+bool SettingsWindow::applyClock() {
+    m_state.settings.clockface = utf8(m_clockFace->currentData().toString());
+    return true;
+}
+
+bool SettingsWindow::applyStartup() {
+    m_services.registration->applyStartupTab(m_startup[0]->isChecked(), m_startup[1]->isChecked());
+    return true;
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    if (!m_applied && MessageBox::question(this, kMessageTitle, kCloseQuestion,
+                                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
+    // Closing undoes nothing: what took effect at once stays in force.
+    event->accept();
+}
+
+void SettingsWindow::reject() {
+    m_cancel[std::size_t(tabIndex(QStringLiteral("Startup")))]->click();
+}
+
+} // namespace nuvar

@@ -1,0 +1,685 @@
+// The settings window on a fixture world: a program folder with its sound and clock folders, a
+// registry file and a location database in a temporary folder, a player that records what it is
+// asked to play, and the colour and file dialogs answered by the test.
+
+#include "../../settings/test_home.h"
+#include "support/city_database.h"
+
+#include "core/clock.h"
+#include "core/datetime.h"
+#include "scheduler/alerts.h"
+#include "settings/program_paths.h"
+#include "settings/setting_fields.h"
+#include "settings/settings_store.h"
+#include "settings/startup_registration.h"
+#include "settings/utility.h"
+#include "ui/common/message_box.h"
+#include "ui/settings/settings_factory.h"
+#include "ui/settings/settings_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace nuvar {
+
+namespace {
+
+class RecordingPlayer : public SoundPlayer {
+public:
+    void play(const std::string& path) override { played.push_back(path); }
+    void stop() override {}
+    std::vector<std::string> played;
+};
+
+void touch(const QString& file) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+// Everything the window works on, in a temporary folder of its own.
+struct World {
+    test::TemporaryHome home;
+    QString programFolder = home.file(QStringLiteral("program"));
+    std::unique_ptr<ProgramPaths> paths;
+    std::unique_ptr<Utility> utility;
+    std::unique_ptr<StartupRegistration> registration;
+    test::CityDatabase db;
+    ProgramState state;
+    RecordingPlayer player;
+    RecordingFailureSink failures;
+    std::vector<int> opacities;
+    std::optional<QColor> colourAnswer;
+    QString fileAnswer;
+
+    World() {
+        home.environment().set("NUVAR_PROGRAM_DIR", programFolder);
+        home.environment().set("NUVAR_DATA_DIR", home.file(QStringLiteral("data")));
+        home.environment().set("NUVAR_REGISTRY_FILE", home.file(QStringLiteral("registry.ini")));
+        home.environment().set("XDG_CONFIG_HOME", home.file(QStringLiteral("config")));
+        touch(programFolder + QStringLiteral("/adan/adan.wav"));
+        touch(programFolder + QStringLiteral("/adan/fajradan.wav"));
+        touch(programFolder + QStringLiteral("/adan/notes.txt"));
+        touch(programFolder + QStringLiteral("/clocks/EWHIT140.BMP"));
+        touch(programFolder + QStringLiteral("/clocks/round.bmp"));
+        paths = std::make_unique<ProgramPaths>(
+            ProgramPaths::forExecutable(programFolder + QStringLiteral("/nuvar")));
+        utility = std::make_unique<Utility>(paths->registryFile());
+        registration = std::make_unique<StartupRegistration>(*utility, *paths);
+    }
+
+    // A city in Locations and twice in CurrentLoc (an older and the newest row), made current.
+    void addCurrentCity(double latitude, double longitude, bool hanafi = false) {
+        db.addLocation(7, QStringLiteral("Makkah"), QStringLiteral("Makkah"), QStringLiteral("Saudi Arabia"),
+                       latitude, longitude, QStringLiteral("3"));
+        db.addCurrentLocation(7, QStringLiteral("Makkah"), QStringLiteral("Makkah"),
+                              QStringLiteral("Saudi Arabia"));
+        db.addCurrentLocation(7, QStringLiteral("Makkah"), QStringLiteral("Makkah"),
+                              QStringLiteral("Saudi Arabia"));
+        db.exec(
+            QStringLiteral("UPDATE CurrentLoc SET Latitude = ?, Longitude = ?, isHanafi = ?, TimeZone = '3'"),
+            {latitude, longitude, hanafi ? -1 : 0});
+        state.currentCity = db.store().getcity(7, QStringLiteral("CurrentLoc"));
+    }
+
+    SettingsWindowServices services() {
+        SettingsWindowServices s;
+        s.state = &state;
+        s.store = &db.store();
+        s.utility = utility.get();
+        s.paths = paths.get();
+        s.registration = registration.get();
+        s.player = &player;
+        s.failures = &failures;
+        s.applyOpacity = [this](int opacity) { opacities.push_back(opacity); };
+        s.chooseColor = [this](const QColor&, QWidget*) { return colourAnswer; };
+        s.chooseSoundFile = [this](QWidget*, const QString&) { return fileAnswer; };
+        return s;
+    }
+
+    SettingsRecord stored() {
+        RecordingFailureSink ignored;
+        return loadSettings(*utility, *paths, ignored);
+    }
+};
+
+template <class T = QLineEdit> T* control(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QString boxText(QWidget* window, const char* name) {
+    return control(window, name)->text();
+}
+
+void type(QWidget* window, const char* name, const QString& text) {
+    control(window, name)->setText(text);
+}
+
+void click(QWidget* window, const char* name) {
+    control<QAbstractButton>(window, name)->click();
+}
+
+// The entries of a list, sorted (files come in the file system's order), and its last entry.
+QStringList entries(const QComboBox* list) {
+    QStringList texts;
+    for (int i = 0; i + 1 < list->count(); ++i)
+        texts << list->itemText(i);
+    texts.sort();
+    texts << list->itemText(list->count() - 1);
+    return texts;
+}
+
+} // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        MessageBox::clearAnswered();
+    }
+    void cleanup() { MessageBox::setNextAnswer(QMessageBox::NoButton); }
+
+    void opensOnCalculationWithItsTabs();
+    void coordinatesOpenSplitAndRounded_data();
+    void coordinatesOpenSplitAndRounded();
+    void typedMinutesJoinIntoTheDecimalBox();
+    void hemisphereAndHanafiClicksActOnTheCurrentCity();
+    void applyStoresWhatChangedAtOnceOnOtherTabs();
+    void cancelledColourDialogKeepsTheColour();
+    void closingAsksUnlessApplied_data();
+    void closingAsksUnlessApplied();
+    void soundListsHoldThePlayableFiles();
+    void otherFileStoresAFullPathAndPlays();
+    void eightBitBoxesRefuseNumbersOutOfRange_data();
+    void eightBitBoxesRefuseNumbersOutOfRange();
+    void locationApplyStoresWhatTheBoxesShow();
+    void locationApplyFailureLosesNothing();
+    void locationApplyWithoutItsRows();
+    void interfaceAndStartupApply();
+    void clockFaceShowsTheStoredFace();
+    void menusOpenItModalOrPlaced();
+};
+
+void SettingsWindowTest::opensOnCalculationWithItsTabs() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    SettingsWindow window(world.services());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Settings"));
+    const auto* tabs = control<QTabWidget>(&window, "SSTab1");
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles, QStringList({"Location", "Sounds", "Calculation", "Interface", "Clock", "Startup"}));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Calculation"));
+    // Every tab has its own three buttons, named by the tab's index.
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (const char* name : {"cmdOK_%1", "cmdCancel_%1", "cmdApply_%1"})
+            QVERIFY(window.findChild<QPushButton*>(QString::fromLatin1(name).arg(i)));
+    }
+    QVERIFY(!control<QCheckBox>(&window, "chkStartup_0")->isChecked());
+    QVERIFY(!control<QCheckBox>(&window, "chkStartup_1")->isChecked());
+    QCOMPARE(boxText(&window, "txtTAFajr"), QStringLiteral("18"));
+    QCOMPARE(world.failures.texts, std::vector<std::string>());
+}
+
+void SettingsWindowTest::coordinatesOpenSplitAndRounded_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<bool>("hanafi");
+    QTest::addColumn<QStringList>("boxes"); // Text1(0) to Text1(5)
+    QTest::addColumn<double>("heldLatitude");
+    QTest::addColumn<double>("heldLongitude");
+    QTest::newRow("whole minutes") << 21.5 << 39.25 << false
+                                   << QStringList{"21", "30", "21.5", "39.25", "15", "39"} << 21.5 << 39.25;
+    QTest::newRow("rounded to 4 decimals, south, Hanafi")
+        << -33.123456 << 39.123456 << true << QStringList{"-33", "7.41", "-33.1235", "39.1235", "7.41", "39"}
+        << -33.1235 << 39.1235;
+    QTest::newRow("below one degree keeps its sign")
+        << -0.5 << -0.25 << false << QStringList{"0", "-30", "-0.5", "-0.25", "-15", "0"} << -0.5 << -0.25;
+}
+
+void SettingsWindowTest::coordinatesOpenSplitAndRounded() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(bool, hanafi);
+    QFETCH(QStringList, boxes);
+    QFETCH(double, heldLatitude);
+    QFETCH(double, heldLongitude);
+    World world;
+    world.addCurrentCity(latitude, longitude, hanafi);
+    SettingsWindow window(world.services());
+    QStringList shown;
+    for (int i = 0; i < 6; ++i)
+        shown << window.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i))->text();
+    QCOMPARE(shown, boxes);
+    QCOMPARE(window.locationCopy().Latitude, heldLatitude);
+    QCOMPARE(window.locationCopy().Longitude, heldLongitude);
+    QCOMPARE(control<QCheckBox>(&window, "chkHemisphere")->isChecked(), latitude >= 0);
+    QCOMPARE(control<QCheckBox>(&window, "chkHanafi")->isChecked(), hanafi);
+    // Opening leaves the current location as it was.
+    QCOMPARE(world.state.currentCity.Latitude, latitude);
+    QCOMPARE(world.state.currentCity.isHanafi, hanafi);
+
+    // Apply without edits keeps value and sign.
+    click(&window, "cmdApply_0");
+    QCOMPARE(world.state.currentCity.Latitude, heldLatitude);
+    QCOMPARE(world.state.currentCity.Longitude, heldLongitude);
+}
+
+void SettingsWindowTest::typedMinutesJoinIntoTheDecimalBox() {
+    World world;
+    world.addCurrentCity(-33.75, 151.2);
+    SettingsWindow window(world.services());
+    QCOMPARE(boxText(&window, "Text1_0"), QStringLiteral("-33"));
+    QCOMPARE(boxText(&window, "Text1_1"), QStringLiteral("45"));
+    type(&window, "Text1_1", QStringLiteral("30"));
+    QCOMPARE(boxText(&window, "Text1_2"), QStringLiteral("-33.5"));
+    QCOMPARE(window.locationCopy().Latitude, -33.5);
+    // The decimal box does not write back into degrees and minutes; a longitude typed there is held.
+    type(&window, "Text1_3", QStringLiteral("45.5"));
+    QCOMPARE(window.locationCopy().Longitude, 45.5);
+    QCOMPARE(boxText(&window, "Text1_5"), QStringLiteral("151"));
+    // A number too large for a coordinate ends the handling silently; the copy keeps its value.
+    type(&window, "Text1_4", QStringLiteral("999999999999999999999"));
+    type(&window, "Text1_5", QStringLiteral("-999999999999999999999"));
+    QCOMPARE(window.locationCopy().Longitude, 45.5);
+    QVERIFY(MessageBox::answered().isEmpty());
+    // The current location is not touched until Apply.
+    QCOMPARE(world.state.currentCity.Latitude, -33.75);
+}
+
+void SettingsWindowTest::hemisphereAndHanafiClicksActOnTheCurrentCity() {
+    World world;
+    world.addCurrentCity(-33.75, 151.2, true);
+    SettingsWindow window(world.services());
+    auto* hemisphere = control<QCheckBox>(&window, "chkHemisphere");
+    QVERIFY(!hemisphere->isChecked());
+    hemisphere->click(); // checks the box, and negates
+    QCOMPARE(world.state.currentCity.Latitude, 33.75);
+    hemisphere->click();
+    QCOMPARE(world.state.currentCity.Latitude, -33.75);
+    hemisphere->click();
+    QCOMPARE(world.state.currentCity.Latitude, 33.75);
+    auto* hanafi = control<QCheckBox>(&window, "chkHanafi");
+    hanafi->click();
+    QCOMPARE(world.state.currentCity.isHanafi, false);
+    hanafi->click();
+    QCOMPARE(world.state.currentCity.isHanafi, true);
+    // The height acts on the current location at once.
+    type(&window, "txtMSL", QStringLiteral("277 m"));
+    QCOMPARE(world.state.currentCity.MSL, 277.0);
+}
+
+void SettingsWindowTest::applyStoresWhatChangedAtOnceOnOtherTabs() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    world.colourAnswer = QColor(10, 20, 30);
+    SettingsWindow window(world.services());
+    click(&window, "cmdColor_0");
+    QCOMPARE(world.state.settings.hourhandcolor, 10 | 20 << 8 | 30 << 16);
+    type(&window, "txtTAFajr", QStringLiteral("15"));
+    type(&window, "txtTAIsha", QStringLiteral("17.5")); // 8 bits: halfway goes to the even 18
+    type(&window, "Text3", QStringLiteral("12"));
+    QCOMPARE(world.state.settings.twilightanglefajr, 15);
+    click(&window, "cmdApply_4"); // Clock
+
+    const SettingsRecord stored = world.stored();
+    QCOMPARE(stored.hourhandcolor, 10 | 20 << 8 | 30 << 16);
+    QCOMPARE(stored.twilightanglefajr, 15);
+    QCOMPARE(stored.twilightangleisha, 18);
+    QCOMPARE(stored.twilightangle, 18); // the default angle waits for its own tab's Apply
+    QCOMPARE(stored.clockface, firstRunSettings(*world.paths).clockface); // kept as it was
+    QVERIFY(window.applied());
+
+    click(&window, "cmdApply_2"); // Calculation
+    QCOMPARE(world.stored().twilightangle, 12);
+}
+
+void SettingsWindowTest::cancelledColourDialogKeepsTheColour() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    SettingsWindow window(world.services());
+    const std::int32_t before = world.state.settings.minutehandcolor;
+    world.colourAnswer.reset();
+    click(&window, "cmdColor_1");
+    QCOMPARE(world.state.settings.minutehandcolor, before);
+}
+
+void SettingsWindowTest::closingAsksUnlessApplied_data() {
+    QTest::addColumn<bool>("applyFirst");
+    QTest::addColumn<QString>("how"); // "cancel", "escape" or "ok"
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Cancel after a slider change, answered OK")
+        << false << "cancel" << int(QMessageBox::Ok) << true << true;
+    QTest::newRow("Cancel after a slider change, answered Cancel")
+        << false << "cancel" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("Escape asks as Cancel does")
+        << false << "escape" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("Cancel after an Apply") << true << "cancel" << int(QMessageBox::Cancel) << false << true;
+    QTest::newRow("OK applies and closes") << false << "ok" << int(QMessageBox::Cancel) << false << true;
+}
+
+void SettingsWindowTest::closingAsksUnlessApplied() {
+    QFETCH(bool, applyFirst);
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    control<QSlider>(window, "sliTransparency")->setValue(200);
+    QCOMPARE(world.state.settings.transparency, 200);
+    if (applyFirst)
+        click(window, "cmdApply_3");
+    MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
+    MessageBox::clearAnswered();
+    if (how == QLatin1String("cancel"))
+        click(window, "cmdCancel_3");
+    else if (how == QLatin1String("ok"))
+        click(window, "cmdOK_3");
+    else
+        QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(!MessageBox::answered().isEmpty(), asked);
+    if (asked)
+        QCOMPARE(MessageBox::answered().first().text,
+                 QStringLiteral("This will cancel all setting changes!"));
+    // A closed window is discarded.
+    if (closed)
+        QTRY_VERIFY(window.isNull());
+    else
+        QVERIFY(window && window->isVisible());
+    // Closing undoes nothing.
+    QCOMPARE(world.state.settings.transparency, 200);
+    delete window;
+}
+
+void SettingsWindowTest::soundListsHoldThePlayableFiles() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    {
+        SettingsWindow window(world.services());
+        const QStringList expected{"adan.wav", "fajradan.wav", SettingsWindow::otherFileText()};
+        QCOMPARE(entries(control<QComboBox>(&window, "cmbAdan")), expected);
+        QCOMPARE(entries(control<QComboBox>(&window, "cmbFAdan")), expected);
+        // The first run's full paths of the shipped sounds show as their entries.
+        QCOMPARE(control<QComboBox>(&window, "cmbAdan")->currentText(), QStringLiteral("adan.wav"));
+        QCOMPARE(control<QComboBox>(&window, "cmbFAdan")->currentText(), QStringLiteral("fajradan.wav"));
+        // The stored face, the first run's, is not among the files: it comes last.
+        QCOMPARE(entries(control<QComboBox>(&window, "cmbClock")),
+                 QStringList({"EWHIT140.BMP", "round.bmp", "clock.bmp"}));
+    }
+    // Every format the player plays, from the sound folder and from the user's own folder.
+    touch(world.programFolder + QStringLiteral("/adan/call.mp3"));
+    touch(world.programFolder + QStringLiteral("/adan/call.flac"));
+    const QString own = world.paths->dataFolder() + QStringLiteral("/adan/");
+    touch(own + QStringLiteral("mine.ogg"));
+    touch(own + QStringLiteral("mine.opus"));
+    touch(own + QStringLiteral("readme.md"));
+    SettingsWindow window(world.services());
+    auto* adan = control<QComboBox>(&window, "cmbAdan");
+    QCOMPARE(entries(adan), QStringList({"adan.wav", "call.flac", "call.mp3", "fajradan.wav", "mine.ogg",
+                                         "mine.opus", SettingsWindow::otherFileText()}));
+    QCOMPARE(adan->itemData(adan->findText(QStringLiteral("call.mp3"))).toString(),
+             QStringLiteral("call.mp3"));
+    const int mine = adan->findText(QStringLiteral("mine.ogg"));
+    QCOMPARE(adan->itemData(mine).toString(), own + QStringLiteral("mine.ogg"));
+    // The sound folder's files come before the user's own.
+    QVERIFY(adan->findText(QStringLiteral("call.flac")) < adan->findText(QStringLiteral("mine.opus")));
+
+    // The play buttons preview the shown entry.
+    adan->setCurrentIndex(mine);
+    click(&window, "cmdPlayAdan");
+    click(&window, "cmdPlayFAdan");
+    QCOMPARE(world.player.played,
+             std::vector<std::string>(
+                 {(own + QStringLiteral("mine.ogg")).toStdString(),
+                  (world.paths->soundFolder() + QStringLiteral("/fajradan.wav")).toStdString()}));
+}
+
+void SettingsWindowTest::otherFileStoresAFullPathAndPlays() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    const QString mp3 = world.home.file(QStringLiteral("music/my adhan.mp3"));
+    touch(mp3);
+    SettingsWindow window(world.services());
+    auto* adan = control<QComboBox>(&window, "cmbAdan");
+    const int other = adan->count() - 1;
+
+    // A cancelled file dialog goes back to the entry before.
+    world.fileAnswer.clear();
+    adan->setCurrentIndex(other);
+    emit adan->activated(other);
+    QCOMPARE(adan->currentText(), QStringLiteral("adan.wav"));
+    QCOMPARE(adan->count(), other + 1);
+
+    world.fileAnswer = mp3;
+    adan->setCurrentIndex(other);
+    emit adan->activated(other);
+    QCOMPARE(adan->currentText(), QStringLiteral("my adhan.mp3"));
+    QCOMPARE(adan->itemText(adan->count() - 1), SettingsWindow::otherFileText());
+    click(&window, "cmdPlayAdan");
+    QCOMPARE(world.player.played, std::vector<std::string>({mp3.toStdString()}));
+    click(&window, "cmdApply_1");
+    QCOMPARE(world.stored().adan, mp3.toStdString());
+    QCOMPARE(world.stored().fajradan, std::string("fajradan.wav"));
+
+    // Opened again, the list shows the stored file and Apply keeps it.
+    SettingsWindow again(world.services());
+    QCOMPARE(control<QComboBox>(&again, "cmbAdan")->currentText(), QStringLiteral("my adhan.mp3"));
+    click(&again, "cmdApply_1");
+    QCOMPARE(world.stored().adan, mp3.toStdString());
+}
+
+void SettingsWindowTest::eightBitBoxesRefuseNumbersOutOfRange_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("warning minutes 300") << "Text2" << 1 << "300"
+                                         << "warningminutes";
+    QTest::newRow("warning minutes -5") << "Text2" << 1 << "-5"
+                                        << "warningminutes";
+    QTest::newRow("twilight angle 256") << "txtTwilight" << 0 << "256"
+                                        << "twilightangle";
+    QTest::newRow("Fajr angle 300") << "txtTAFajr" << 2 << "300"
+                                    << "twilightanglefajr";
+    QTest::newRow("Isha angle 255.5") << "txtTAIsha" << 2 << "255.5"
+                                      << "twilightangleisha";
+    QTest::newRow("default angle 300") << "Text3" << 2 << "300"
+                                       << "twilightangle";
+}
+
+void SettingsWindowTest::eightBitBoxesRefuseNumbersOutOfRange() {
+    QFETCH(QString, box);
+    QFETCH(int, tab);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    SettingsWindow window(world.services());
+    const SettingField* setting = findSettingField(field);
+    const QVariant before = fieldValue(world.state.settings, *setting);
+    const SettingsRecord storedBefore = world.stored();
+    MessageBox::clearAnswered();
+    type(&window, box.toLatin1().constData(), text);
+    click(&window, QStringLiteral("cmdApply_%1").arg(tab).toLatin1().constData());
+    QVERIFY(!MessageBox::answered().isEmpty());
+    QVERIFY2(MessageBox::answered().constLast().text.contains(QLatin1String("0 to 255")),
+             qPrintable(MessageBox::answered().constLast().text));
+    QCOMPARE(fieldValue(world.state.settings, *setting), before);
+    QCOMPARE(fieldValue(world.stored(), *setting), fieldValue(storedBefore, *setting));
+}
+
+void SettingsWindowTest::locationApplyStoresWhatTheBoxesShow() {
+    World world;
+    world.addCurrentCity(21.4225, 39.8262);
+    SettingsWindow window(world.services());
+    type(&window, "txtcityname", QStringLiteral("Mecca"));
+    type(&window, "txtRegion", QStringLiteral("Hejaz"));
+    type(&window, "txtCountry", QStringLiteral("KSA"));
+    type(&window, "txtTimezone", QStringLiteral("3.5"));
+    type(&window, "txtMSL", QStringLiteral("277"));
+    type(&window, "Text1_1", QStringLiteral("30"));
+    control<QCheckBox>(&window, "chkHanafi")->click();
+    click(&window, "cmdApply_0");
+    QVERIFY(window.applied());
+    QCOMPARE(world.failures.texts, std::vector<std::string>());
+
+    const auto rows = [&](const QString& sql) {
+        QSqlQuery query(world.db.store().database());
+        query.exec(sql);
+        QStringList out;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QString columns = QStringLiteral("SELECT CityId, City, Region, Country, Latitude, Longitude, "
+                                           "TimeZone, MSL, isHanafi, isNorthernHemisphere,"
+                                           " TwilightAngle FROM %1 ORDER BY rowid");
+    const QString expected = QStringLiteral("7|Mecca|Hejaz|KSA|21.5|39.8262|3.5|277|-1|-1|18");
+    QCOMPARE(rows(columns.arg(QStringLiteral("Locations"))), QStringList{expected});
+    const QStringList current = rows(columns.arg(QStringLiteral("CurrentLoc")));
+    QCOMPARE(current.size(), 2);
+    QVERIFY2(current[0].startsWith(QLatin1String("7|Makkah|")),
+             qPrintable(current[0])); // older row untouched
+    QCOMPARE(current[1], expected);
+    // The current location is the stored row again.
+    QCOMPARE(world.state.currentCity.city, std::string("Mecca"));
+    QCOMPARE(world.state.currentCity.Latitude, 21.5);
+    QCOMPARE(world.state.currentCity.isHanafi, true);
+}
+
+void SettingsWindowTest::locationApplyFailureLosesNothing() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    const CityRecord before = world.state.currentCity;
+    SettingsWindow window(world.services());
+    type(&window, "txtcityname", QStringLiteral("Mecca"));
+    // The CurrentLoc row can no longer be written: the Locations row must not be written alone.
+    world.db.exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON CurrentLoc BEGIN SELECT RAISE(ABORT, "
+                       "'read-only'); END"));
+    MessageBox::clearAnswered();
+    click(&window, "cmdOK_0");
+    QCOMPARE(world.failures.texts.size(), std::size_t(1));
+    QVERIFY2(world.failures.texts[0].starts_with("In cmdApply_Click Database error"),
+             world.failures.texts[0].c_str());
+    QVERIFY(!MessageBox::answered().isEmpty());
+    QVERIFY(!window.applied());
+    QCOMPARE(world.db.store().getcity(7, QStringLiteral("Locations")).city, std::string("Makkah"));
+    QCOMPARE(world.state.currentCity, before);
+    // Nothing is lost: the typed name is still there to apply again.
+    QCOMPARE(boxText(&window, "txtcityname"), QStringLiteral("Mecca"));
+    world.db.exec(QStringLiteral("DROP TRIGGER refuse"));
+    click(&window, "cmdApply_0");
+    QCOMPARE(world.state.currentCity.city, std::string("Mecca"));
+}
+
+void SettingsWindowTest::locationApplyWithoutItsRows() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    // Only the user's own history holds the city: nothing is written, the current city stays.
+    world.db.exec(QStringLiteral("DELETE FROM Locations"));
+    SettingsWindow window(world.services());
+    type(&window, "txtcityname", QStringLiteral("Mecca"));
+    type(&window, "txtTAFajr", QStringLiteral("16"));
+    click(&window, "cmdApply_0");
+    QCOMPARE(world.db.store().getcity(7, QStringLiteral("CurrentLoc")).city, std::string("Makkah"));
+    QCOMPARE(world.state.currentCity.city, std::string("Makkah"));
+    QCOMPARE(world.stored().twilightanglefajr, 16); // the settings are stored all the same
+
+    // Without its CurrentLoc rows only the Locations row is written; the current city stays.
+    World other;
+    other.addCurrentCity(21.5, 39.25);
+    other.db.exec(QStringLiteral("DELETE FROM CurrentLoc"));
+    other.db.addCurrentLocation(9, QStringLiteral("Elsewhere"), QString(), QString());
+    SettingsWindow second(other.services());
+    QCOMPARE(other.db.messages.shown, QStringList({"City not found in database"}));
+    type(&second, "txtcityname", QStringLiteral("Mecca"));
+    click(&second, "cmdApply_0");
+    QCOMPARE(other.db.store().getcity(7, QStringLiteral("Locations")).city, std::string("Mecca"));
+    QCOMPARE(other.state.currentCity.city, std::string("Makkah"));
+}
+
+void SettingsWindowTest::interfaceAndStartupApply() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    SettingsWindow window(world.services());
+    QCOMPARE(control<QSlider>(&window, "sliTransparency")->value(), 128);
+    control<QSlider>(&window, "sliTransparency")->setValue(200);
+    click(&window, "cmdApply_3");
+    QCOMPARE(world.opacities, std::vector<int>({200}));
+    QCOMPARE(world.stored().transparency, 200);
+
+    control<QCheckBox>(&window, "chkStartup_0")->setChecked(true);
+    control<QCheckBox>(&window, "chkStartup_1")->setChecked(true);
+    click(&window, "cmdApply_5");
+    QCOMPARE(
+        world.utility->ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName).toString(),
+        world.registration->minimisedCommand());
+    control<QCheckBox>(&window, "chkStartup_0")->setChecked(false);
+    click(&window, "cmdApply_5");
+    QCOMPARE(
+        world.utility->ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName).toString(),
+        QString());
+}
+
+void SettingsWindowTest::clockFaceShowsTheStoredFace() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    SettingsRecord settings = world.stored();
+    settings.clockface = (world.programFolder + QStringLiteral("/clocks/round.bmp")).toStdString();
+    saveSettings(*world.utility, *world.paths, settings);
+    SettingsWindow window(world.services());
+    QCOMPARE(control<QComboBox>(&window, "cmbClock")->currentText(), QStringLiteral("round.bmp"));
+    // A face that is gone is shown by its name and kept as stored.
+    settings.clockface = "C:\\nuvar\\Clocks\\clock.bmp";
+    saveSettings(*world.utility, *world.paths, settings);
+    SettingsWindow other(world.services());
+    QCOMPARE(control<QComboBox>(&other, "cmbClock")->currentText(), QStringLiteral("clock.bmp"));
+    click(&other, "cmdApply_4");
+    QCOMPARE(world.stored().clockface, settings.clockface);
+}
+
+void SettingsWindowTest::menusOpenItModalOrPlaced() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
+    MainWindowServices services;
+    services.readIt = [](const std::string&) {};
+    services.nuvaradan = [] {};
+    services.nuvarwarning = [] {};
+    services.loadSettings = [&] { return world.stored(); };
+    QList<QWidget*> placedOver;
+    services.placeWindow = [&](QWidget* relativeTo, QWidget*) { placedOver << relativeTo; };
+    MainWindow main(world.state, clock, services);
+    main.setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(world.services()));
+    const auto action = [&](const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); };
+    for (const char* name :
+         {"mnuViewOptions", "mnuToolsOptions", "Toolbar1_one", "mnusounds", "mpopsysoptions"})
+        QVERIFY2(action(name)->isEnabled(), name);
+
+    // The two Options items and the toolbar's button: modal, owned by the main window, not placed.
+    for (const char* name : {"mnuViewOptions", "mnuToolsOptions", "Toolbar1_one"}) {
+        QString modal;
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, &main, [&] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                modal = window->objectName();
+                owner = window->parentWidget();
+                window->close();
+            }
+        });
+        action(name)->trigger();
+        QVERIFY2(modal == QLatin1String("frmSettings"), name);
+        QCOMPARE(owner, &main);
+        QVERIFY(placedOver.isEmpty());
+    }
+    QTRY_VERIFY(!main.findChild<SettingsWindow*>());
+
+    // "Sounds" places it over the main window, the tray's "Options" on the screen; both go on.
+    const QList<QWidget*> expected{&main, nullptr};
+    const char* modeless[2] = {"mnusounds", "mpopsysoptions"};
+    for (int i = 0; i < 2; ++i) {
+        action(modeless[i])->trigger();
+        auto* window = main.findChild<SettingsWindow*>();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!window->isModal() && !QApplication::activeModalWidget());
+        QCOMPARE(placedOver.size(), i + 1);
+        QCOMPARE(placedOver.last(), expected[i]);
+        window->close();
+        QTRY_VERIFY(!main.findChild<SettingsWindow*>());
+    }
+}
+
+} // namespace nuvar
+
+QTEST_MAIN(nuvar::SettingsWindowTest)
+#include "settings_window_test.moc"
