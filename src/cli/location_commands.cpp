@@ -6,6 +6,7 @@
 #include "locations/store/location_store.h"
 #include "platform/core_application.h"
 #include "platform/stderr_failure_sink.h"
+#include "reports/report_place.h"
 #include "settings/program_paths.h"
 
 #include <climits>
@@ -221,6 +222,12 @@ std::optional<CityRecord> readStoredLocation(const OptionSet& options) {
     if (options.has("--hanafi"))
         city.isHanafi = true;
     return city;
+}
+
+std::string storedZoneName(std::int32_t cityId) {
+    StderrFailureSink failures;
+    UserDatabase database(failures);
+    return zoneNameOf(database.store.database(), cityId);
 }
 
 } // namespace nuvar::cli
