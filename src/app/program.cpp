@@ -9,6 +9,7 @@
 #include "settings/utility.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
+#include "ui/report/report_factory.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -107,6 +108,8 @@ void Program::createMainWindow() {
     m_failures.setWindow(m_mainWindow.get());
     m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
                                    citySelectionFactory(*m_store, m_failures, m_state.currentCity));
+    m_mainWindow->setWindowFactory(SecondaryWindow::Report,
+                                   reportFactory(*m_store, m_failures, m_state, m_clock, m_paths));
 }
 
 bool Program::startUp() {
