@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -81,8 +82,9 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
 
     m_hanafi = new QCheckBox(QStringLiteral("Hanafi School"), this);
     m_hanafi->setObjectName(QStringLiteral("Check1"));
-    // Wide enough for its caption; the design's 855 twips cut it.
-    place(m_hanafi, 3840, 1200, 1215, 495);
+    // Under the buttons and wide enough for its caption: at the design's 3840 and 855 twips the
+    // caption is cut.
+    place(m_hanafi, 3720, 1200, 1395, 495);
 
     // Between the check box and the period frame: the file the report is written as.
     m_format = new QComboBox(this);
@@ -100,7 +102,8 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
     const auto option = [&](const char* name, const char* caption, int left) {
         auto* button = new QRadioButton(QString::fromLatin1(caption), periods);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(twipsToPixels(this, left), twipsToPixels(this, 360), twipsToPixels(this, 1095),
+        // The whole step to the next option (the design's 1095 twips cut "One Month").
+        button->setGeometry(twipsToPixels(this, left), twipsToPixels(this, 360), twipsToPixels(this, 1200),
                             twipsToPixels(this, 375));
         return button;
     };
@@ -116,6 +119,22 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
 
     connect(m_okButton, &QPushButton::clicked, this, &ReportDialog::OKButton_Click);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ReportDialog::keyPressEvent(QKeyEvent* event) {
+    // Return in the country or region list takes the typed entry, as picking it would (the box
+    // has done that before the key gets here); it must not also press Select with the lists half
+    // filled. In the city list it does both.
+    const bool confirmsEntry = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_frame->countryBox()), static_cast<QWidget*>(m_frame->regionBox())}) {
+        if (confirmsEntry && focus && (focus == box || box->isAncestorOf(focus))) {
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ReportDialog::showEvent(QShowEvent* event) {

@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,8 +54,6 @@ struct WindowFixture {
     std::unique_ptr<MainWindow> window;
     QPointer<ReportDialog> dialog;
     OpenedUrls opened;
-    bool editorAvailable = false;
-    int editorOpened = 0;
 
     WindowFixture() {
         addWorld(db);
@@ -194,6 +193,31 @@ private slots:
         const QByteArray hanafi = f.report(name);
         QVERIFY(hanafi.contains(" <td><b>Asr (Hanafi)</b></td>"));
         QCOMPARE(hanafi.mid(hanafi.indexOf("<font face")), page.mid(page.indexOf("<font face")));
+    }
+
+    void returnTakesTheTypedEntryAndOnlyTheCityGoesOnToSelect() {
+        WindowFixture f;
+        f.open();
+        CitySelectionFrame* frame = f.dialog->frame();
+        const auto typeAndReturn = [](QComboBox* box, const QString& text) {
+            box->setFocus(); // where the user's typing goes
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box->lineEdit(), text);
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        };
+        typeAndReturn(frame->countryBox(), QStringLiteral("Pakistan"));
+        QCOMPARE(nuvar::test::entries(frame->regionBox()),
+                 (QStringList{QStringLiteral("Sindh"), QStringLiteral("Punjab")}));
+        typeAndReturn(frame->regionBox(), QStringLiteral("Punjab"));
+        QCOMPARE(
+            nuvar::test::entries(frame->cityBox()),
+            (QStringList{QStringLiteral("Lahore"), QStringLiteral("Amritsar"), QStringLiteral("Multan")}));
+        QVERIFY2(MessageBox::answered().isEmpty(), qPrintable(MessageBox::answered().value(0).text));
+        QVERIFY(f.dialog && f.dialog->isVisible());
+        QVERIFY(f.reports().isEmpty());
+        typeAndReturn(frame->cityBox(), QStringLiteral("Multan"));
+        QTRY_VERIFY(!f.dialog);
+        QCOMPARE(f.reports(), QStringList{QStringLiteral("Nuvar_Times_for_City_Multan.html")});
     }
 
     void unsafeCityNameStaysInTheFolderAndShowsAsTyped() {
