@@ -1,4 +1,5 @@
 #include "core/datetime.h"
+#include "platform/core_application.h"
 #include "reports/report_period.h"
 #include "reports/report_place.h"
 #include "reports/report_writer.h"
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -420,12 +420,7 @@ TEST(ReportICalendar, UtcWithoutAKnownZone) {
 // ---- The zone of a city ----
 
 TEST(ReportPlace, ZoneFromLocationsWhenTheDatabaseKnowsIt) {
-    static int argc = 1;
-    static char name[] = "test_reports";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* application =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)application;
+    ensureApplication(); // the database driver is a plugin
     QTemporaryDir dir;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zones"));

@@ -2,7 +2,6 @@
 
 #include "core/datetime.h"
 #include "locations/store/location_store.h"
-#include "locations/store/sql_failure.h"
 #include "locations/ui/select_city_dialog.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -18,11 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <limits>
 
 namespace nuvar {
 
@@ -168,26 +165,7 @@ std::optional<ReportPeriod> ReportDialog::chosenPeriod() {
 
 bool ReportDialog::findCity(std::optional<std::int32_t>& cityId) {
     return runStep(m_services.lists.failures, kFindCityStyle, [&] {
-        QSqlDatabase db = m_services.lists.store.database();
-        if (!db.isOpen())
-            nuvar::raise(ErrorNumber::DatabaseNotFound);
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        prepareOrThrow(query,
-                       QStringLiteral("SELECT CityId FROM Locations WHERE Country = ? AND Region = ? AND "
-                                      "City = ? ORDER BY rowid LIMIT 1"));
-        query.addBindValue(m_frame->country());
-        query.addBindValue(m_frame->region());
-        query.addBindValue(m_frame->city());
-        execOrThrow(query);
-        if (!query.next())
-            return;
-        bool isNumber = false;
-        const qlonglong id = query.value(0).toLongLong(&isNumber);
-        if (!isNumber || id < std::numeric_limits<std::int32_t>::min() ||
-            id > std::numeric_limits<std::int32_t>::max())
-            nuvar::raise(ErrorNumber::TypeMismatch);
-        cityId = static_cast<std::int32_t>(id);
+        cityId = m_services.lists.store.findCityId(m_frame->country(), m_frame->region(), m_frame->city());
     });
 }
 

@@ -1,5 +1,5 @@
-#include "city_database.h"
 #include "list_picking.h"
+#include "support/city_database.h"
 
 #include "core/datetime.h"
 #include "locations/ui/select_city_dialog.h"
