@@ -7,6 +7,7 @@
 #include "ui/common/window_helpers.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -16,10 +17,12 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace nuvar {
 
@@ -170,12 +173,9 @@ bool ReportDialog::findCity(std::optional<std::int32_t>& cityId) {
 }
 
 void ReportDialog::OKButton_Click() {
-    // Opening the file lets window events run: a second click meanwhile starts nothing.
+    // While a report is being written, Select starts nothing more.
     if (m_busy)
         return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-
     std::optional<std::int32_t> cityId;
     if (!findCity(cityId))
         return; // reported; the dialog stays as it is
@@ -187,8 +187,9 @@ void ReportDialog::OKButton_Click() {
     const std::optional<ReportPeriod> period = chosenPeriod();
     if (!period)
         return; // the user did not give the days after all
-    viewReport(*cityId, hanafi, *period);
-    close();
+    // The dialog closes once the report is written.
+    if (!viewReport(*cityId, hanafi, *period))
+        close();
 }
 
 void ReportDialog::cityNotFound() {
@@ -214,13 +215,45 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
     request.format = chosenFormat();
     request.stamp = QDateTime::currentDateTimeUtc();
     const QString path = reportFilePath(m_services.paths, request.place.city.city, request.format);
-    const bool written = writeReport(m_services.state, request, path, m_services.lists.failures);
-    QCoreApplication::processEvents();
-    // A file that was not written is not opened: a report of that name from before would pass
-    // for the new one. The failure is in the status bar.
-    if (written)
-        openDocument(path, m_services.paths.programFolder());
-    return written;
+
+    // A year takes a few milliseconds, but ten years of calendar events take longer than the
+    // window may stand still: the days are computed and written beside the window's thread, with
+    // what they have to work on copied, and their failures reported here once they are done.
+    struct Outcome {
+        bool written = false;
+        std::vector<std::string> failures;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QThread* worker = QThread::create([state = m_services.state, request, path, outcome] {
+        RecordingFailureSink failures;
+        outcome->written = writeReport(state, request, path, failures);
+        outcome->failures = std::move(failures.texts);
+    });
+    m_busy = true;
+    setEnabled(false);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, outcome, path] {
+        for (const std::string& text : outcome->failures)
+            m_services.lists.failures.reportFailure(text);
+        QCoreApplication::processEvents();
+        // A file that was not written is not opened: a report of that name from before would
+        // pass for the new one. The failure is in the status bar.
+        if (outcome->written)
+            openDocument(path, m_services.paths.programFolder());
+        m_busy = false;
+        close();
+    });
+    worker->start();
+    return true;
+}
+
+void ReportDialog::closeEvent(QCloseEvent* event) {
+    // The report being written closes the dialog itself when it is done.
+    if (m_busy) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 PeriodDialog::PeriodDialog(double today, QWidget* parent) : QDialog(parent) {

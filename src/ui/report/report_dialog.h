@@ -51,9 +51,12 @@ public:
     // is not there leads to the recent-locations editor and the dialog stays.
     void OKButton_Click();
 
-    // Writes the report of the city for the chosen period and format and opens it. Returns
-    // whether the file was written.
+    // Writes the report of the city for the chosen period and format, opens it once it is
+    // written and then closes the dialog; the window stays live meanwhile. Returns false when
+    // there is no city of that id to write about (getcity has said so).
     bool viewReport(std::int32_t cityId, bool hanafi, const ReportPeriod& period);
+
+    bool isWriting() const { return m_busy; }
 
     // The period of the chosen option as of today; "Any Period" asks for its two days and gives
     // nothing when the user cancels.
@@ -63,6 +66,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The id of the Locations row the three texts name, if any; false when the lookup failed.

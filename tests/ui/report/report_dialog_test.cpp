@@ -289,6 +289,24 @@ private slots:
         QCOMPARE(f.opened.urls.size(), 4);
     }
 
+    void longPeriodIsWrittenBesideTheWindowWhichWaitsForIt() {
+        WindowFixture f;
+        f.open();
+        f.control<QRadioButton>("optAny")->setChecked(true);
+        f.control<QComboBox>("cmbFormat")->setCurrentIndex(2);
+        QVERIFY(f.choose(QStringLiteral("Pakistan"), QStringLiteral("Punjab"), QStringLiteral("Lahore")));
+        answerPeriod(QDate(2024, 1, 1), QDate(2033, 12, 31));
+        f.clickSelect();
+        // The click has returned with the report still being written: closing now is refused.
+        QVERIFY(f.dialog && f.dialog->isWriting());
+        QVERIFY(!f.dialog->isEnabled());
+        f.dialog->close();
+        QVERIFY(f.dialog && f.dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 60000);
+        QCOMPARE(f.report(QStringLiteral("Nuvar_Times_for_City_Lahore.ics")).count("BEGIN:VEVENT"), 3653 * 6);
+        QCOMPARE(f.opened.urls.size(), 1);
+    }
+
     void cityNotInLocationsLeadsToTheEditorAndTheDialogStays() {
         for (const bool editor : {true, false}) {
             WindowFixture f;
