@@ -20,6 +20,7 @@ packages=(
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
+  python3-icalendar  # reads the calendar files of the report back in a test
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
   libsox-fmt-mp3  # sox writes the MP3 adhan of the own-adhan test
   openbox  # the window manager of the settings window's end-to-end test

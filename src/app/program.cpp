@@ -13,6 +13,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/moon/moon_dialog.h"
 #include "ui/settings/settings_factory.h"
+#include "ui/report/report_factory.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -136,6 +137,8 @@ void Program::createMainWindow() {
         }
     };
     m_mainWindow->setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(std::move(settings)));
+    m_mainWindow->setWindowFactory(SecondaryWindow::Report,
+                                   reportFactory(*m_store, m_failures, m_state, m_clock, m_paths));
 }
 
 bool Program::startUp() {

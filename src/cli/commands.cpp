@@ -2,6 +2,7 @@
 
 #include "cli/location_commands.h"
 #include "cli/method_options.h"
+#include "cli/report_command.h"
 #include "cli/settings_command.h"
 #include "cli/sky_commands.h"
 #include "cli/times_commands.h"
@@ -47,6 +48,13 @@ const std::array kCommands = {
             "location set (--city-id N | --city \"NAME[, REGION[, COUNTRY]]\")\n    makes a city the current location\n"
             "  location show [--json]\n    the current location",
             runLocation},
+    Command{"report",
+            "report LOCATION [--year YYYY | --month YYYY-MM | --week YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]\n"
+            "       [--format html|csv|ics] [--output FILE] [--fajr-angle N] [--isha-angle N]\n"
+            "    the period report the report dialog writes (default: 366 days from 1 January of this year,\n"
+            "    HTML, in the report folder); prints the file's path. With --hanafi the page marks and the\n"
+            "    calendar carries the Hanafi Asr. At most ten years from --from to --to",
+            runReport},
 };
 
 } // namespace

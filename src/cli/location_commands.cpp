@@ -7,6 +7,7 @@
 #include "platform/core_application.h"
 #include "platform/stderr_failure_sink.h"
 #include "platform/terminal_text.h"
+#include "reports/report_place.h"
 #include "settings/program_paths.h"
 
 #include <climits>
@@ -247,6 +248,12 @@ std::optional<CityRecord> readStoredLocation(const OptionSet& options) {
     if (options.has("--hanafi"))
         city.isHanafi = true;
     return city;
+}
+
+std::string storedZoneName(std::int32_t cityId) {
+    StderrFailureSink failures;
+    UserDatabase database(failures);
+    return zoneNameOf(database.store.database(), cityId);
 }
 
 } // namespace nuvar::cli

@@ -27,4 +27,7 @@ void addStoredLocationOptions(OptionSet& options);
 // ambiguous name lists its candidates.
 std::optional<CityRecord> readStoredLocation(const OptionSet& options);
 
+// The IANA zone the database knows for a city of Locations; empty when it knows none.
+std::string storedZoneName(std::int32_t cityId);
+
 } // namespace nuvar::cli

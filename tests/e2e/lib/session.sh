@@ -70,11 +70,14 @@ session_start() {
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
     export QT_QPA_PLATFORM=xcb
 
-    local display
-    display=$(session_free_display) || { session_log "no free display"; return 1; }
-    export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
+    # The server picks its display itself and says which: two sessions started at the same moment
+    # could otherwise both choose the same free number, and the second would test on the first's
+    # server.
+    local display_file="$session_dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >"$session_dir/xvfb.log" 2>&1 &
     session_track $!
+    session_wait_for "[ -s '$display_file' ]" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(tr -dc '0-9' <"$display_file")"
     session_wait_for "xwininfo -root" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
     session_log "X server on $DISPLAY, HOME=$HOME"
 }

@@ -1,0 +1,513 @@
+#include "reports/report_writer.h"
+
+#include "astro/prayer_times.h"
+#include "core/datetime.h"
+#include "core/numbers.h"
+#include "settings/program_paths.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace nuvar {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char kFileNamePrefix[] = "Nuvar_Times_for_City_";
+// Bytes of the city's name in a file name: with the prefix and extension well within the 255
+// bytes a file name may have on the usual file systems.
+constexpr qsizetype kMaxNameBytes = 120;
+
+// Day 0 of the program's date values, 30 December 1899, as a Julian day number.
+constexpr qint64 kJulianDayOfDayZero = 2415019;
+// 1 January 1970 as a date value.
+constexpr double kUnixEpochDay = 25569.0;
+
+#define NUVAR_STRINGIFY2(x) #x
+#define NUVAR_STRINGIFY(x) NUVAR_STRINGIFY2(x)
+constexpr char kVersion[] = NUVAR_STRINGIFY(NUVAR_VERSION_MAJOR) "." NUVAR_STRINGIFY(
+    NUVAR_VERSION_MINOR) "." NUVAR_STRINGIFY(NUVAR_VERSION_PATCH);
+constexpr char kDataCredit[] = "City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.";
+
+QDate qdateOf(double day) {
+    return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(std::floor(day)));
+}
+
+// The day of a report as a city computes it: its offset from UTC taken from the one place that knows.
+CityRecord cityOnDay(const ReportPlace& place, double day) {
+    CityRecord city = place.city;
+    city.TimeZone = timeZoneOnDay(place, day);
+    return city;
+}
+
+// ---- HTML ----
+
+std::string escapeHtml(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void line(std::string& out, std::string_view text) {
+    out += text;
+    out += kCrLf;
+}
+
+void renderHtml(PrayerCalculator& calculator, const ReportRequest& request, RenderedReport& report) {
+    const CityRecord& city = request.place.city;
+    const std::string name = escapeHtml(city.city);
+    const auto asrHeading = [&](const char* caption, bool chosen) {
+        return std::string(" <td>") + (chosen ? "<b>" : "") + caption + (chosen ? "</b>" : "") + "</td>";
+    };
+
+    std::string head = kUtf8ByteOrderMark;
+    line(head, std::string("<!--Created by nuvar ") + kVersion + ", prayer times for the Linux desktop. " +
+                   kDataCredit + "-->");
+    line(head, "<html>");
+    line(head, "<head><Title>Nuvar Times for City " + name + " </Title></head>");
+    line(head, "<body onload=print() >");
+    line(head, "<center>");
+    line(head, "<table border=\"1\" >");
+    line(head, "<tr><center>Nuvar Times for City " + name +
+                   "&nbsp;Latitude: " + formatGeneral(city.Latitude) +
+                   "&nbsp;Longitude: " + formatGeneral(city.Longitude) + "</center></tr>");
+    line(head, "<tr><td>Date</td>");
+    line(head, " <td>Fajr</td>");
+    line(head, " <td>Sunrise</td>");
+    line(head, " <td>Zuhr</td>");
+    line(head, asrHeading("Asr (Shafi)", !request.hanafi));
+    line(head, asrHeading("Asr (Hanafi)", request.hanafi));
+    line(head, " <td>Magrib</td>");
+    line(head, " <td>Isha</td></tr>");
+    line(head, "<font face=\" Arial \"size=\"6\"style=\"font-family: Arial\">");
+
+    const QLocale locale = QLocale::system();
+    std::string days;
+    days.reserve(static_cast<std::size_t>(request.period.days) * 200);
+    for (int i = 0; i < request.period.days; ++i) {
+        const double day = request.period.firstDay + i;
+        const PrayerDay times = calculator.calculatetimes(cityOnDay(request.place, day), day);
+        line(days, "<tr>");
+        line(days, "<td>" + locale.toString(qdateOf(day), QLocale::ShortFormat).toStdString() + "</td>");
+        for (const std::string* text :
+             {&times.fajrText, &times.sunriseText, &times.zuhrText, &times.asrShafiText, &times.asrHanafiText,
+              &times.maghribText, &times.ishaText})
+            line(days, "<td>" + *text + "</td>");
+        line(days, "</tr>");
+    }
+
+    std::string foot;
+    line(foot, "</font>");
+    line(foot, "<hr>");
+    line(foot, std::string("</table><br><br><font size=1>Made with nuvar ") + kVersion +
+                   ", prayer times for the " + "Linux desktop. " + kDataCredit + "</font></body></html>");
+    line(foot, "</center>");
+    line(foot, "</body>");
+    line(foot, "</html>");
+
+    report.head = QByteArray::fromStdString(head);
+    report.days = QByteArray::fromStdString(days);
+    report.foot = QByteArray::fromStdString(foot);
+}
+
+// ---- CSV: the columns and rows of "nuvar-cli year" ----
+
+void renderCsv(PrayerCalculator& calculator, const ReportRequest& request, RenderedReport& report) {
+    report.head = QByteArrayLiteral("date,fajr,sunrise,zuhr,asr_shafi,asr_hanafi,maghrib,isha\n");
+    std::string days;
+    days.reserve(static_cast<std::size_t>(request.period.days) * 80);
+    for (int i = 0; i < request.period.days; ++i) {
+        const double day = request.period.firstDay + i;
+        const PrayerDay times = calculator.calculatetimes(cityOnDay(request.place, day), day);
+        days += formatIsoDate(day);
+        for (const std::string* text :
+             {&times.fajrText, &times.sunriseText, &times.zuhrText, &times.asrShafiText, &times.asrHanafiText,
+              &times.maghribText, &times.ishaText}) {
+            days += ',';
+            days += *text;
+        }
+        days += '\n';
+    }
+    report.days = QByteArray::fromStdString(days);
+}
+
+// ---- iCalendar (RFC 5545) ----
+
+// A content line, folded so no line is longer than 75 octets (a fold never splits a UTF-8
+// character), ended by CR LF.
+void contentLine(std::string& out, std::string_view text) {
+    constexpr std::size_t kMaxOctets = 75;
+    std::size_t start = 0;
+    std::size_t room = kMaxOctets;
+    while (text.size() - start > room) {
+        std::size_t end = start + room;
+        while (end > start && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end; // back to the first byte of the character
+        out.append(text.substr(start, end - start));
+        out += kCrLf;
+        out += ' ';
+        start = end;
+        room = kMaxOctets - 1; // the leading blank counts
+    }
+    out.append(text.substr(start));
+    out += kCrLf;
+}
+
+std::string escapeText(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case ';':
+            escaped += "\\;";
+            break;
+        case ',':
+            escaped += "\\,";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        default:
+            // Other control characters may not stand in a text value.
+            escaped += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+        }
+    }
+    return escaped;
+}
+
+std::string basicDate(const CivilDateTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", t.year, t.month, t.day);
+    return text;
+}
+
+std::string basicDateTime(const CivilDateTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
+CivilDateTime civilOfUnixSeconds(qint64 seconds) {
+    return toCivil(kUnixEpochDay + static_cast<double>(seconds) / 86400.0);
+}
+
+std::string utcOffsetText(int seconds) {
+    const char sign = seconds < 0 ? '-' : '+';
+    const int magnitude = std::abs(seconds);
+    char text[16];
+    if (magnitude % 60 != 0)
+        std::snprintf(text, sizeof text, "%c%02d%02d%02d", sign, magnitude / 3600, magnitude / 60 % 60,
+                      magnitude % 60);
+    else
+        std::snprintf(text, sizeof text, "%c%02d%02d", sign, magnitude / 3600, magnitude / 60 % 60);
+    return text;
+}
+
+// The offsets a zone keeps over the report's days: what is in force at the start, then every
+// change, so each event finds its offset without asking the zone again.
+struct ZoneOffsets {
+    struct Span {
+        qint64 fromUtc; // seconds since 1970
+        int offset;     // seconds east of UTC
+        bool daylight;
+        std::string name;
+    };
+    std::vector<Span> spans;
+
+    int offsetAt(qint64 utc) const {
+        auto after = std::upper_bound(spans.begin(), spans.end(), utc,
+                                      [](qint64 value, const Span& span) { return value < span.fromUtc; });
+        return after == spans.begin() ? spans.front().offset : std::prev(after)->offset;
+    }
+};
+
+ZoneOffsets zoneOffsets(const QTimeZone& zone, const ReportPeriod& period) {
+    const auto utcOfDay = [](double day) {
+        return QDateTime::fromSecsSinceEpoch(static_cast<qint64>((day - kUnixEpochDay) * 86400.0), Qt::UTC);
+    };
+    const QDateTime from = utcOfDay(period.firstDay - 2);
+    const QDateTime to = utcOfDay(period.firstDay + period.days + 2);
+    ZoneOffsets offsets;
+    const QTimeZone::OffsetData first = zone.offsetData(from);
+    offsets.spans.push_back({from.toSecsSinceEpoch(), first.offsetFromUtc, first.daylightTimeOffset != 0,
+                             first.abbreviation.toStdString()});
+    if (zone.hasTransitions()) {
+        for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
+            if (change.atUtc <= from)
+                continue;
+            offsets.spans.push_back({change.atUtc.toSecsSinceEpoch(), change.offsetFromUtc,
+                                     change.daylightTimeOffset != 0, change.abbreviation.toStdString()});
+        }
+    }
+    return offsets;
+}
+
+// The zone's definition over the report's days: the offset at the start and each change, so a
+// calendar program needs no time-zone data of its own to place the events.
+void renderTimeZone(std::string& out, const std::string& zoneName, const ZoneOffsets& offsets) {
+    contentLine(out, "BEGIN:VTIMEZONE");
+    contentLine(out, "TZID:" + zoneName);
+    int previous = offsets.spans.front().offset;
+    for (const ZoneOffsets::Span& span : offsets.spans) {
+        const char* kind = span.daylight ? "DAYLIGHT" : "STANDARD";
+        contentLine(out, std::string("BEGIN:") + kind);
+        // The moment of the change as the clocks showed it just before.
+        contentLine(out, "DTSTART:" + basicDateTime(civilOfUnixSeconds(span.fromUtc + previous)));
+        contentLine(out, "TZOFFSETFROM:" + utcOffsetText(previous));
+        contentLine(out, "TZOFFSETTO:" + utcOffsetText(span.offset));
+        if (!span.name.empty())
+            contentLine(out, "TZNAME:" + escapeText(span.name));
+        contentLine(out, std::string("END:") + kind);
+        previous = span.offset;
+    }
+    contentLine(out, "END:VTIMEZONE");
+}
+
+// What makes a place's events its own across files: the database id, else the coordinates.
+std::string placeKey(const CityRecord& city) {
+    if (city.CityID != 0)
+        return "city" + std::to_string(city.CityID);
+    return "at" + formatGeneral(city.Latitude) + "_" + formatGeneral(city.Longitude);
+}
+
+void renderICalendar(PrayerCalculator& calculator, const ReportRequest& request, RenderedReport& report) {
+    const CityRecord& city = request.place.city;
+    const QTimeZone zone = request.place.zoneName.empty()
+                               ? QTimeZone()
+                               : QTimeZone(QByteArray::fromStdString(request.place.zoneName));
+    const bool zoned = zone.isValid();
+    const ZoneOffsets offsets = zoned ? zoneOffsets(zone, request.period) : ZoneOffsets{};
+    const QDateTime stampTime =
+        request.stamp.isValid() ? request.stamp.toUTC() : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    const std::string stamp = basicDateTime(civilOfUnixSeconds(stampTime.toSecsSinceEpoch())) + "Z";
+    const std::string key = placeKey(city);
+    std::string where = escapeText(city.city);
+    for (const std::string* part : {&city.Region, &city.country}) {
+        if (!part->empty())
+            where += "\\, " + escapeText(*part);
+    }
+
+    std::string head;
+    contentLine(head, "BEGIN:VCALENDAR");
+    contentLine(head, "VERSION:2.0");
+    contentLine(head, std::string("PRODID:-//nuvar//Nuvar Times ") + kVersion + "//EN");
+    contentLine(head, "CALSCALE:GREGORIAN");
+    contentLine(head, "X-WR-CALNAME:" + escapeText("Nuvar Times for City " + city.city));
+    if (zoned) {
+        contentLine(head, "X-WR-TIMEZONE:" + request.place.zoneName);
+        renderTimeZone(head, request.place.zoneName, offsets);
+    }
+
+    struct Event {
+        const char* id;
+        const char* summary;
+        const std::string PrayerDay::*text;
+    };
+    const std::array<Event, 6> events{{
+        {"fajr", "Fajr", &PrayerDay::fajrText},
+        {"sunrise", "Sunrise", &PrayerDay::sunriseText},
+        {"zuhr", "Zuhr", &PrayerDay::zuhrText},
+        {"asr", request.hanafi ? "Asr (Hanafi)" : "Asr (Shafi)",
+         request.hanafi ? &PrayerDay::asrHanafiText : &PrayerDay::asrShafiText},
+        {"maghrib", "Maghrib", &PrayerDay::maghribText},
+        {"isha", "Isha", &PrayerDay::ishaText},
+    }};
+
+    std::string days;
+    days.reserve(static_cast<std::size_t>(request.period.days) * 6 * 230);
+    for (int i = 0; i < request.period.days; ++i) {
+        const double day = request.period.firstDay + i;
+        const CityRecord dayCity = cityOnDay(request.place, day);
+        const PrayerDay times = calculator.calculatetimes(dayCity, day);
+        double offsetHours = 0.0;
+        try {
+            offsetHours = readTimeZone(dayCity.TimeZone);
+        } catch (const FailureError&) {
+            continue; // calculatetimes has reported the offset it could not read
+        }
+        const std::string date = basicDate(toCivil(day));
+        for (const Event& event : events) {
+            double timeOfDay = 0.0;
+            try {
+                timeOfDay = clockTextToTimeOfDay(times.*event.text);
+            } catch (const FailureError&) {
+                continue; // a time that was not computed has no event
+            }
+            // The moment the clock text names at the offset of the day, whatever the zone does.
+            const qint64 utc =
+                std::llround((day + timeOfDay - kUnixEpochDay) * 86400.0 - offsetHours * 3600.0);
+            contentLine(days, "BEGIN:VEVENT");
+            contentLine(days, "UID:" + date + "-" + event.id + "-" + key + "@nuvar");
+            contentLine(days, "DTSTAMP:" + stamp);
+            if (zoned)
+                contentLine(days, "DTSTART;TZID=" + request.place.zoneName + ":" +
+                                      basicDateTime(civilOfUnixSeconds(utc + offsets.offsetAt(utc))));
+            else
+                contentLine(days, "DTSTART:" + basicDateTime(civilOfUnixSeconds(utc)) + "Z");
+            contentLine(days, std::string("SUMMARY:") + event.summary);
+            if (!where.empty())
+                contentLine(days, "LOCATION:" + where);
+            // A moment to keep, not time taken: the calendar shows the user free around it.
+            contentLine(days, "TRANSP:TRANSPARENT");
+            contentLine(days, "END:VEVENT");
+        }
+    }
+
+    std::string foot;
+    contentLine(foot, "END:VCALENDAR");
+    report.head = QByteArray::fromStdString(head);
+    report.days = QByteArray::fromStdString(days);
+    report.foot = QByteArray::fromStdString(foot);
+}
+
+// ---- Files ----
+
+ErrorNumber openFailure(const QSaveFile& file, const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        return ErrorNumber::PathNotFound;
+    if (file.error() == QFileDevice::ResourceError)
+        return ErrorNumber::DiskFull;
+    if (!QFileInfo(folder).isWritable() || file.error() == QFileDevice::PermissionsError)
+        return ErrorNumber::PermissionDenied;
+    return ErrorNumber::PathFileAccessError;
+}
+
+ErrorNumber writeFailure(const QSaveFile& file) {
+    return file.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull
+                                                      : ErrorNumber::PathFileAccessError;
+}
+
+} // namespace
+
+std::string_view reportFormatName(ReportFormat format) {
+    switch (format) {
+    case ReportFormat::Html:
+        return "html";
+    case ReportFormat::Csv:
+        return "csv";
+    case ReportFormat::ICalendar:
+        return "ics";
+    }
+    return "html";
+}
+
+std::optional<ReportFormat> reportFormatNamed(std::string_view name) {
+    for (const ReportFormat format : {ReportFormat::Html, ReportFormat::Csv, ReportFormat::ICalendar}) {
+        if (reportFormatName(format) == name)
+            return format;
+    }
+    return std::nullopt;
+}
+
+RenderedReport renderReport(const ProgramState& state, const ReportRequest& request, FailureSink& sink) {
+    PrayerCalculator calculator(state, sink);
+    RenderedReport report;
+    switch (request.format) {
+    case ReportFormat::Html:
+        renderHtml(calculator, request, report);
+        break;
+    case ReportFormat::Csv:
+        renderCsv(calculator, request, report);
+        break;
+    case ReportFormat::ICalendar:
+        renderICalendar(calculator, request, report);
+        break;
+    }
+    return report;
+}
+
+QString reportFileName(const std::string& city, ReportFormat format) {
+    const QString name = QString::fromStdString(city);
+    QString safe;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // A whole character: a surrogate pair is never split.
+        const qsizetype length = (name.at(i).isHighSurrogate() && i + 1 < name.size()) ? 2 : 1;
+        QString character = name.mid(i, length);
+        const char16_t c = name.at(i).unicode();
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == u'/' || c == u'\\' ||
+            (i == 0 && c == u'.'))
+            character = QStringLiteral("_");
+        bytes += character.toUtf8().size();
+        if (bytes > kMaxNameBytes)
+            break;
+        safe += character;
+        i += length - 1;
+    }
+    return QString::fromLatin1(kFileNamePrefix) + safe + QLatin1Char('.') +
+           QString::fromLatin1(reportFormatName(format).data(), reportFormatName(format).size());
+}
+
+QString reportFilePath(const ProgramPaths& paths, const std::string& city, ReportFormat format) {
+    return paths.reportFolder() + QLatin1Char('/') + reportFileName(city, format);
+}
+
+bool writeReportFile(const QString& path, const RenderedReport& report, FailureSink& sink) {
+    QSaveFile file(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    runStep(sink, kViewReportStyle, [&] {
+        QDir().mkpath(folder);
+        // Unbuffered, so a failing write shows at the step that made it.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            raise(openFailure(file, folder));
+    });
+    bool whole = file.isOpen();
+    for (const QByteArray* part : {&report.head, &report.days, &report.foot}) {
+        whole = runStep(sink, kViewReportStyle,
+                        [&] {
+                            if (!file.isOpen())
+                                raise(ErrorNumber::BadFileNameOrNumber);
+                            if (file.write(*part) != part->size())
+                                raise(writeFailure(file));
+                        }) &&
+                whole;
+    }
+    return runStep(sink, kViewReportStyle,
+                   [&] {
+                       if (!file.isOpen())
+                           raise(ErrorNumber::BadFileNameOrNumber);
+                       // Only a whole new file takes the place of the old one.
+                       if (!file.commit())
+                           raise(writeFailure(file));
+                   }) &&
+           whole;
+}
+
+bool writeReport(const ProgramState& state, const ReportRequest& request, const QString& path,
+                 FailureSink& sink) {
+    return writeReportFile(path, renderReport(state, request, sink), sink);
+}
+
+} // namespace nuvar

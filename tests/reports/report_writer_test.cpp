@@ -1,0 +1,444 @@
+#include "core/datetime.h"
+#include "platform/core_application.h"
+#include "reports/report_period.h"
+#include "reports/report_place.h"
+#include "reports/report_writer.h"
+#include "settings/program_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <set>
+#include <sys/resource.h>
+
+using namespace nuvar;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The lines of a file that ends every line with CR LF; fails the test on a bare LF.
+std::vector<std::string> crlfLines(const QByteArray& bytes) {
+    std::vector<std::string> lines;
+    const std::string text = bytes.toStdString();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "text after the last CR LF: " << text.substr(start);
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        EXPECT_EQ(lines.back().find('\n'), std::string::npos) << "a bare LF in: " << lines.back();
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string shortDate(int year, int month, int day) {
+    return QLocale::system().toString(QDate(year, month, day), QLocale::ShortFormat).toStdString();
+}
+
+ProgramState programState() {
+    ProgramState state;
+    state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
+    return state;
+}
+
+ReportPlace karachi() {
+    ReportPlace place;
+    place.city.city = "Karachi";
+    place.city.Region = "Sindh";
+    place.city.country = "Pakistan";
+    place.city.CityID = 1174872;
+    place.city.Latitude = 24.8608;
+    place.city.Longitude = 67.0104;
+    place.city.TimeZone = "5";
+    place.zoneName = "Asia/Karachi";
+    return place;
+}
+
+ReportRequest request(ReportFormat format, ReportPeriod period, ReportPlace place = karachi()) {
+    ReportRequest r;
+    r.place = std::move(place);
+    r.period = period;
+    r.format = format;
+    r.stamp = QDateTime(QDate(2025, 6, 1), QTime(12, 0), Qt::UTC);
+    return r;
+}
+
+RenderedReport render(const ReportRequest& r) {
+    RecordingFailureSink sink;
+    RenderedReport report = renderReport(programState(), r, sink);
+    EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+    return report;
+}
+
+// The date cells of a page, in order.
+std::vector<std::string> dateCells(const QByteArray& page) {
+    std::vector<std::string> dates;
+    const std::vector<std::string> lines = crlfLines(page);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == "<tr>")
+            dates.push_back(lines[i + 1].substr(4, lines[i + 1].size() - 9));
+    }
+    return dates;
+}
+
+} // namespace
+
+// ---- The page ----
+
+TEST(ReportPage, YearHas366RowsFromFirstJanuary) {
+    struct Case {
+        int year;
+        std::string last;
+    };
+    for (const Case& c : {Case{2025, shortDate(2026, 1, 1)}, Case{2024, shortDate(2024, 12, 31)},
+                          Case{1900, shortDate(1901, 1, 1)}}) {
+        SCOPED_TRACE(c.year);
+        const std::vector<std::string> dates =
+            dateCells(render(request(ReportFormat::Html, ReportPeriod::oneYear(c.year))).whole());
+        ASSERT_EQ(dates.size(), 366u);
+        EXPECT_EQ(dates.front(), shortDate(c.year, 1, 1));
+        EXPECT_EQ(dates.back(), c.last);
+    }
+}
+
+TEST(ReportPage, LinesInOrderWithCrLfAndByteOrderMark) {
+    const QByteArray page =
+        render(request(ReportFormat::Html, ReportPeriod::oneWeek(toDateValue(2025, 3, 1)))).whole();
+    ASSERT_TRUE(page.startsWith("\xEF\xBB\xBF"));
+    const std::vector<std::string> lines = crlfLines(page.mid(3));
+    ASSERT_EQ(lines.size(), 16u + 7 * 10 + 6);
+    EXPECT_EQ(lines[0].rfind("<!--Created by nuvar ", 0), 0u);
+    EXPECT_NE(lines[0].find("GeoNames"), std::string::npos);
+    EXPECT_EQ(lines[0].substr(lines[0].size() - 3), "-->");
+    const std::vector<std::string> expectedHead = {
+        "<html>",
+        "<head><Title>Nuvar Times for City Karachi </Title></head>",
+        "<body onload=print() >",
+        "<center>",
+        "<table border=\"1\" >",
+        "<tr><center>Nuvar Times for City Karachi&nbsp;Latitude: 24.8608&nbsp;Longitude: "
+        "67.0104</center></tr>",
+        "<tr><td>Date</td>",
+        " <td>Fajr</td>",
+        " <td>Sunrise</td>",
+        " <td>Zuhr</td>",
+        " <td><b>Asr (Shafi)</b></td>",
+        " <td>Asr (Hanafi)</td>",
+        " <td>Magrib</td>",
+        " <td>Isha</td></tr>",
+        "<font face=\" Arial \"size=\"6\"style=\"font-family: Arial\">",
+    };
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 16), expectedHead);
+
+    // The first day, as the core computes it (nuvar-cli times --lat 24.8608 --lon 67.0104 --tz 5 --date
+    // 2025-03-01).
+    const std::vector<std::string> firstDay = {"<tr>",
+                                               "<td>" + shortDate(2025, 3, 1) + "</td>",
+                                               "<td>05:39 AM</td>",
+                                               "<td>06:55 AM</td>",
+                                               "<td>12:44 PM</td>",
+                                               "<td>04:04 PM</td>",
+                                               "<td>04:55 PM</td>",
+                                               "<td>06:33 PM</td>",
+                                               "<td>07:49 PM</td>",
+                                               "</tr>"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 16, lines.begin() + 26), firstDay);
+
+    const std::vector<std::string> tail(lines.end() - 6, lines.end());
+    EXPECT_EQ(tail[0], "</font>");
+    EXPECT_EQ(tail[1], "<hr>");
+    EXPECT_EQ(tail[2].rfind("</table><br><br><font size=1>", 0), 0u);
+    EXPECT_NE(tail[2].find("nuvar"), std::string::npos);
+    EXPECT_NE(tail[2].find("GeoNames"), std::string::npos);
+    EXPECT_EQ(tail[2].substr(tail[2].size() - 21), "</font></body></html>");
+    EXPECT_EQ(std::vector<std::string>(tail.begin() + 3, tail.end()),
+              (std::vector<std::string>{"</center>", "</body>", "</html>"}));
+}
+
+TEST(ReportPage, HanafiChoiceMarksItsHeadingAndKeepsTheRows) {
+    ReportRequest shafi = request(ReportFormat::Html, ReportPeriod::oneYear(2025));
+    ReportRequest hanafi = shafi;
+    hanafi.hanafi = true;
+    const RenderedReport a = render(shafi);
+    const RenderedReport b = render(hanafi);
+    EXPECT_EQ(a.days, b.days);
+    EXPECT_EQ(a.foot, b.foot);
+    EXPECT_TRUE(a.head.contains(" <td><b>Asr (Shafi)</b></td>\r\n <td>Asr (Hanafi)</td>\r\n"));
+    EXPECT_TRUE(b.head.contains(" <td>Asr (Shafi)</td>\r\n <td><b>Asr (Hanafi)</b></td>\r\n"));
+}
+
+TEST(ReportPage, CityNameIsEscapedAndKeptAsTyped) {
+    struct Case {
+        std::string city;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"../x/<b>A&B</b>", "../x/&lt;b&gt;A&amp;B&lt;/b&gt;"},
+                          Case{"Say \"hi\"", "Say &quot;hi&quot;"}, Case{"کراچی", "کراچی"},
+                          Case{"Zürich 北京", "Zürich 北京"}}) {
+        ReportPlace place = karachi();
+        place.city.city = c.city;
+        const QByteArray head = render(request(ReportFormat::Html, ReportPeriod::oneWeek(45000), place)).head;
+        EXPECT_TRUE(
+            head.contains(QByteArray::fromStdString("<Title>Nuvar Times for City " + c.shown + " </Title>")))
+            << c.city;
+        EXPECT_TRUE(
+            head.contains(QByteArray::fromStdString("<center>Nuvar Times for City " + c.shown + "&nbsp;")))
+            << c.city;
+    }
+}
+
+// ---- Periods ----
+
+TEST(ReportPeriods, MonthWeekAndAnyPeriod) {
+    EXPECT_EQ(ReportPeriod::oneMonth(2024, 2), (ReportPeriod{toDateValue(2024, 2, 1), 29}));
+    EXPECT_EQ(ReportPeriod::oneMonth(2025, 2), (ReportPeriod{toDateValue(2025, 2, 1), 28}));
+    EXPECT_EQ(ReportPeriod::oneMonth(2025, 12).lastDay(), toDateValue(2025, 12, 31));
+    EXPECT_EQ(ReportPeriod::oneWeek(toDateValue(2025, 12, 29, 15, 30)),
+              (ReportPeriod{toDateValue(2025, 12, 29), 7}));
+
+    const double from = toDateValue(2024, 2, 29);
+    EXPECT_EQ(ReportPeriod::between(from, from), (ReportPeriod{from, 1}));
+    EXPECT_EQ(ReportPeriod::between(from, toDateValue(2034, 2, 27))->lastDay(), toDateValue(2034, 2, 27));
+    EXPECT_FALSE(ReportPeriod::between(from, toDateValue(2034, 2, 28))); // ten years on
+    EXPECT_FALSE(ReportPeriod::between(from, from - 1));
+    EXPECT_NE(describeRefusedPeriod(from, from - 1).find("before"), std::string::npos);
+    EXPECT_NE(describeRefusedPeriod(from, from + 5000).find("10 years"), std::string::npos);
+}
+
+TEST(ReportPeriods, RowsFollowThePeriod) {
+    const std::vector<std::string> week = dateCells(
+        render(request(ReportFormat::Html, ReportPeriod::oneWeek(toDateValue(2025, 12, 29)))).whole());
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_EQ(week.front(), shortDate(2025, 12, 29));
+    EXPECT_EQ(week.back(), shortDate(2026, 1, 4));
+    EXPECT_EQ(dateCells(render(request(ReportFormat::Html, ReportPeriod::oneMonth(2024, 2))).whole()).size(),
+              29u);
+    const auto span = ReportPeriod::between(toDateValue(2025, 1, 10), toDateValue(2025, 1, 20));
+    const QByteArray csv = render(request(ReportFormat::Csv, *span)).whole();
+    EXPECT_EQ(csv.count('\n'), 1 + 11);
+    EXPECT_TRUE(csv.contains("\n2025-01-10,"));
+    EXPECT_TRUE(csv.endsWith("\n") && csv.contains("\n2025-01-20,"));
+}
+
+// ---- Files ----
+
+TEST(ReportFile, NameCannotLeaveTheFolder) {
+    struct Case {
+        std::string city;
+        QString name;
+    };
+    const QString nul = QStringLiteral("Nuvar_Times_for_City_a_b.html");
+    for (const Case& c :
+         {Case{"Karachi", QStringLiteral("Nuvar_Times_for_City_Karachi.html")},
+          Case{"../x/<b>A&B</b>", QStringLiteral("Nuvar_Times_for_City__._x_<b>A&B<_b>.html")},
+          Case{"..", QStringLiteral("Nuvar_Times_for_City__..html")}, Case{"a\\b", nul},
+          Case{std::string("a\0b", 3), nul}, Case{"a\nb", nul},
+          Case{"a\x7f"
+               "b",
+               nul},
+          Case{"کراچی", QStringLiteral("Nuvar_Times_for_City_کراچی.html")}}) {
+        EXPECT_EQ(reportFileName(c.city, ReportFormat::Html), c.name);
+    }
+    EXPECT_EQ(reportFileName("Karachi", ReportFormat::Csv),
+              QStringLiteral("Nuvar_Times_for_City_Karachi.csv"));
+    EXPECT_EQ(reportFileName("Karachi", ReportFormat::ICalendar),
+              QStringLiteral("Nuvar_Times_for_City_Karachi.ics"));
+
+    // A long name is cut between characters, well inside what a file name may hold.
+    std::string longName;
+    for (int i = 0; i < 200; ++i)
+        longName += "北";
+    const QString cut = reportFileName(longName, ReportFormat::Html);
+    EXPECT_LE(cut.toUtf8().size(), 160);
+    EXPECT_FALSE(cut.contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(cut.endsWith(QStringLiteral("北.html")));
+}
+
+TEST(ReportFile, OneFileInsideTheReportFolderShowingTheNameAsTyped) {
+    QTemporaryDir home;
+    const QString program = home.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    qputenv("NUVAR_PROGRAM_DIR", program.toUtf8());
+    const ProgramPaths paths = ProgramPaths::forExecutable(home.filePath(QStringLiteral("bin/nuvar")));
+    qunsetenv("NUVAR_PROGRAM_DIR");
+    ASSERT_EQ(paths.reportFolder(), program);
+
+    ReportPlace place = karachi();
+    place.city.city = "../x/<b>A&B</b>";
+    const QString path = reportFilePath(paths, place.city.city, ReportFormat::Html);
+    RecordingFailureSink sink;
+    ASSERT_TRUE(writeReport(programState(), request(ReportFormat::Html, ReportPeriod::oneYear(2025), place),
+                            path, sink));
+    EXPECT_TRUE(sink.texts.empty());
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Nuvar_Times_for_City__._x_<b>A&B<_b>.html")});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("program")});
+    EXPECT_TRUE(
+        readFile(path).contains("<Title>Nuvar Times for City ../x/&lt;b&gt;A&amp;B&lt;/b&gt; </Title>"));
+}
+
+TEST(ReportFile, ExistingFileIsReplacedAndMissingFolderMade) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reports/Nuvar_Times_for_City_Karachi.html"));
+    RecordingFailureSink sink;
+    const ReportRequest r = request(ReportFormat::Html, ReportPeriod::oneYear(2025));
+    ASSERT_TRUE(writeReport(programState(), r, path, sink));
+    writeFile(path, QByteArrayLiteral("an older, longer report ") + QByteArray(100000, 'x'));
+    ASSERT_TRUE(writeReport(programState(), r, path, sink));
+    EXPECT_EQ(readFile(path), render(r).whole());
+    EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST(ReportFile, FileThatCannotBeCreatedIsReportedStepByStep) {
+    QTemporaryDir dir;
+    // A folder stands where the file would go.
+    const QString path = dir.filePath(QStringLiteral("Nuvar_Times_for_City_Karachi.html"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    RecordingFailureSink sink;
+    EXPECT_FALSE(
+        writeReport(programState(), request(ReportFormat::Html, ReportPeriod::oneYear(2025)), path, sink));
+    ASSERT_EQ(sink.texts.size(), 5u); // creating, the three parts, closing
+    EXPECT_EQ(sink.texts[0].rfind("In View Report ", 0), 0u);
+    EXPECT_NE(sink.texts[0].find(" No "), std::string::npos);
+    for (std::size_t i = 1; i < 5; ++i)
+        EXPECT_EQ(sink.texts[i], "In View Report Bad file name or number No 52");
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(ReportFile, WriteThatFailsHalfwayKeepsTheEarlierReport) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Nuvar_Times_for_City_Karachi.html"));
+    const QByteArray earlier = QByteArrayLiteral("the report of last year");
+    writeFile(path, earlier);
+
+    // Files may grow to 4 KiB only: the year's rows cannot be written.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    RecordingFailureSink sink;
+    const bool written =
+        writeReport(programState(), request(ReportFormat::Html, ReportPeriod::oneYear(2025)), path, sink);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_FALSE(written);
+    ASSERT_FALSE(sink.texts.empty());
+    for (const std::string& text : sink.texts)
+        EXPECT_EQ(text.rfind("In View Report ", 0), 0u) << text;
+    EXPECT_EQ(readFile(path), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QFileInfo(path).fileName()}); // no half file left
+}
+
+// ---- CSV and iCalendar ----
+
+TEST(ReportCsv, ColumnsOfTheYearCommand) {
+    const QByteArray csv =
+        render(request(ReportFormat::Csv, ReportPeriod::oneWeek(toDateValue(2025, 3, 1)))).whole();
+    EXPECT_TRUE(
+        csv.startsWith("date,fajr,sunrise,zuhr,asr_shafi,asr_hanafi,maghrib,isha\n"
+                       "2025-03-01,05:39 AM,06:55 AM,12:44 PM,04:04 PM,04:55 PM,06:33 PM,07:49 PM\n"));
+    EXPECT_EQ(csv.count('\n'), 8);
+}
+
+TEST(ReportICalendar, FoldedCrLfLinesAndStableUids) {
+    ReportPlace place = karachi();
+    place.city.city = std::string(60, 'a') + "کراچی;,\\" + std::string(40, 'b');
+    ReportRequest first =
+        request(ReportFormat::ICalendar, ReportPeriod::oneWeek(toDateValue(2025, 3, 1)), place);
+    ReportRequest again = first;
+    again.stamp = first.stamp.addDays(30);
+    again.hanafi = true;
+    const QByteArray a = render(first).whole();
+    const QByteArray b = render(again).whole();
+
+    std::vector<std::string> uids;
+    std::string unfolded;
+    for (const std::string& line : crlfLines(a)) {
+        EXPECT_LE(line.size(), 75u) << line;
+        if (!line.empty() && line[0] == ' ') {
+            unfolded += line.substr(1);
+            continue;
+        }
+        if (unfolded.rfind("UID:", 0) == 0)
+            uids.push_back(unfolded);
+        if (unfolded.rfind("LOCATION:", 0) == 0) {
+            EXPECT_EQ(unfolded, "LOCATION:" + std::string(60, 'a') + "کراچی\\;\\,\\\\" +
+                                    std::string(40, 'b') + "\\, Sindh\\, Pakistan");
+        }
+        unfolded = line;
+    }
+    EXPECT_EQ(uids.size(), 7u * 6);
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size());
+    EXPECT_EQ(uids.front(), "UID:20250301-fajr-city1174872@nuvar");
+    EXPECT_TRUE(a.contains("DTSTART;TZID=Asia/Karachi:20250301T053900\r\n"));
+    // Another stamp or school: the same events, so a new import updates the old one.
+    for (const std::string& uid : uids)
+        EXPECT_TRUE(b.contains(QByteArray::fromStdString(uid + "\r\n"))) << uid;
+    EXPECT_TRUE(a.contains("SUMMARY:Asr (Shafi)\r\n") && !a.contains("Asr (Hanafi)"));
+    EXPECT_TRUE(b.contains("SUMMARY:Asr (Hanafi)\r\n") && !b.contains("Asr (Shafi)"));
+}
+
+TEST(ReportICalendar, UtcWithoutAKnownZone) {
+    ReportPlace place = karachi();
+    place.zoneName.clear();
+    place.city.CityID = 0;
+    const QByteArray ics =
+        render(request(ReportFormat::ICalendar, ReportPeriod::oneWeek(toDateValue(2025, 3, 1)), place))
+            .whole();
+    EXPECT_FALSE(ics.contains("VTIMEZONE"));
+    EXPECT_TRUE(ics.contains("DTSTART:20250301T003900Z\r\n")); // 05:39 at UTC+5
+    EXPECT_TRUE(ics.contains("UID:20250301-fajr-at24.8608_67.0104@nuvar\r\n"));
+    EXPECT_TRUE(ics.contains("DTSTAMP:20250601T120000Z\r\n"));
+}
+
+// ---- The zone of a city ----
+
+TEST(ReportPlace, ZoneFromLocationsWhenTheDatabaseKnowsIt) {
+    ensureApplication(); // the database driver is a plugin
+    QTemporaryDir dir;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("zones"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("z.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("CREATE TABLE Locations (CityId INTEGER, City TEXT, ZoneName TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO Locations VALUES (1, 'Karachi', 'Asia/Karachi'), "
+                                              "(2, 'Added', NULL)")));
+        EXPECT_EQ(zoneNameOf(db, 1), "Asia/Karachi");
+        EXPECT_EQ(zoneNameOf(db, 2), "");
+        EXPECT_EQ(zoneNameOf(db, 3), "");
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Old (x)")) &&
+                    query.exec(QStringLiteral("DROP TABLE Locations")) &&
+                    query.exec(QStringLiteral("CREATE TABLE Locations (CityId INTEGER, City TEXT)")));
+        EXPECT_EQ(zoneNameOf(db, 1), ""); // a database from before zones
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("zones"));
+}
