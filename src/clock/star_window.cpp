@@ -227,14 +227,22 @@ void StarWindow::loadFacePicture() {
     const QFileInfo file(m_facePath);
     if (!file.exists()) {
         m_lastFace = builtInClockFace();
+        m_lastFaceFile = {};
     } else {
-        QImageReader reader(m_facePath);
-        const QImage picture = reader.read();
-        // A face that cannot be read keeps the one shown before, without its old hands.
-        if (!picture.isNull())
-            m_lastFace = picture;
-        else if (m_lastFace.isNull())
-            m_lastFace = builtInClockFace();
+        // The file is read again only when it changed: a face put in place meanwhile still shows
+        // at the next tick, without decoding the same picture every second.
+        const FaceFile current{m_facePath, file.lastModified(), file.size()};
+        if (!(current == m_lastFaceFile)) {
+            QImageReader reader(m_facePath);
+            const QImage picture = reader.read();
+            // A face that cannot be read keeps the one shown before, without its old hands.
+            if (!picture.isNull()) {
+                m_lastFace = picture.convertToFormat(QImage::Format_RGB32);
+                m_lastFaceFile = current;
+            } else if (m_lastFace.isNull()) {
+                m_lastFace = builtInClockFace();
+            }
+        }
     }
     m_face->setPicture(m_lastFace);
 }

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/failure.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
@@ -105,7 +106,15 @@ private:
     QTimer m_timer;
     std::mt19937 m_random;
     QString m_facePath;
+    // The face shown last, and the file it came from as it was when it was read.
+    struct FaceFile {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const FaceFile&) const = default;
+    };
     QImage m_lastFace;
+    FaceFile m_lastFaceFile;
     QPoint m_jumpPosition;
 
     // A press becomes a click on release, or a move of the window once it travels far enough.

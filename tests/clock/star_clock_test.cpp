@@ -287,6 +287,21 @@ private slots:
         QVERIFY(f.failures.texts.empty());
     }
 
+    void aFaceFileChangedMeanwhileShowsAtTheNextTick() {
+        ClockFixture f;
+        const QString face = f.path(QStringLiteral("a.bmp"));
+        writePicture(face, Qt::white);
+        StarWindow& clock = f.open();
+        QCOMPARE(faceColourAwayFromTheHands(clock), QColor(Qt::white));
+        writePicture(face, Qt::yellow);
+        QFile file(face);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        f.at(12, 0, 1);
+        QCOMPARE(faceColourAwayFromTheHands(clock), QColor(Qt::yellow));
+    }
+
     void doubleClickJumpsOutsideTheFaceOnly() {
         ClockFixture f;
         StarWindow& clock = f.open();
