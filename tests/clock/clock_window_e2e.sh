@@ -6,7 +6,8 @@
 #   - a double click on the main window hides both,
 #   - a left click on the tray icon brings both back, the clock at its restore place
 #     (1.3 times the width, 0.4 times the height),
-#   - its hands move: two screenshots a few seconds apart differ inside the clock.
+#   - its hands move: two screenshots a few seconds apart differ inside the clock,
+#   - started with -m the clock stays hidden until the tray icon restores both windows.
 # Screenshots are kept in the artifacts folder.
 # usage: clock_window_e2e.sh BIN_DIR ARTIFACTS_DIR
 set -uo pipefail
@@ -61,7 +62,12 @@ print(f"  main {mw}x{mh} at {mx},{my}; clock {cw}x{ch} at {cx},{cy}; expected at
 sys.exit(0 if abs(cx - expected[0]) <= 1 and abs(cy - expected[1]) <= 1 else 1)
 PY
 }
-tray_icon() { xwininfo -tree -id "$(session_tray_window)" | awk '/"nuvar"/ { print $1; exit }'; }
+tray_icon() { # the id of nuvar's icon in the tray; fails when there is no tray
+    local panel
+    panel=$(session_tray_window)
+    [ -n "$panel" ] || return 1
+    xwininfo -tree -id "$panel" | awk '/"nuvar"/ { print $1; exit }'
+}
 
 city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
     python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
@@ -106,4 +112,26 @@ check "the clock stands at its restore place" clock_at 1.3 0.4
 import -window root "$artifacts/restored.png"
 
 check "nuvar is still running" kill -0 "$nuvar_pid"
+kill "$nuvar_pid" 2>/dev/null
+wait "$nuvar_pid" 2>/dev/null
+session_wait_for '[ -z "$(tray_icon)" ]' 10
+check "the tray is still there" test -n "$(session_tray_window)"
+
+# Started with -m the clock stays hidden with the main window until the tray icon restores both.
+"$bin/nuvar" -platform xcb -m >"$artifacts/nuvar_minimised.log" 2>&1 &
+nuvar_pid=$!
+session_track "$nuvar_pid"
+check "started with -m the tray icon is docked" session_wait_for '[ -n "$(tray_icon)" ]' 30
+sleep 2
+check "started with -m the clock window is not shown" test -z "$(visible 'Nuvar Timings')"
+icon=$(tray_icon)
+if [ -n "$icon" ]; then
+    read -r ix iy iw ih < <(geometry "$icon")
+    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+fi
+check "the tray icon brings the main window" session_wait_for '[ -n "$(visible nuvar)" ]' 10
+check "and the clock window with it" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
+sleep 1
+check "the clock stands at its restore place" clock_at 1.3 0.4
+import -window root "$artifacts/restored_after_minimised_start.png"
 exit $((failures > 0))
