@@ -167,8 +167,12 @@ void StarWindow::resizeEvent(QResizeEvent* event) {
 void StarWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A restore from the minimised state counts as a resize: it shapes and places the clock.
-    if (event->type() == QEvent::WindowStateChange &&
-        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
+    // Only the program's own restore counts; the window manager's later report of the same
+    // change would put the clock back after the main window has moved it on.
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!change->isOverride() && (change->oldState() & Qt::WindowMinimized) && !isMinimized())
         guarded([this] { handleResize(); });
 }
 

@@ -48,17 +48,17 @@ geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y $WIDTH $HEIGHT"
 }
-# Whether the clock's top-left corner is at (FX times the main window's width, FY times its height).
+# Whether the clock's top-left corner is at (FX times the main window's width, FY times its
+# height) from the screen's corner; only the main window's size counts, not its place.
 clock_at() { # clock_at FX FY
-    local main clock
-    main=$(geometry "$(visible nuvar)") || return 1
+    local clock
     clock=$(geometry "$(visible 'Nuvar Timings')") || return 1
-    python3 - "$1" "$2" $main $clock <<'PY'
+    python3 - "$1" "$2" $main_size $clock <<'PY'
 import sys
 fx, fy = float(sys.argv[1]), float(sys.argv[2])
-mx, my, mw, mh, cx, cy, cw, ch = (int(v) for v in sys.argv[3:])
+mw, mh, cx, cy, cw, ch = (int(v) for v in sys.argv[3:])
 expected = (round(fx * mw), round(fy * mh))
-print(f"  main {mw}x{mh} at {mx},{my}; clock {cw}x{ch} at {cx},{cy}; expected at {expected[0]},{expected[1]}")
+print(f"  main {mw}x{mh}; clock {cw}x{ch} at {cx},{cy}; expected at {expected[0]},{expected[1]}")
 sys.exit(0 if abs(cx - expected[0]) <= 1 and abs(cy - expected[1]) <= 1 else 1)
 PY
 }
@@ -82,6 +82,8 @@ session_track "$nuvar_pid"
 check "the main window is shown" session_wait_for '[ -n "$(visible nuvar)" ]' 30
 check "the clock window \"Nuvar Timings\" is shown" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
 sleep 1
+read -r _ _ mw mh < <(geometry "$(visible nuvar)")
+main_size="$mw $mh"
 check "the clock stands beside the main window" clock_at 1.8 0.3
 import -window root "$artifacts/clock_at_start.png"
 read -r cx cy cw ch < <(geometry "$(visible 'Nuvar Timings')")

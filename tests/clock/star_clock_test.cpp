@@ -220,6 +220,12 @@ private slots:
         QVERIFY(clock->isVisible());
         QVERIFY(!clock->isMinimized());
         QCOMPARE(clock->pos(), place);
+        // The window manager reports the restore later, after the main window moved the clock on:
+        // the clock stays where it was moved.
+        link.moveTo(place + QPoint(-100, 20));
+        QWindowStateChangeEvent reported(Qt::WindowMinimized, true);
+        QCoreApplication::sendEvent(clock, &reported);
+        QCOMPARE(clock->pos(), place + QPoint(-100, 20));
     }
 
     void clicksCycleThroughTheFolder() {
