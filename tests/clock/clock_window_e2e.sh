@@ -21,7 +21,21 @@ for tool in Xvfb trayer xwininfo xdotool import compare python3; do
 done
 
 source "$here/../e2e/lib/session.sh"
-session_start || exit 1
+# Two sessions that start at the same moment may pick the same free display; the X server that
+# comes second ends at once, and its session would run on the other's server until that one
+# goes. Check that our own server runs, else start again on another display.
+start_own_x_server() {
+    local try
+    for try in 1 2 3; do
+        session_start || return 1
+        sleep 1
+        kill -0 "${session_pids[0]}" 2>/dev/null && return 0
+        session_log "display $DISPLAY is another session's; starting again"
+        session_cleanup
+    done
+    return 1
+}
+start_own_x_server || exit 1
 if command -v openbox >/dev/null; then
     openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     session_track $!
