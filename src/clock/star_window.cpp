@@ -161,7 +161,9 @@ void StarWindow::CreateStar() {
 
 void StarWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    guarded([this] { handleResize(); });
+    // The window keeps its size: a report of the same size from the window system is no resize.
+    if (event->size() != event->oldSize())
+        guarded([this] { handleResize(); });
 }
 
 void StarWindow::changeEvent(QEvent* event) {

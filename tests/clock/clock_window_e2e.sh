@@ -21,21 +21,7 @@ for tool in Xvfb trayer xwininfo xdotool import compare python3; do
 done
 
 source "$here/../e2e/lib/session.sh"
-# Two sessions that start at the same moment may pick the same free display; the X server that
-# comes second ends at once, and its session would run on the other's server until that one
-# goes. Check that our own server runs, else start again on another display.
-start_own_x_server() {
-    local try
-    for try in 1 2 3; do
-        session_start || return 1
-        sleep 1
-        kill -0 "${session_pids[0]}" 2>/dev/null && return 0
-        session_log "display $DISPLAY is another session's; starting again"
-        session_cleanup
-    done
-    return 1
-}
-start_own_x_server || exit 1
+session_start || exit 1
 if command -v openbox >/dev/null; then
     openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
     session_track $!
@@ -57,6 +43,19 @@ check() { # check DESCRIPTION COMMAND...
 }
 
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Map states of windows known by id: a hidden window still exists, so an X query that fails
+# never counts as "hidden".
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+unmapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsUnMapped'; }
+# The main window among the windows called "nuvar" (the tray icon carries the name too).
+main_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -ge 300 ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
 # "X Y WIDTH HEIGHT" of a window.
 geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -93,14 +92,16 @@ city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
 nuvar_pid=$!
 session_track "$nuvar_pid"
 
-check "the main window is shown" session_wait_for '[ -n "$(visible nuvar)" ]' 30
+check "the main window is shown" session_wait_for main_window 30
 check "the clock window \"Nuvar Timings\" is shown" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
 sleep 1
-read -r _ _ mw mh < <(geometry "$(visible nuvar)")
+main_id=$(main_window)
+clock_id=$(visible 'Nuvar Timings')
+read -r _ _ mw mh < <(geometry "$main_id")
 main_size="$mw $mh"
 check "the clock stands beside the main window" clock_at 1.8 0.3
 import -window root "$artifacts/clock_at_start.png"
-read -r cx cy cw ch < <(geometry "$(visible 'Nuvar Timings')")
+read -r cx cy cw ch < <(geometry "$clock_id")
 sleep 2
 import -window root "$artifacts/clock_later.png"
 moved=$(compare -metric AE -crop "${cw}x${ch}+${cx}+${cy}" "$artifacts/clock_at_start.png" \
@@ -108,10 +109,10 @@ moved=$(compare -metric AE -crop "${cw}x${ch}+${cx}+${cy}" "$artifacts/clock_at_
 check "the hands move ($moved pixels changed)" test "${moved%% *}" -gt 0
 
 # A double click on the main window's surface minimises both into the tray.
-read -r mx my mw mh < <(geometry "$(visible nuvar)")
+read -r mx my mw mh < <(geometry "$main_id")
 xdotool mousemove $((mx + mw / 2)) $((my + mh * 3 / 4)) click --repeat 2 --delay 80 1
-check "the main window hides on its double click" session_wait_for '[ -z "$(visible nuvar)" ]' 10
-check "the clock window hides with it" session_wait_for '[ -z "$(visible "Nuvar Timings")" ]' 10
+check "the main window hides on its double click" session_wait_for 'unmapped $main_id' 15
+check "the clock window hides with it" session_wait_for 'unmapped $clock_id' 15
 import -window root "$artifacts/minimised.png"
 
 # A left click on the tray icon restores both.
@@ -121,8 +122,8 @@ if [ -n "$icon" ]; then
     read -r ix iy iw ih < <(geometry "$icon")
     xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
 fi
-check "the main window comes back" session_wait_for '[ -n "$(visible nuvar)" ]' 10
-check "the clock window comes back with it" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
+check "the main window comes back" session_wait_for 'viewable $main_id' 15
+check "the clock window comes back with it" session_wait_for 'viewable $clock_id' 15
 sleep 1
 check "the clock stands at its restore place" clock_at 1.3 0.4
 import -window root "$artifacts/restored.png"
@@ -130,7 +131,7 @@ import -window root "$artifacts/restored.png"
 check "nuvar is still running" kill -0 "$nuvar_pid"
 kill "$nuvar_pid" 2>/dev/null
 wait "$nuvar_pid" 2>/dev/null
-session_wait_for '[ -z "$(tray_icon)" ]' 10
+session_wait_for '[ -z "$(tray_icon)" ]' 20
 check "the tray is still there" test -n "$(session_tray_window)"
 
 # Started with -m the clock stays hidden with the main window until the tray icon restores both.
@@ -145,8 +146,8 @@ if [ -n "$icon" ]; then
     read -r ix iy iw ih < <(geometry "$icon")
     xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
 fi
-check "the tray icon brings the main window" session_wait_for '[ -n "$(visible nuvar)" ]' 10
-check "and the clock window with it" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
+check "the tray icon brings the main window" session_wait_for main_window 15
+check "and the clock window with it" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 15
 sleep 1
 check "the clock stands at its restore place" clock_at 1.3 0.4
 import -window root "$artifacts/restored_after_minimised_start.png"

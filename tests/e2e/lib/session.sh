@@ -70,11 +70,13 @@ session_start() {
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
     export QT_QPA_PLATFORM=xcb
 
-    local display
-    display=$(session_free_display) || { session_log "no free display"; return 1; }
-    export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
+    # The server picks a free display itself and tells which once it listens: two sessions that
+    # start together can no longer pick the same one and end up sharing a server.
+    local display_file="$session_dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >"$session_dir/xvfb.log" 2>&1 &
     session_track $!
+    session_wait_for "[ -s '$display_file' ]" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$display_file")"
     session_wait_for "xwininfo -root" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
     session_log "X server on $DISPLAY, HOME=$HOME"
 }
