@@ -15,7 +15,13 @@ StarWindow& StarClockLink::window() {
 }
 
 void StarClockLink::show() {
-    showFormWindow(&window());
+    StarWindow& clock = window();
+    // A clock hidden while minimised comes back in its normal state, as the main window's restore
+    // wants it a moment later; shown minimised first, its place would be left to the timing of
+    // the window manager, which may drop the move that follows.
+    if (!clock.isVisible() && clock.isMinimized())
+        clock.setWindowState(clock.windowState() & ~Qt::WindowMinimized);
+    showFormWindow(&clock);
 }
 
 void StarClockLink::hide() {
