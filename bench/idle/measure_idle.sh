@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Idle cost of the running desktop program: its CPU share of one core and its resident memory
-# over a minute, with the window shown and the tray icon animating, in a private X session.
+# over a minute, with the window and the star clock shown and the tray icon animating, in a
+# private X session.
 # usage: bench/idle/measure_idle.sh [BUILD_DIR] [SECONDS]   (defaults: build, 60)
 # Targets: under 1 % of one core and under 80 MB resident. A private PulseAudio server with a
 # null sink stands in for the desktop's sound server.

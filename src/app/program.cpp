@@ -4,6 +4,7 @@
 #include "app/splash_window.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
+#include "clock/star_clock_link.h"
 #include "locations/ui/city_selection_factory.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
@@ -111,6 +112,10 @@ void Program::createMainWindow() {
     services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
     m_failures.setWindow(m_mainWindow.get());
+    m_mainWindow->setClockWindow(std::make_unique<StarClockLink>([this] {
+        return std::make_unique<StarWindow>(m_clock, m_state.settings, m_failures, m_paths.clockFolder(),
+                                            m_mainWindow.get());
+    }));
     m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
                                    citySelectionFactory(*m_store, m_failures, m_state.currentCity));
     m_mainWindow->setWindowFactory(SecondaryWindow::Moon,

@@ -1,0 +1,327 @@
+#include "clock/star_window.h"
+
+#include "clock/star_geometry.h"
+#include "core/datetime.h"
+#include "settings/utility.h"
+#include "ui/common/window_helpers.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace nuvar {
+
+namespace {
+
+// The window's design size and colour, and where the face sits before the first shaping.
+constexpr int kWindowTwips = 2895;
+constexpr int kFaceLeftTwips = 397;
+constexpr int kFaceTopTwips = 450;
+constexpr int kFaceTwips = 2100;
+const QColor kStarGreen(119, 255, 17);
+
+const FailureStyle kHandStyle{" In clock hand rotate ", true};
+// Handlers that have no reporting of their own still never let a failure through.
+const FailureStyle kWindowStyle{" In clock window ", true};
+
+// Runs a step whose failure is skipped without a message.
+template <class Step> void skipOnFailure(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception&) {
+    }
+}
+
+QScreen* screenOf(const QWidget* widget) {
+    QScreen* screen = widget ? widget->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The stored face choice as a file: a bare name (what the settings window stores) lies in the
+// clock folder; empty when no such file exists.
+QString storedFaceFile(const std::string& clockface, const QString& clockFolder) {
+    const QString value = QString::fromStdString(clockface);
+    if (value.trimmed().isEmpty())
+        return {};
+    const QString path =
+        QFileInfo(value).isAbsolute() ? value : clockFolder + QLatin1Char('/') + Utility::FileNamePart(value);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace
+
+const QImage& builtInClockFace() {
+    static const QImage face =
+        QImage(QStringLiteral(":/nuvar/clocks/face101.bmp")).convertToFormat(QImage::Format_RGB32);
+    return face;
+}
+
+QColor colourFromSetting(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
+                  static_cast<int>((bits >> 16) & 0xFFu));
+}
+
+FacePicture::FacePicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Picture1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FacePicture::setPicture(const QImage& picture) {
+    m_canvas = picture.convertToFormat(QImage::Format_RGB32);
+    if (size() != m_canvas.size())
+        resize(m_canvas.size());
+    update();
+}
+
+QPointF FacePicture::toPixels(QPointF faceUnits) const {
+    return QPointF((faceUnits.x() + 100.0) * m_canvas.width() / 200.0,
+                   (faceUnits.y() + 100.0) * m_canvas.height() / 200.0);
+}
+
+void FacePicture::drawLine(QPoint end, int width, const QColor& colour) {
+    if (m_canvas.isNull())
+        return;
+    QPainter painter(&m_canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawLine(toPixels(QPointF(0, 0)), toPixels(QPointF(end)));
+    update();
+}
+
+void FacePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_canvas);
+}
+
+StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, FailureSink& sink,
+                       QString clockFolder, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_clock(clock), m_settings(settings),
+      m_sink(sink), m_clockFolder(std::move(clockFolder)), m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("frmStar"));
+    setWindowTitle(QStringLiteral("Nuvar Timings"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(twipsToPixels(this, kWindowTwips), twipsToPixels(this, kWindowTwips));
+    setAutoFillBackground(true);
+
+    m_face = new FacePicture(this);
+    m_face->setGeometry(twipsToPixels(this, kFaceLeftTwips), twipsToPixels(this, kFaceTopTwips),
+                        twipsToPixels(this, kFaceTwips), twipsToPixels(this, kFaceTwips));
+
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    connect(&m_timer, &QTimer::timeout, this, &StarWindow::tick);
+    guarded([this] { load(); });
+}
+
+template <class Step> void StarWindow::guarded(Step&& step) {
+    runStep(m_sink, kWindowStyle, std::forward<Step>(step));
+}
+
+void StarWindow::load() {
+    m_timer.setInterval(1000);
+    m_timer.start();
+    m_random.seed(static_cast<unsigned>(timeOfDay(m_clock.now()) * 86400.0));
+    // Centred over the main window until its first shaping puts it in its place.
+    if (const QScreen* screen = screenOf(m_mainWindow ? m_mainWindow.data() : this)) {
+        const QRect available = screen->availableGeometry();
+        const QRect parent = m_mainWindow ? m_mainWindow->frameGeometry() : available;
+        move(Utility::PlaceWindow(parent, frameGeometry(), available).topLeft());
+    }
+    setWindowTransparency(this, m_settings.transparency);
+    // The face the user chose in the settings, when it is there; else the folder's first.
+    m_facePath = storedFaceFile(m_settings.clockface, m_clockFolder);
+    if (m_facePath.isEmpty())
+        m_facePath = m_lister.getNextPic(m_clockFolder, m_sink);
+    ClockTick();
+}
+
+void StarWindow::CreateStar() {
+    if (isMinimized())
+        return;
+    const int w = width();
+    const int h = height();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kStarGreen);
+    setPalette(colours);
+    m_face->move(faceTopLeft(w, h));
+    // Frameless: the outer size is the inner size.
+    setMask(starOutline(w, h));
+    m_face->setMask(faceOpening(w, h));
+    update();
+}
+
+void StarWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The window keeps its size: a report of the same size from the window system is no resize.
+    if (event->size() != event->oldSize())
+        guarded([this] { handleResize(); });
+}
+
+void StarWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A restore from the minimised state counts as a resize: it shapes and places the clock.
+    // Only the program's own restore counts; the window manager's later report of the same
+    // change would put the clock back after the main window has moved it on.
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!change->isOverride() && (change->oldState() & Qt::WindowMinimized) && !isMinimized())
+        guarded([this] { handleResize(); });
+}
+
+void StarWindow::handleResize() {
+    CreateStar();
+    if (isMinimized() || isMaximized())
+        return;
+    placeBesideMainWindow();
+}
+
+void StarWindow::placeBesideMainWindow() {
+    if (!m_mainWindow)
+        return;
+    const QScreen* screen = screenOf(this);
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    // The main window's inner size decides, not its position.
+    const QSize inner = m_mainWindow->size();
+    move(origin + QPoint(static_cast<int>(std::lround(1.8 * inner.width())),
+                         static_cast<int>(std::lround(0.3 * inner.height()))));
+}
+
+void StarWindow::tick() {
+    guarded([this] { computeJumpPosition(); });
+    ClockTick();
+}
+
+void StarWindow::computeJumpPosition() {
+    const QScreen* screen = screenOf(this);
+    if (!screen)
+        return;
+    const QSize room = screen->geometry().size() - frameGeometry().size();
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double across = unit(m_random);
+    const double down = unit(m_random);
+    m_jumpPosition = QPoint(static_cast<int>(std::floor(room.width() * across)),
+                            static_cast<int>(std::floor(room.height() * down)));
+}
+
+void StarWindow::ClockTick() {
+    CivilDateTime now;
+    skipOnFailure([&] { now = toCivil(m_clock.now()); });
+    skipOnFailure([&] {
+        if (m_facePath.isEmpty())
+            m_facePath = m_clockFolder + QLatin1Char('/') + QLatin1String(kDefaultClockFace);
+    });
+    skipOnFailure([&] { loadFacePicture(); });
+    clockHandRotate(*m_face, secondHandAngle(now.second), kSecondHand.length, kSecondHand.width,
+                    m_settings.secondhandcolor);
+    clockHandRotate(*m_face, minuteHandAngle(now.minute), kMinuteHand.length, kMinuteHand.width,
+                    m_settings.minutehandcolor);
+    clockHandRotate(*m_face, hourHandAngle(now.hour), kHourHand.length, kHourHand.width,
+                    m_settings.hourhandcolor);
+}
+
+void StarWindow::loadFacePicture() {
+    const QFileInfo file(m_facePath);
+    if (!file.exists()) {
+        m_lastFace = builtInClockFace();
+        m_lastFaceFile = {};
+    } else {
+        // The file is read again only when it changed: a face put in place meanwhile still shows
+        // at the next tick, without decoding the same picture every second.
+        const FaceFile current{m_facePath, file.lastModified(), file.size()};
+        if (!(current == m_lastFaceFile)) {
+            QImageReader reader(m_facePath);
+            const QImage picture = reader.read();
+            // A face that cannot be read keeps the one shown before, without its old hands.
+            if (!picture.isNull()) {
+                m_lastFace = picture.convertToFormat(QImage::Format_RGB32);
+                m_lastFaceFile = current;
+            } else if (m_lastFace.isNull()) {
+                m_lastFace = builtInClockFace();
+            }
+        }
+    }
+    m_face->setPicture(m_lastFace);
+}
+
+void StarWindow::clockHandRotate(FacePicture& surface, double angle, int length, int width,
+                                 std::int32_t colour) {
+    runStep(m_sink, kHandStyle, [&] {
+        if (length < 0 || length > 255 || width < 0 || width > 255)
+            nuvar::raise(ErrorNumber::Overflow);
+        surface.drawLine(handEnd(angle, length), width, colourFromSetting(colour));
+    });
+}
+
+void StarWindow::nextFace() {
+    m_facePath = m_lister.getNextPic(m_clockFolder, m_sink);
+}
+
+void StarWindow::jump() {
+    const QScreen* screen = screenOf(this);
+    move((screen ? screen->geometry().topLeft() : QPoint()) + m_jumpPosition);
+}
+
+void StarWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_pressFrameOffset = m_pressGlobal - frameGeometry().topLeft();
+}
+
+void StarWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    if (!m_dragging) {
+        if ((global - m_pressGlobal).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = true;
+        // The window manager moves the window when it can; it then owns the rest of the drag.
+        if (windowHandle() && windowHandle()->startSystemMove()) {
+            m_pressed = false;
+            return;
+        }
+    }
+    move(global - m_pressFrameOffset);
+}
+
+void StarWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool click = m_pressed && !m_dragging && !m_afterDoubleClick;
+    m_pressed = false;
+    m_dragging = false;
+    m_afterDoubleClick = false;
+    if (click)
+        guarded([this] { nextFace(); });
+}
+
+void StarWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The second press of a double click is no click of its own; on the face it does nothing.
+    m_pressed = false;
+    m_afterDoubleClick = true;
+    if (childAt(event->position().toPoint()) != m_face)
+        guarded([this] { jump(); });
+}
+
+} // namespace nuvar

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The star clock as a user meets it: nuvar started in a private X session with a window manager
+# and a tray, and then
+#   - the clock window "Nuvar Timings" is shown beside the main window (1.8 times the main
+#     window's width and 0.3 times its height from the screen's corner),
+#   - a double click on the main window hides both,
+#   - a left click on the tray icon brings both back, the clock at its restore place
+#     (1.3 times the width, 0.4 times the height),
+#   - its hands move: two screenshots a few seconds apart differ inside the clock,
+#   - started with -m the clock stays hidden until the tray icon restores both windows.
+# Screenshots are kept in the artifacts folder.
+# usage: clock_window_e2e.sh BIN_DIR ARTIFACTS_DIR
+set -uo pipefail
+
+bin=$1
+artifacts=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+for tool in Xvfb trayer xwininfo xdotool import compare python3; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+source "$here/../e2e/lib/session.sh"
+session_start || exit 1
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    session_track $!
+    session_wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 20 || true
+fi
+session_start_tray || exit 1
+mkdir -p "$artifacts"
+
+failures=0
+check() { # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "ok    $description"
+    else
+        echo "FAIL  $description"
+        failures=$((failures + 1))
+    fi
+}
+
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Map states of windows known by id: a hidden window still exists, so an X query that fails
+# never counts as "hidden".
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+unmapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsUnMapped'; }
+# The main window among the windows called "nuvar" (the tray icon carries the name too).
+main_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -ge 300 ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+# "X Y WIDTH HEIGHT" of a window.
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+# Whether the clock's top-left corner is at (FX times the main window's width, FY times its
+# height) from the screen's corner; only the main window's size counts, not its place.
+clock_at() { # clock_at FX FY
+    local clock
+    clock=$(geometry "$(visible 'Nuvar Timings')") || return 1
+    python3 - "$1" "$2" $main_size $clock <<'PY'
+import sys
+fx, fy = float(sys.argv[1]), float(sys.argv[2])
+mw, mh, cx, cy, cw, ch = (int(v) for v in sys.argv[3:])
+expected = (round(fx * mw), round(fy * mh))
+print(f"  main {mw}x{mh}; clock {cw}x{ch} at {cx},{cy}; expected at {expected[0]},{expected[1]}")
+sys.exit(0 if abs(cx - expected[0]) <= 1 and abs(cy - expected[1]) <= 1 else 1)
+PY
+}
+tray_icon() { # the id of nuvar's icon in the tray; fails when there is no tray
+    local panel
+    panel=$(session_tray_window)
+    [ -n "$panel" ] || return 1
+    xwininfo -tree -id "$panel" | awk '/"nuvar"/ { print $1; exit }'
+}
+
+city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
+    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
+"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+# Fully opaque, so the screenshots show the faces as they are.
+"$bin/nuvar-cli" settings set transparency 255 >/dev/null || exit 1
+
+"$bin/nuvar" -platform xcb >"$artifacts/nuvar.log" 2>&1 &
+nuvar_pid=$!
+session_track "$nuvar_pid"
+
+check "the main window is shown" session_wait_for main_window 30
+check "the clock window \"Nuvar Timings\" is shown" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
+sleep 1
+main_id=$(main_window)
+clock_id=$(visible 'Nuvar Timings')
+read -r _ _ mw mh < <(geometry "$main_id")
+main_size="$mw $mh"
+check "the clock stands beside the main window" clock_at 1.8 0.3
+import -window root "$artifacts/clock_at_start.png"
+read -r cx cy cw ch < <(geometry "$clock_id")
+sleep 2
+import -window root "$artifacts/clock_later.png"
+moved=$(compare -metric AE -crop "${cw}x${ch}+${cx}+${cy}" "$artifacts/clock_at_start.png" \
+    "$artifacts/clock_later.png" null: 2>&1)
+check "the hands move ($moved pixels changed)" test "${moved%% *}" -gt 0
+
+# A double click on the main window's surface minimises both into the tray.
+read -r mx my mw mh < <(geometry "$main_id")
+xdotool mousemove $((mx + mw / 2)) $((my + mh * 3 / 4)) click --repeat 2 --delay 80 1
+check "the main window hides on its double click" session_wait_for 'unmapped $main_id' 15
+check "the clock window hides with it" session_wait_for 'unmapped $clock_id' 15
+import -window root "$artifacts/minimised.png"
+
+# A left click on the tray icon restores both.
+icon=$(tray_icon)
+check "the tray icon is docked" test -n "$icon"
+if [ -n "$icon" ]; then
+    read -r ix iy iw ih < <(geometry "$icon")
+    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+fi
+check "the main window comes back" session_wait_for 'viewable $main_id' 15
+check "the clock window comes back with it" session_wait_for 'viewable $clock_id' 15
+sleep 1
+check "the clock stands at its restore place" clock_at 1.3 0.4
+import -window root "$artifacts/restored.png"
+
+check "nuvar is still running" kill -0 "$nuvar_pid"
+kill "$nuvar_pid" 2>/dev/null
+wait "$nuvar_pid" 2>/dev/null
+session_wait_for '[ -z "$(tray_icon)" ]' 20
+check "the tray is still there" test -n "$(session_tray_window)"
+
+# Started with -m the clock stays hidden with the main window until the tray icon restores both.
+"$bin/nuvar" -platform xcb -m >"$artifacts/nuvar_minimised.log" 2>&1 &
+nuvar_pid=$!
+session_track "$nuvar_pid"
+check "started with -m the tray icon is docked" session_wait_for '[ -n "$(tray_icon)" ]' 30
+sleep 2
+check "started with -m the clock window is not shown" test -z "$(visible 'Nuvar Timings')"
+icon=$(tray_icon)
+if [ -n "$icon" ]; then
+    read -r ix iy iw ih < <(geometry "$icon")
+    xdotool mousemove $((ix + iw / 2)) $((iy + ih / 2)) click 1
+fi
+check "the tray icon brings the main window" session_wait_for main_window 15
+check "and the clock window with it" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 15
+sleep 1
+check "the clock stands at its restore place" clock_at 1.3 0.4
+import -window root "$artifacts/restored_after_minimised_start.png"
+exit $((failures > 0))
