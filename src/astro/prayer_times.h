@@ -64,7 +64,8 @@ class PrayerCalculator {
 public:
     PrayerCalculator(const ProgramState& state, FailureSink& sink);
 
-    // The prayer day of a location for the date of a moment (days since 1899-12-30, local time).
+    // The prayer day of a location for the date of a moment (days since 1899-12-30, the
+    // location's local time), with the UTC offset that utcOffsetHours gives for that date.
     PrayerDay calculatetimes(const CityRecord& location, double moment);
 
     // Each reports its own failures and then returns what it has: 0 for a failed result, an

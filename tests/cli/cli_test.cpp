@@ -96,7 +96,7 @@ TEST(Cli, TimesOfTheWorkedExample) {
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, "{\"date\":\"2011-12-03\",\"fajr\":\"05:13 AM\",\"sunrise\":\"06:28 AM\","
                         "\"zuhr\":\"12:15 PM\",\"asr_shafi\":\"03:35 PM\",\"asr_hanafi\":\"04:26 PM\","
-                        "\"maghrib\":\"06:03 PM\",\"isha\":\"07:17 PM\"}\n");
+                        "\"maghrib\":\"06:03 PM\",\"isha\":\"07:17 PM\",\"utc_offset\":5.5,\"zone\":null}\n");
 }
 
 TEST(Cli, TimeZoneTextsAndAngles) {
@@ -130,8 +130,8 @@ TEST(Cli, NextPrayer) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n");
     const ProcessResult json = cli(with({"next", "--json"}, with(kKerala, {"--at", "2011-12-03 20:00"})));
-    EXPECT_EQ(json.out,
-              "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554}\n");
+    EXPECT_EQ(json.out, "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554,"
+                        "\"utc_offset\":5.5,\"zone\":null}\n");
 }
 
 TEST(Cli, NowComesFromTheSystemClock) {

@@ -67,12 +67,47 @@ void bindCity(QSqlQuery& query, const CityRecord& city) {
     query.bindValue(QStringLiteral(":msl"), city.MSL);
     query.bindValue(QStringLiteral(":isHanafi"), storedFlag(city.isHanafi));
     query.bindValue(QStringLiteral(":isNorthernHemisphere"), storedFlag(city.isNorthernHemisphere));
+    const std::string& zone = keptZoneName(city);
+    if (query.lastQuery().contains(QLatin1String(":zoneName")))
+        query.bindValue(QStringLiteral(":zoneName"), zone.empty() ? QVariant() : QVariant(text(zone)));
 }
 
-const QString kCityColumns = QStringLiteral(
-    "(CityID, city, country, Latitude, Longitude, Region, TimeZone, MSL, isHanafi, isNorthernHemisphere)"
-    " VALUES (:cityId, :city, :country, :latitude, :longitude, :region, :timeZone, :msl, :isHanafi,"
-    " :isNorthernHemisphere)");
+// The insert of a city row into a table; the zone is written where the table has a column for it.
+QString insertCity(const QSqlDatabase& db, const char* table) {
+    const bool withZone = db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName"));
+    return QStringLiteral("INSERT INTO %1 (CityID, city, country, Latitude, Longitude, Region, TimeZone, MSL,"
+                          " isHanafi, isNorthernHemisphere%2) VALUES (:cityId, :city, :country, :latitude,"
+                          " :longitude, :region, :timeZone, :msl, :isHanafi, :isNorthernHemisphere%3)")
+        .arg(QLatin1String(table), withZone ? QStringLiteral(", ZoneName") : QString(),
+             withZone ? QStringLiteral(", :zoneName") : QString());
+}
+
+// A time zone text changed by any writer (an edit dialog's update, the recent-locations editor on
+// its own connection) drops the row's zone, so the user's number wins from then on. A statement
+// that sets the zone itself keeps what it sets.
+const char* const kZoneTriggers[][2] = {
+    {kLocationsTable,
+     "CREATE TRIGGER IF NOT EXISTS LocationsTimeZoneEdited AFTER UPDATE OF TimeZone ON Locations"
+     " WHEN new.TimeZone IS NOT old.TimeZone AND new.ZoneName IS old.ZoneName"
+     " AND new.ZoneName IS NOT NULL"
+     " BEGIN UPDATE Locations SET ZoneName = NULL WHERE rowid = new.rowid; END"},
+    {kCurrentLocTable,
+     "CREATE TRIGGER IF NOT EXISTS CurrentLocTimeZoneEdited AFTER UPDATE OF TimeZone ON CurrentLoc"
+     " WHEN new.TimeZone IS NOT old.TimeZone AND new.ZoneName IS old.ZoneName"
+     " AND new.ZoneName IS NOT NULL"
+     " BEGIN UPDATE CurrentLoc SET ZoneName = NULL WHERE rowid = new.rowid; END"},
+};
+
+// Adds the triggers to a database that lacks them. A file that cannot be written cannot be
+// edited either, so a failure here is no failure of the open.
+void addZoneTriggers(const QSqlDatabase& db) {
+    for (const auto& [table, sql] : kZoneTriggers) {
+        if (!db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName")))
+            continue;
+        QSqlQuery query(db);
+        query.exec(QString::fromLatin1(sql));
+    }
+}
 
 // Runs the writes as one transaction: all of them are stored, or none.
 template <class Writes> void inTransaction(QSqlDatabase db, Writes&& writes) {
@@ -130,6 +165,7 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
             raise(ErrorNumber::DatabaseError);
         // A kill during a write leaves the rollback journal to undo it at the next open.
         probe.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        addZoneTriggers(db);
         m_openFailure.reset();
     });
 }
@@ -198,7 +234,7 @@ bool LocationStore::addCurrentCity(const CityRecord& currentCity) {
         QSqlDatabase db = database();
         inTransaction(db, [&] {
             QSqlQuery query(db);
-            prepareOrThrow(query, QStringLiteral("INSERT INTO CurrentLoc ") + kCityColumns);
+            prepareOrThrow(query, insertCity(db, kCurrentLocTable));
             bindCity(query, currentCity);
             execOrThrow(query);
         });
@@ -244,7 +280,7 @@ std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& 
 
             CityRecord stored = record;
             stored.CityID = static_cast<std::int32_t>(newId);
-            prepareOrThrow(query, QStringLiteral("INSERT INTO Locations ") + kCityColumns);
+            prepareOrThrow(query, insertCity(db, kLocationsTable));
             bindCity(query, stored);
             execOrThrow(query);
             const QVariant rowId = query.lastInsertId();

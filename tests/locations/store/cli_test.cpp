@@ -97,7 +97,8 @@ TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
         QStringList{QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("2643743")} + day);
     EXPECT_EQ(byName.status, 0) << byName.err.toStdString();
     EXPECT_EQ(byName.out, byId.out);
-    EXPECT_TRUE(byId.out.contains(QStringLiteral("Zuhr  12:0"))) << byId.out.toStdString();
+    // London's clocks are on summer time in June.
+    EXPECT_TRUE(byId.out.contains(QStringLiteral("Zuhr  01:0"))) << byId.out.toStdString();
 
     const CliRun unknown =
         cli({QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("999999999")});
