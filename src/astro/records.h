@@ -19,9 +19,9 @@ struct CityRecord {
     std::string Region;
     std::string country;
     std::int32_t CityID = 0;
-    std::string TimeZone = "0";        // decimal hours east of UTC as text; ':' already replaced by '.'
-    double MSL = 0.0;                  // metres above mean sea level
-    bool isHanafi = false;             // true: the Asr with shadow factor 2 is shown and announced
+    std::string TimeZone = "0"; // decimal hours east of UTC as text; ':' already replaced by '.'
+    double MSL = 0.0;           // metres above mean sea level
+    bool isHanafi = false;      // true: the Asr with shadow factor 2 is shown and announced
     bool isNorthernHemisphere = false; // stored and shown only
     // The IANA time zone of a place from the city database ("Europe/London"), whose rules give
     // daylight saving; empty for a place added by hand. It counts only while TimeZone is still the

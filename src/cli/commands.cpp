@@ -1,10 +1,10 @@
 #include "cli/commands.h"
 
-#include "astro/zone_offset.h"
 #include "cli/location_commands.h"
 #include "cli/settings_command.h"
 #include "cli/sky_commands.h"
 #include "cli/times_commands.h"
+#include "astro/zone_offset.h"
 #include "core/datetime.h"
 
 #include <array>
@@ -14,11 +14,10 @@ namespace nuvar::cli {
 namespace {
 
 const std::array kCommands = {
-    Command{
-        "times",
-        "times LOCATION [--at \"YYYY-MM-DD HH:MM\" | --date YYYY-MM-DD] [--fajr-angle N] [--isha-angle N] "
-        "[--json]\n    the day's prayer times (default: now)",
-        runTimes},
+    Command{"times",
+            "times LOCATION [--at \"YYYY-MM-DD HH:MM\" | --date YYYY-MM-DD] [--fajr-angle N] [--isha-angle N] "
+            "[--json]\n    the day's prayer times (default: now)",
+            runTimes},
     Command{"year",
             "year LOCATION [--year YYYY] [--fajr-angle N] [--isha-angle N] [--csv]\n"
             "    366 days of prayer times from 1 January, as CSV",
@@ -36,22 +35,18 @@ const std::array kCommands = {
             "  settings set NAME VALUE\n    stores one setting (names as \"nuvar-cli settings\" shows them)",
             runSettings},
     Command{"city",
-            "city search TEXT [--limit N] [--json]\n    cities whose name contains TEXT, accents and case "
-            "ignored "
+            "city search TEXT [--limit N] [--json]\n    cities whose name contains TEXT, accents and case ignored "
             "(50 at most unless --limit says otherwise; 0: all)",
             runCity},
     Command{"location",
-            "location set (--city-id N | --city \"NAME[, REGION[, COUNTRY]]\")\n    makes a city the current "
-            "location\n"
+            "location set (--city-id N | --city \"NAME[, REGION[, COUNTRY]]\")\n    makes a city the current location\n"
             "  location show [--json]\n    the current location",
             runLocation},
 };
 
 } // namespace
 
-std::span<const Command> commandTable() {
-    return kCommands;
-}
+std::span<const Command> commandTable() { return kCommands; }
 
 const Command* findCommand(std::string_view name) {
     for (const Command& command : kCommands) {
@@ -62,17 +57,15 @@ const Command* findCommand(std::string_view name) {
 }
 
 std::string usageText() {
-    std::string text =
-        "usage: nuvar-cli COMMAND [OPTIONS]\n\n"
-        "LOCATION is --lat D --lon D (--tz TEXT | --zone NAME) [--msl M] [--hanafi]\n"
-        "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location,\n"
-        "  each with [--tz TEXT | --zone NAME] [--msl M] [--hanafi]\n"
-        "  (degrees north and east positive; TEXT is a fixed offset in hours east of UTC, \"5:30\" reads\n"
-        "   as 5.3; NAME is a time zone such as Europe/London, whose daylight saving is followed;\n"
-        "   a city of the database follows its own zone while the setting followdaylightsaving is on;\n"
-        "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
-        "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle "
-        "override them.\n\nCommands:\n";
+    std::string text = "usage: nuvar-cli COMMAND [OPTIONS]\n\n"
+                       "LOCATION is --lat D --lon D (--tz TEXT | --zone NAME) [--msl M] [--hanafi]\n"
+                       "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location,\n"
+                       "  each with [--tz TEXT | --zone NAME] [--msl M] [--hanafi]\n"
+                       "  (degrees north and east positive; TEXT is a fixed offset in hours east of UTC, \"5:30\" reads\n"
+                       "   as 5.3; NAME is a time zone such as Europe/London, whose daylight saving is followed;\n"
+                       "   a city of the database follows its own zone while the setting followdaylightsaving is on;\n"
+                       "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
+                       "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle override them.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         text += "  ";
         text += command.synopsis;
@@ -81,9 +74,7 @@ std::string usageText() {
     return text;
 }
 
-double presentMoment(const CommandContext& context) {
-    return toDateValue(toCivil(context.clock.now()));
-}
+double presentMoment(const CommandContext& context) { return toDateValue(toCivil(context.clock.now())); }
 
 double presentMomentOf(const CommandContext& context, const CityRecord& location,
                        const SettingsRecord& settings) {
