@@ -84,20 +84,20 @@ TEST_F(ZoneColumnTest, ATimeZoneEditedInTheFileByAnyWriterDropsTheZone) {
     ASSERT_TRUE(store.addCurrentCity(store.getcity(2643743, QStringLiteral("Locations"))));
     struct Case {
         const char* update;
-        QVariant zone;
+        const char* zone; // nullptr: none
     };
     // Written through another connection, as the recent-locations editor writes.
     const Case cases[] = {
-        {"UPDATE %1 SET TimeZone = '0', City = 'London' WHERE City = 'London'",
-         QStringLiteral("Europe/London")},
-        {"UPDATE %1 SET TimeZone = '1' WHERE City = 'London'", QVariant()},
-        {"UPDATE %1 SET TimeZone = '0', ZoneName = 'Europe/Dublin' WHERE City = 'London'",
-         QStringLiteral("Europe/Dublin")},
+        {"UPDATE %1 SET TimeZone = '0', City = 'London' WHERE City = 'London'", "Europe/London"},
+        {"UPDATE %1 SET TimeZone = '1' WHERE City = 'London'", nullptr},
+        {"UPDATE %1 SET TimeZone = '0', ZoneName = 'Europe/Dublin' WHERE City = 'London'", "Europe/Dublin"},
     };
-    for (const QString table : {QStringLiteral("Locations"), QStringLiteral("CurrentLoc")}) {
+    for (const QString& table : {QStringLiteral("Locations"), QStringLiteral("CurrentLoc")}) {
         for (const Case& c : cases) {
             db.exec(QString::fromLatin1(c.update).arg(table));
-            EXPECT_EQ(zoneOf(table, QStringLiteral("City = 'London'")), c.zone)
+            const QVariant zone = zoneOf(table, QStringLiteral("City = 'London'"));
+            EXPECT_EQ(zone.isNull() ? std::string("(none)") : zone.toString().toStdString(),
+                      c.zone ? c.zone : "(none)")
                 << table.toStdString() << ": " << c.update;
         }
     }
