@@ -77,8 +77,11 @@ if session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30; then
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root "$artifacts/london_july.png"
     echo "screenshot: $artifacts/london_july.png (window at $X,$Y)"
-    check "the time table shows London's wall-clock times" \
-        "$display_check" "$bin/nuvar" "$artifacts/london_july.png" "$X" "$Y" "$day 12:00" "${london[@]:1}"
+    "$display_check" "$bin/nuvar" "$artifacts/london_july.png" "$X" "$Y" "$day 12:00" "${london[@]:1}" \
+        >"$artifacts/london_check.log" 2>&1
+    london_status=$?
+    cat "$artifacts/london_check.log"
+    check "the time table shows London's wall-clock times" test "$london_status" -eq 0
     # The same check against the times of London's fixed number tells them apart.
     "$bin/nuvar-cli" settings set followdaylightsaving 0
     mapfile -t fixed < <(table_times)
@@ -88,10 +91,14 @@ if session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30; then
     "$bin/nuvar-cli" settings set followdaylightsaving 0
     "$display_check" "$bin/nuvar" "$artifacts/london_july.png" "$X" "$Y" "$day 12:00" "${fixed[@]:1}" \
         >"$artifacts/fixed_check.log" 2>&1
-    fixed_status=$?
     "$bin/nuvar-cli" settings set followdaylightsaving 1
     cat "$artifacts/fixed_check.log"
-    check "the screenshot does not pass for the fixed number's times" test "$fixed_status" -ne 0
+    # The fixed number's table differs in a few digits only: it must differ clearly more than London's.
+    differing() { sed -n 's/^time table: \([0-9]*\) of .*/\1/p' "$1"; }
+    london_pixels=$(differing "$artifacts/london_check.log")
+    fixed_pixels=$(differing "$artifacts/fixed_check.log")
+    check "the screenshot does not pass for the fixed number's times" \
+        test "${fixed_pixels:-0}" -gt $((10 * (${london_pixels:-0} + 10)))
 else
     check "the window \"nuvar\" is shown" false
 fi
