@@ -2,6 +2,7 @@
 
 #include "locations/store/city_row.h"
 #include "locations/store/name_collation.h"
+#include "locations/store/schema.h"
 #include "locations/store/sql_failure.h"
 
 #include <QCoreApplication>
@@ -82,26 +83,10 @@ QString insertCity(const QSqlDatabase& db, const char* table) {
              withZone ? QStringLiteral(", :zoneName") : QString());
 }
 
-// A time zone text changed by any writer (an edit dialog's update, the recent-locations editor on
-// its own connection) drops the row's zone, so the user's number wins from then on. A statement
-// that sets the zone itself keeps what it sets.
-const char* const kZoneTriggers[][2] = {
-    {kLocationsTable,
-     "CREATE TRIGGER IF NOT EXISTS LocationsTimeZoneEdited AFTER UPDATE OF TimeZone ON Locations"
-     " WHEN new.TimeZone IS NOT old.TimeZone AND new.ZoneName IS old.ZoneName"
-     " AND new.ZoneName IS NOT NULL"
-     " BEGIN UPDATE Locations SET ZoneName = NULL WHERE rowid = new.rowid; END"},
-    {kCurrentLocTable,
-     "CREATE TRIGGER IF NOT EXISTS CurrentLocTimeZoneEdited AFTER UPDATE OF TimeZone ON CurrentLoc"
-     " WHEN new.TimeZone IS NOT old.TimeZone AND new.ZoneName IS old.ZoneName"
-     " AND new.ZoneName IS NOT NULL"
-     " BEGIN UPDATE CurrentLoc SET ZoneName = NULL WHERE rowid = new.rowid; END"},
-};
-
 // Adds the triggers to a database that lacks them. A file that cannot be written cannot be
 // edited either, so a failure here is no failure of the open.
 void addZoneTriggers(const QSqlDatabase& db) {
-    for (const auto& [table, sql] : kZoneTriggers) {
+    for (const auto& [table, sql] : kZoneNameTriggers) {
         if (!db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName")))
             continue;
         QSqlQuery query(db);
