@@ -28,18 +28,6 @@ session_cleanup() {
 
 session_track() { session_pids+=("$1"); }
 
-# The first display number from 90 on that has neither a lock file nor a socket.
-session_free_display() {
-    local n
-    for n in $(seq 90 190); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-            echo "$n"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # Waits up to $2 seconds (default 20) for a command to succeed.
 session_wait_for() {
     local command=$1 limit=${2:-20} waited=0
@@ -70,11 +58,13 @@ session_start() {
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
     export QT_QPA_PLATFORM=xcb
 
-    local display
-    display=$(session_free_display) || { session_log "no free display"; return 1; }
-    export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
+    # Xvfb takes a free display itself and names it once it listens: two sessions started at the
+    # same moment (ctest --parallel, other users of the machine) never end up on one display.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
     session_track $!
+    session_wait_for "[ -s '$session_dir/display' ]" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$session_dir/display")"
     session_wait_for "xwininfo -root" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
     session_log "X server on $DISPLAY, HOME=$HOME"
 }
