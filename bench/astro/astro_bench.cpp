@@ -1,8 +1,9 @@
 // Speed of the astronomy core: one city-day of prayer times with their texts (the main cycle
-// computes several per tick), the same with a named method (target: under 2 us), a year of days
-// (the year report), and one Moon day.
+// computes several per tick), with a fixed offset and with a zone's, the same with a named method
+// (target: under 2 us), a year of days (the year report), and one Moon day.
 
 #include "astro/prayer_times.h"
+#include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "moon/moon_calc.h"
 
@@ -34,6 +35,26 @@ void cityDay(benchmark::State& run) {
     }
 }
 BENCHMARK(cityDay);
+
+// The same for a place that follows its zone's daylight saving: the offset comes from the zone's
+// rules at every call.
+void zonedCityDay(benchmark::State& run) {
+    ProgramState state;
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    CityRecord city = kerala();
+    city.Latitude = 51.5;
+    city.Longitude = -0.13;
+    city.TimeZone = "0";
+    attachZone(city, "Europe/London");
+    double moment = toDateValue(2026, 7, 1, 12, 0);
+    for (auto _ : run) {
+        PrayerDay day = calculator.calculatetimes(city, moment);
+        benchmark::DoNotOptimize(day);
+        moment += 1.0 / 86400.0;
+    }
+}
+BENCHMARK(zonedCityDay);
 
 // A named method: three solar places, a dozen passages and the texts. MWL at Stockholm in
 // summer also takes the high-latitude rule's path.

@@ -77,9 +77,9 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_player = std::make_unique<QtSoundPlayer>();
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
-    m_alerts = std::make_unique<PrayerAlerts>(m_state,
-                                              AlertServices{m_clock, *m_settingsSource, *m_player, *m_speaker,
-                                                            *m_messages, m_soundPaths, m_failures});
+    m_alerts = std::make_unique<PrayerAlerts>(m_state, AlertServices{m_locationClock, *m_settingsSource,
+                                                                     *m_player, *m_speaker, *m_messages,
+                                                                     m_soundPaths, m_failures});
 }
 
 Program::~Program() {
@@ -111,6 +111,7 @@ void Program::createMainWindow() {
     services.programFolder = m_paths.programFolder();
     services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
+    m_mainWindow->setCycleClock(m_locationClock);
     m_failures.setWindow(m_mainWindow.get());
     m_mainWindow->setClockWindow(std::make_unique<StarClockLink>([this] {
         return std::make_unique<StarWindow>(m_clock, m_state.settings, m_failures, m_paths.clockFolder(),

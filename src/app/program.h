@@ -5,6 +5,7 @@
 
 #include "app/instance_lock.h"
 #include "astro/records.h"
+#include "astro/zone_offset.h"
 #include "audio/sound_paths.h"
 #include "core/failure.h"
 #include "locations/store/location_store.h"
@@ -59,6 +60,9 @@ private:
     InstanceLock m_instanceLock;
     ProgramState m_state;
     SystemClock m_clock;
+    SystemUtcClock m_utcClock;
+    // The present moment of the cycle and the adhan: on the current location's own clock.
+    LocationClock m_locationClock{m_state, m_clock, m_utcClock};
     ProgramPaths m_paths;
     StartupFailureSink m_failures;
     Utility m_utility; // on the registry file of m_paths

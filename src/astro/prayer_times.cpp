@@ -2,6 +2,7 @@
 
 #include "astro/checked_math.h"
 #include "astro/hijri.h"
+#include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
 
@@ -296,8 +297,9 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
     if (const auto declination = declinationOf(moment))
         v.declination = *declination;
 
+    // The location's offset on this date: its zone's, daylight saving included, or its number.
     double tz = 0.0;
-    step([&] { tz = requireFinite(readTimeZone(location.TimeZone)); });
+    step([&] { tz = requireFinite(utcOffsetHours(location, moment, m_state.settings)); });
 
     if (const auto jd = julianDay(moment, tz)) {
         if (const auto eot = equationOfTime(*jd))

@@ -76,7 +76,8 @@ class PrayerCalculator {
 public:
     PrayerCalculator(const ProgramState& state, FailureSink& sink);
 
-    // The prayer day of a location for the date of a moment (days since 1899-12-30, local time).
+    // The prayer day of a location for the date of a moment (days since 1899-12-30, the
+    // location's local time), with the UTC offset that utcOffsetHours gives for that date.
     PrayerDay calculatetimes(const CityRecord& location, double moment);
 
     // What the last calculatetimes found in the sky: for a named method, whether the day is polar

@@ -23,6 +23,11 @@ struct CityRecord {
     double MSL = 0.0;                  // metres above mean sea level
     bool isHanafi = false;             // true: the Asr with shadow factor 2 is shown and announced
     bool isNorthernHemisphere = false; // stored and shown only
+    // The IANA time zone of a place from the city database ("Europe/London"), whose rules give
+    // daylight saving; empty for a place added by hand. It counts only while TimeZone is still the
+    // text it came with (zoneTimeZone): a user who types another number means that number.
+    std::string ZoneName;
+    std::string zoneTimeZone;
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
 
@@ -60,6 +65,18 @@ struct CalculationSettings {
     int hijriAdjustment = 0; // days, -2 to +2, after the local sighting of the Moon
     friend bool operator==(const CalculationSettings&, const CalculationSettings&) = default;
 };
+// The zone a location keeps: its ZoneName, unless its TimeZone text has changed since the zone came
+// with it (a hand-edited time zone drops the zone). Empty when there is none.
+inline const std::string& keptZoneName(const CityRecord& city) {
+    static const std::string none;
+    return city.TimeZone == city.zoneTimeZone ? city.ZoneName : none;
+}
+
+// Gives a location a zone (empty: none), kept for as long as its TimeZone text stays as it is now.
+inline void attachZone(CityRecord& city, std::string zoneName) {
+    city.ZoneName = std::move(zoneName);
+    city.zoneTimeZone = city.ZoneName.empty() ? std::string() : city.TimeZone;
+}
 
 // The user settings; each field's name is also the name of the stored value.
 struct SettingsRecord {
@@ -78,6 +95,7 @@ struct SettingsRecord {
     std::int32_t secondhandcolor = 0;
     std::string warningtxt;
     CalculationSettings calculation; // stored beside the others under names of their own
+    bool followdaylightsaving = true; // a location with a zone follows its daylight saving time
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
 

@@ -28,6 +28,9 @@ ProgramState commandState(const OptionSet& options) {
         state.settings.twilightangleisha =
             static_cast<std::uint8_t>(readWholeNumber("--isha-angle", *isha, 0, 255));
     applyMethodOptions(options, state.settings.calculation);
+    // A zone named on the command line is asked for: it is followed whatever the setting says.
+    if (options.has("--zone"))
+        state.settings.followdaylightsaving = true;
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/settings_command.h"
 #include "cli/sky_commands.h"
 #include "cli/times_commands.h"
+#include "astro/zone_offset.h"
 #include "core/datetime.h"
 
 #include <array>
@@ -71,9 +72,12 @@ const Command* findCommand(std::string_view name) {
 
 std::string usageText() {
     std::string text = "usage: nuvar-cli COMMAND [OPTIONS]\n\n"
-                       "LOCATION is --lat D --lon D --tz TEXT [--msl M] [--hanafi]\n"
-                       "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location\n"
-                       "  (degrees north and east positive; TEXT is hours east of UTC, \"5:30\" reads as 5.3;\n"
+                       "LOCATION is --lat D --lon D (--tz TEXT | --zone NAME) [--msl M] [--hanafi]\n"
+                       "  or --city-id N, or --city \"NAME[, REGION[, COUNTRY]]\", or nothing for the current location,\n"
+                       "  each with [--tz TEXT | --zone NAME] [--msl M] [--hanafi]\n"
+                       "  (degrees north and east positive; TEXT is a fixed offset in hours east of UTC, \"5:30\" reads\n"
+                       "   as 5.3; NAME is a time zone such as Europe/London, whose daylight saving is followed;\n"
+                       "   a city of the database follows its own zone while the setting followdaylightsaving is on;\n"
                        "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
                        "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle override them.\n"
                        "METHOD is [--method NAME] [--high-lat RULE] [--offset PRAYER=MIN]... on top of the stored\n"
@@ -88,5 +92,10 @@ std::string usageText() {
 }
 
 double presentMoment(const CommandContext& context) { return toDateValue(toCivil(context.clock.now())); }
+
+double presentMomentOf(const CommandContext& context, const CityRecord& location,
+                       const SettingsRecord& settings) {
+    return toDateValue(toCivil(presentMomentAt(location, settings, context.clock, context.utcClock)));
+}
 
 } // namespace nuvar::cli

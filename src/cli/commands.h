@@ -5,6 +5,7 @@
 // UsageError (exit status 2). To add a command, write it in the file of its group and add one
 // row to the table in commands.cpp.
 
+#include "astro/records.h"
 #include "core/clock.h"
 #include "core/failure.h"
 
@@ -16,11 +17,13 @@
 
 namespace nuvar::cli {
 
-// What a command works with: "now", where failures of the convention go, where results go.
+// What a command works with: "now" (the machine's local time, and the same instant in UTC for
+// the clocks of locations with a zone), where failures of the convention go, where results go.
 struct CommandContext {
     const Clock& clock;
     FailureSink& sink;
     std::ostream& out;
+    const Clock& utcClock;
 };
 
 using Arguments = std::vector<std::string>;
@@ -40,5 +43,9 @@ std::string usageText();
 
 // "now" from the context's clock, to the whole second as the main window takes it.
 double presentMoment(const CommandContext& context);
+// "now" on a location's own clock under the settings (its zone's, or the machine's), to the whole
+// second.
+double presentMomentOf(const CommandContext& context, const CityRecord& location,
+                       const SettingsRecord& settings);
 
 } // namespace nuvar::cli

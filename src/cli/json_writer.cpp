@@ -65,4 +65,13 @@ JsonObject& JsonObject::addInteger(std::string_view name, long long value) {
     return *this;
 }
 
+JsonObject& JsonObject::addTextOrNull(std::string_view name, std::string_view text) {
+    if (text.empty()) {
+        key(name);
+        m_body += "null";
+        return *this;
+    }
+    return add(name, text);
+}
+
 } // namespace nuvar::cli

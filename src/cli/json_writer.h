@@ -12,6 +12,7 @@ public:
     JsonObject& add(std::string_view key, std::string_view text);
     JsonObject& addNumber(std::string_view key, double value); // shortest 15-digit form
     JsonObject& addInteger(std::string_view key, long long value);
+    JsonObject& addTextOrNull(std::string_view key, std::string_view text); // null for an empty text
     std::string str() const { return m_body + "}"; }
 
 private:

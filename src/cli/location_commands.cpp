@@ -123,9 +123,12 @@ CityRecord currentLocation(UserDatabase& database) {
 }
 
 std::string cityLine(const CityRecord& city) {
-    return describeCity(city.CityID, city.city, city.Region, city.country) + "  " +
-           formatGeneral(city.Latitude) + ", " + formatGeneral(city.Longitude) + "  " +
-           escapeControls(city.TimeZone);
+    std::string line = describeCity(city.CityID, city.city, city.Region, city.country) + "  " +
+                       formatGeneral(city.Latitude) + ", " + formatGeneral(city.Longitude) + "  " +
+                       escapeControls(city.TimeZone);
+    if (const std::string& zone = keptZoneName(city); !zone.empty())
+        line += "  " + escapeControls(zone);
+    return line;
 }
 
 std::string cityJson(const CityRecord& city) {
@@ -138,6 +141,7 @@ std::string cityJson(const CityRecord& city) {
         .addNumber("longitude", city.Longitude)
         .add("timezone", city.TimeZone)
         .addNumber("msl", city.MSL)
+        .addTextOrNull("zone", keptZoneName(city))
         .str();
 }
 
@@ -233,10 +237,10 @@ void addStoredLocationOptions(OptionSet& options) {
 }
 
 std::optional<CityRecord> readStoredLocation(const OptionSet& options) {
-    const bool byCoordinates = options.has("--lat") || options.has("--lon") || options.has("--tz");
+    const bool byCoordinates = options.has("--lat") || options.has("--lon");
     const bool byDatabase = options.has("--city-id") || options.has("--city");
     if (byCoordinates && byDatabase)
-        throw UsageError("give a city (--city-id, --city) or coordinates (--lat, --lon, --tz), not both");
+        throw UsageError("give a city (--city-id, --city) or coordinates (--lat, --lon), not both");
     if (byCoordinates)
         return std::nullopt;
 

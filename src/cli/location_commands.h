@@ -22,7 +22,7 @@ int runLocation(CommandContext& context, const Arguments& arguments);
 void addStoredLocationOptions(OptionSet& options);
 
 // The city that --city-id or --city names, or the current location when the options name no
-// place at all; nothing when the place is given by coordinates (--lat, --lon, --tz). --msl and
+// place at all; nothing when the place is given by coordinates (--lat, --lon). --msl and
 // --hanafi apply on top of a stored city. Throws UsageError when no one city is named: an
 // ambiguous name lists its candidates.
 std::optional<CityRecord> readStoredLocation(const OptionSet& options);

@@ -1,30 +1,49 @@
 #include "cli/location_options.h"
 
+#include "astro/zone_offset.h"
 #include "cli/location_commands.h"
+#include "platform/terminal_text.h"
 
 namespace nuvar::cli {
 
 void addLocationOptions(OptionSet& options) {
-    options.value("--lat").value("--lon").value("--tz").value("--msl").flag("--hanafi");
+    options.value("--lat").value("--lon").value("--tz").value("--zone").value("--msl").flag("--hanafi");
     addStoredLocationOptions(options);
 }
 
 CityRecord readLocation(const OptionSet& options) {
-    if (auto stored = readStoredLocation(options))
-        return *stored;
-    for (const char* required : {"--lat", "--lon", "--tz"}) {
-        if (!options.has(required))
-            throw UsageError(std::string("LOCATION needs ") + required + " (give --lat, --lon and --tz)");
-    }
+    if (options.has("--tz") && options.has("--zone"))
+        throw UsageError("give either --tz (a fixed offset) or --zone (a time zone), not both");
+    std::optional<std::string> zone = options.text("--zone");
+    if (zone && !isKnownZone(*zone))
+        throw UsageError("--zone: " + quoteForMessage(*zone) + " is not a time zone (a name such as Europe/London)");
+
     CityRecord city;
-    city.city = "command line";
-    city.Latitude = readNumberBetween("--lat", *options.text("--lat"), -90.0, 90.0);
-    city.Longitude = readNumberBetween("--lon", *options.text("--lon"), -180.0, 180.0);
-    city.TimeZone = readTimeZoneText("--tz", *options.text("--tz"));
-    if (const auto msl = options.text("--msl"))
-        city.MSL = readHeight("--msl", *msl);
-    city.isHanafi = options.has("--hanafi");
-    city.isNorthernHemisphere = city.Latitude >= 0.0;
+    if (auto stored = readStoredLocation(options)) {
+        city = std::move(*stored);
+    } else {
+        for (const char* required : {"--lat", "--lon"}) {
+            if (!options.has(required))
+                throw UsageError(std::string("LOCATION needs ") + required +
+                                 " (give --lat, --lon and --tz or --zone)");
+        }
+        if (!options.has("--tz") && !zone)
+            throw UsageError("LOCATION needs --tz or --zone (give --lat, --lon and --tz or --zone)");
+        city.city = "command line";
+        city.Latitude = readNumberBetween("--lat", *options.text("--lat"), -90.0, 90.0);
+        city.Longitude = readNumberBetween("--lon", *options.text("--lon"), -180.0, 180.0);
+        if (const auto msl = options.text("--msl"))
+            city.MSL = readHeight("--msl", *msl);
+        city.isHanafi = options.has("--hanafi");
+        city.isNorthernHemisphere = city.Latitude >= 0.0;
+    }
+    // A fixed offset replaces the location's zone; a zone replaces the zone it had.
+    if (const auto tz = options.text("--tz")) {
+        city.TimeZone = readTimeZoneText("--tz", *tz);
+        attachZone(city, {});
+    } else if (zone) {
+        attachZone(city, *zone);
+    }
     return city;
 }
 

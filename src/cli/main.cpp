@@ -62,8 +62,9 @@ int main(int argc, char* argv[]) {
     }
 
     SystemClock clock;
+    SystemUtcClock utcClock;
     StderrFailureSink sink;
-    CommandContext context{clock, sink, std::cout};
+    CommandContext context{clock, sink, std::cout, utcClock};
     try {
         const int status = command->run(context, rest);
         return checkedOutput(command->name, status);

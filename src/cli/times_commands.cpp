@@ -1,6 +1,7 @@
 #include "cli/times_commands.h"
 
 #include "astro/prayer_times.h"
+#include "astro/zone_offset.h"
 #include "cli/cli_state.h"
 #include "cli/json_writer.h"
 #include "cli/location_options.h"
@@ -8,12 +9,16 @@
 #include "core/datetime.h"
 #include "scheduler/next_prayer.h"
 
+#include <limits>
+
 namespace nuvar::cli {
 
 namespace {
 
-// The moment a command computes for: --at, --date (that day at 00:00) or now.
-double momentOf(const CommandContext& context, const OptionSet& options) {
+// The moment a command computes for, on the location's clock: --at, --date (that day at 00:00)
+// or now.
+double momentOf(const CommandContext& context, const OptionSet& options, const CityRecord& city,
+                const ProgramState& state) {
     const auto at = options.text("--at");
     const auto date = options.text("--date");
     if (at && date)
@@ -22,7 +27,18 @@ double momentOf(const CommandContext& context, const OptionSet& options) {
         return readDateTime("--at", *at);
     if (date)
         return readDate("--date", *date);
-    return presentMoment(context);
+    return presentMomentOf(context, city, state.settings);
+}
+
+// The offset the times of the moment's date were computed with (null in JSON when it cannot be
+// read: the computation has reported why), and the zone it follows (null for a fixed offset).
+JsonObject& addOffset(JsonObject& json, const CityRecord& city, double moment, const ProgramState& state) {
+    double offset = std::numeric_limits<double>::quiet_NaN();
+    try {
+        offset = utcOffsetHours(city, moment, state.settings);
+    } catch (const FailureError&) {
+    }
+    return json.addNumber("utc_offset", offset).addTextOrNull("zone", followedZone(city, state.settings));
 }
 
 } // namespace
@@ -36,7 +52,7 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
     options.parse(arguments);
     const CityRecord city = readLocation(options);
     const ProgramState state = commandState(options);
-    const double moment = momentOf(context, options);
+    const double moment = momentOf(context, options, city, state);
 
     PrayerCalculator calculator(state, context.sink);
     const PrayerDay day = calculator.calculatetimes(city, moment);
@@ -55,7 +71,7 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
             json.add("midnight", calculator.convertParams(clockHours(*midnight)));
         if (calculator.skyCondition() != SkyCondition::Normal)
             json.add("note", skyConditionText(calculator.skyCondition()));
-        context.out << json.str() << '\n';
+        context.out << addOffset(json, city, moment, state).str() << '\n';
         return 0;
     }
     // "Asr" is the one the location follows; the other reckoning follows it, named.
@@ -86,7 +102,7 @@ int runYear(CommandContext& context, const Arguments& arguments) {
     const CityRecord city = readLocation(options);
     const ProgramState state = commandState(options);
     const int year = options.has("--year") ? readWholeNumber("--year", *options.text("--year"), 1900, 9998)
-                                           : toCivil(presentMoment(context)).year;
+                                           : toCivil(presentMomentOf(context, city, state.settings)).year;
 
     PrayerCalculator calculator(state, context.sink);
     context.out << "date,fajr,sunrise,zuhr,asr_shafi,asr_hanafi,maghrib,isha\n";
@@ -110,17 +126,14 @@ int runNext(CommandContext& context, const Arguments& arguments) {
     options.parse(arguments);
     const CityRecord city = readLocation(options);
     const ProgramState state = commandState(options);
-    const double moment = momentOf(context, options);
+    const double moment = momentOf(context, options, city, state);
 
     PrayerCalculator calculator(state, context.sink);
     const NextPrayer next = getNextPrayer(calculator, city, moment);
     if (options.has("--json")) {
-        context.out << JsonObject()
-                           .add("text", next.text)
-                           .add("event", next.name)
-                           .addInteger("minutes", next.minutes)
-                           .str()
-                    << '\n';
+        JsonObject json;
+        json.add("text", next.text).add("event", next.name).addInteger("minutes", next.minutes);
+        context.out << addOffset(json, city, moment, state).str() << '\n';
     } else {
         context.out << next.text << '\n';
     }

@@ -6,13 +6,24 @@
 
 namespace nuvar {
 
-double SystemClock::now() const {
+namespace {
+
+double dateValueOf(const QDateTime& moment) {
     // Read once, so the date and the time of day belong to the same moment.
-    const QDateTime local = QDateTime::currentDateTime();
-    const QDate date = local.date();
-    const QTime time = local.time();
+    const QDate date = moment.date();
+    const QTime time = moment.time();
     return toDateValue(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()) +
            time.msec() / 86'400'000.0;
+}
+
+} // namespace
+
+double SystemClock::now() const {
+    return dateValueOf(QDateTime::currentDateTime());
+}
+
+double SystemUtcClock::now() const {
+    return dateValueOf(QDateTime::currentDateTimeUtc());
 }
 
 } // namespace nuvar

@@ -11,4 +11,10 @@ public:
     double now() const override;
 };
 
+// The same instant in UTC, the base of a location's own clock (see LocationClock).
+class SystemUtcClock : public Clock {
+public:
+    double now() const override;
+};
+
 } // namespace nuvar

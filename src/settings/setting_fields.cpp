@@ -46,7 +46,7 @@ template <class Whole> Whole wholeNumber(const QVariant& stored) {
     return static_cast<Whole>(rounded);
 }
 
-const std::array<SettingField, 14> kFields{{
+const std::array<SettingField, 15> kFields{{
     {"adanenabled", &SettingsRecord::adanenabled},
     {"warningenabled", &SettingsRecord::warningenabled},
     {"warningminutes", &SettingsRecord::warningminutes},
@@ -61,7 +61,11 @@ const std::array<SettingField, 14> kFields{{
     {"minutehandcolor", &SettingsRecord::minutehandcolor},
     {"secondhandcolor", &SettingsRecord::secondhandcolor},
     {"warningtxt", &SettingsRecord::warningtxt},
+    {"followdaylightsaving", &SettingsRecord::followdaylightsaving},
 }};
+
+// The first field that a registry written by an earlier version may lack.
+constexpr std::size_t kFirstLaterField = 14;
 
 int wholeInRange(const QVariant& stored, int low, int high) {
     const int value = wholeNumber<int>(stored);
@@ -147,8 +151,12 @@ const CalculationField* findCalculationField(const QString& name) {
     return nullptr;
 }
 
-const std::array<SettingField, 14>& settingFields() {
+const std::array<SettingField, 15>& settingFields() {
     return kFields;
+}
+
+bool isLaterSetting(const SettingField& field) {
+    return &field >= &kFields[kFirstLaterField] && &field < kFields.data() + kFields.size();
 }
 
 const SettingField* findSettingField(const QString& name) {

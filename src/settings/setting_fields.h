@@ -1,6 +1,6 @@
 #pragma once
 
-// The fourteen settings, each declared once: its stored name, its type and how a stored value
+// The settings, each declared once: its stored name, its type and how a stored value
 // converts to that type. Every reader and writer of settings (loading, saving, the command line)
 // goes through this table, so a value that does not convert fails in one place.
 
@@ -29,9 +29,12 @@ struct SettingField {
 };
 
 // The fields in the record's order.
-const std::array<SettingField, 14>& settingFields();
+const std::array<SettingField, 15>& settingFields();
 // The field of a stored name (matched without regard to case), or nullptr.
 const SettingField* findSettingField(const QString& name);
+// Whether a field came later than the first fourteen: settings stored before it lack its value,
+// which then reads as its default and is no failure.
+bool isLaterSetting(const SettingField& field);
 
 // A stored value converted to a field's type, the way the program always read its settings:
 // text "1", "-1" or any other non-zero number is true, "True"/"False" read as themselves; numbers

@@ -47,6 +47,7 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths) {
         {QStringLiteral("minutehandcolor"), kBlueHand},
         {QStringLiteral("hourhandcolor"), kRedHand},
         {QStringLiteral("warningtxt"), kWarningText},
+        {QStringLiteral("followdaylightsaving"), QStringLiteral("1")},
     };
 }
 
@@ -142,8 +143,9 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
             const bool missing = isEmptyText(value) && !present.contains(field.qname(), Qt::CaseInsensitive);
             if (missing) {
                 // Missing text keeps its default; a missing switch or number is the empty text
-                // that does not convert, unless the first run just stored it.
-                if (firstRun || field.kind() == SettingKind::Text)
+                // that does not convert, unless the first run just stored it or the settings were
+                // stored before the field existed.
+                if (firstRun || field.kind() == SettingKind::Text || isLaterSetting(field))
                     continue;
                 raise(ErrorNumber::TypeMismatch);
             }

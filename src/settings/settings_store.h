@@ -34,7 +34,7 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths);
 // The file is read once for all the fields. This never throws.
 SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink);
 
-// Writes the fourteen fields in one change. A record whose adan is empty is blank: it first
+// Writes every field in one change. A record whose adan is empty is blank: it first
 // gets the blank-record defaults (bare sound names, the default clock face; the warning text
 // stays), and the caller's record keeps them. Registry failures are thrown as FailureError.
 void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record);

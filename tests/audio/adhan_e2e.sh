@@ -11,6 +11,9 @@ bin=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 day=2024-03-12
 lead=30  # seconds from the program's start to the event's minute
+# The machine's clock is Karachi's, so the faked moments read as Karachi's wall clock, the clock
+# the program follows for a city with a zone.
+export TZ=Asia/Karachi
 
 for tool in Xvfb xwininfo faketime pulseaudio pactl parec sox python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }

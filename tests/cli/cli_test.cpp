@@ -147,7 +147,7 @@ TEST(Cli, TimesOfTheWorkedExample) {
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, "{\"date\":\"2011-12-03\",\"fajr\":\"05:13 AM\",\"sunrise\":\"06:28 AM\","
                         "\"zuhr\":\"12:15 PM\",\"asr_shafi\":\"03:35 PM\",\"asr_hanafi\":\"04:26 PM\","
-                        "\"maghrib\":\"06:03 PM\",\"isha\":\"07:17 PM\"}\n");
+                        "\"maghrib\":\"06:03 PM\",\"isha\":\"07:17 PM\",\"utc_offset\":5.5,\"zone\":null}\n");
 }
 
 TEST(Cli, TimeZoneTextsAndAngles) {
@@ -181,8 +181,8 @@ TEST(Cli, NextPrayer) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n");
     const ProcessResult json = cli(with({"next", "--json"}, with(kKerala, {"--at", "2011-12-03 20:00"})));
-    EXPECT_EQ(json.out,
-              "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554}\n");
+    EXPECT_EQ(json.out, "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554,"
+                        "\"utc_offset\":5.5,\"zone\":null}\n");
 }
 
 TEST(Cli, NowComesFromTheSystemClock) {
@@ -317,6 +317,66 @@ TEST(Cli, AFailedWriteOfTheResultIsExitStatusOne) {
         EXPECT_EQ(run.status, 1) << arguments.front();
         EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
         EXPECT_NE(run.err.find("the output could not be written"), std::string::npos) << run.err;
+    }
+}
+
+TEST(Cli, AZoneIsFollowedAndAFixedOffsetIsKept) {
+    const std::vector<std::string> london = {"--lat", "51.50853", "--lon", "-0.12574", "--msl", "25"};
+    const ProcessResult summer =
+        cli(with({"times", "--json", "--zone", "Europe/London"}, with(london, {"--date", "2026-07-01"})));
+    EXPECT_EQ(summer.status, 0) << summer.err;
+    EXPECT_EQ(
+        summer.out,
+        "{\"date\":\"2026-07-01\",\"fajr\":\"02:26 AM\",\"sunrise\":\"04:46 AM\","
+        "\"zuhr\":\"01:04 PM\",\"asr_shafi\":\"05:27 PM\",\"asr_hanafi\":\"06:41 PM\","
+        "\"maghrib\":\"09:23 PM\",\"isha\":\"11:43 PM\",\"utc_offset\":1,\"zone\":\"Europe/London\"}\n");
+    const ProcessResult winter =
+        cli(with({"times", "--json", "--zone", "Europe/London"}, with(london, {"--date", "2026-12-01"})));
+    EXPECT_NE(winter.out.find("\"utc_offset\":0,\"zone\":\"Europe/London\""), std::string::npos)
+        << winter.out;
+    // A fixed offset of one hour gives the summer's times, and says there is no zone.
+    const ProcessResult fixed = cli(with({"times", "--tz", "1"}, with(london, {"--date", "2026-07-01"})));
+    EXPECT_EQ(lines(fixed.out)[2], "Zuhr  01:04 PM");
+    EXPECT_EQ(lines(fixed.out)[5], "Maghrib  09:23 PM");
+
+    // A half-hour zone gives what its number gives.
+    const ProcessResult kerala =
+        cli({"times", "--lat", "10", "--lon", "76", "--zone", "Asia/Kolkata", "--at", "2011-12-03 12:00"});
+    EXPECT_EQ(kerala.out, cli(with({"times"}, with(kKerala, {"--at", "2011-12-03 12:00"}))).out);
+}
+
+TEST(Cli, NowIsTheLocationsClockWhenItFollowsAZone) {
+    if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
+        GTEST_SKIP() << "faketime is not installed";
+    // A laptop still on India's time at 18:00 is 13:30 in London, in summer.
+    const std::vector<std::string> laptop = {"env",
+                                             "TZ=Asia/Kolkata",
+                                             "faketime",
+                                             "-f",
+                                             "@2026-07-01 18:00:00",
+                                             NUVAR_CLI_PATH,
+                                             "next",
+                                             "--lat",
+                                             "51.50853",
+                                             "--lon",
+                                             "-0.12574",
+                                             "--msl",
+                                             "25"};
+    EXPECT_EQ(runProgram(with(laptop, {"--zone", "Europe/London"})).out, "3 Hours and 57 Minutes for ASR\n");
+    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"})).out, "2 Hours and 23 Minutes for MAGRIB\n");
+}
+
+TEST(Cli, ZoneOptionsThatDoNotFitAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"times", "--lat", "10", "--lon", "76", "--zone", "Asia/Nowhere"},
+        {"times", "--lat", "10", "--lon", "76", "--zone", "Asia/Kolkata", "--tz", "5.5"},
+        {"next", "--lat", "10", "--lon", "76", "--zone"},
+    };
+    for (const auto& arguments : cases) {
+        const ProcessResult run = cli(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
     }
 }
 

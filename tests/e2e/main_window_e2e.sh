@@ -14,6 +14,9 @@ display_check=$2
 artifacts=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 moment="2024-03-12 14:30"
+# The machine's clock is Karachi's, so the faked moment reads as Karachi's wall clock, the clock
+# the program follows for a city with a zone.
+export TZ=Asia/Karachi
 
 for tool in Xvfb trayer xwininfo xdotool import faketime sqlite3 python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }

@@ -35,5 +35,21 @@ TEST(SystemClock, GivesTheLocalTimeAsDaysSince1899) {
     EXPECT_GT(now, toDateValue(2024, 1, 1));
 }
 
+// The UTC clock gives the same instant without the zone's offset, whatever the machine's zone.
+TEST(SystemUtcClock, GivesTheSameInstantInUtc) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "NUV-05:30", 1);
+    tzset();
+    const double local = SystemClock().now();
+    const double utc = SystemUtcClock().now();
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_LT(std::fabs(local - utc - 5.5 / 24.0) * 86400.0, 2.0) << "local " << local << ", utc " << utc;
+}
+
 } // namespace
 } // namespace nuvar

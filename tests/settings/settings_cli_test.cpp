@@ -55,17 +55,19 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines.size(), 15);
     for (const char* line :
-         {"adanenabled true", "transparency 128", "twilightanglefajr 18", "adan /opt/nuvar/adan/adan.wav",
-          "clockface /opt/nuvar/clocks/clock.bmp", "hourhandcolor 66047", "warningtxt  Minutes to Adan "})
+         {"adanenabled true", "followdaylightsaving true", "transparency 128", "twilightanglefajr 18",
+          "adan /opt/nuvar/adan/adan.wav", "clockface /opt/nuvar/clocks/clock.bmp", "hourhandcolor 66047",
+          "warningtxt  Minutes to Adan "})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_FALSE(registryBytes().isEmpty()) << "the first run stored the defaults";
 
     for (const QStringList& set : {QStringList{"settings", "set", "transparency", "200"},
                                    QStringList{"settings", "set", "ADANENABLED", "0"},
                                    QStringList{"settings", "set", "warningtxt", " dakika "},
-                                   QStringList{"settings", "set", "minutehandcolor", "-16777216"}}) {
+                                   QStringList{"settings", "set", "minutehandcolor", "-16777216"},
+                                   QStringList{"settings", "set", "followdaylightsaving", "0"}}) {
         run = runCli(set);
         EXPECT_EQ(run.status, 0) << set.join(' ').toStdString() << ": " << run.err.toStdString();
     }
@@ -75,13 +77,14 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     QJsonParseError error{};
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    EXPECT_EQ(json.size(), 14);
+    EXPECT_EQ(json.size(), 15);
     EXPECT_EQ(json["transparency"].toInt(), 200);
     EXPECT_EQ(json["adanenabled"], QJsonValue(false));
     EXPECT_EQ(json["warningenabled"], QJsonValue(true));
     EXPECT_EQ(json["warningtxt"].toString(), " dakika ");
     EXPECT_EQ(json["minutehandcolor"].toInt(), -16777216);
     EXPECT_EQ(json["fajradan"].toString(), "/opt/nuvar/adan/fajradan.wav");
+    EXPECT_EQ(json["followdaylightsaving"], QJsonValue(false));
 }
 
 TEST_F(SettingsCliTest, RefusesValuesThatDoNotFitAndStoresNothing) {

@@ -55,7 +55,7 @@ SettingsRecord customSettings() {
     return record;
 }
 
-TEST_F(SettingsTest, FirstRunStoresTheFourteenDefaultsAndTheNextRunReadsThemBack) {
+TEST_F(SettingsTest, FirstRunStoresTheDefaultsAndTheNextRunReadsThemBack) {
     EXPECT_EQ(settingsKeyPath(paths), "Software\\brenlo\\nuvar\\settings");
     const SettingsRecord first = loadSettings(utility, paths, sink);
     EXPECT_TRUE(sink.texts.empty());
@@ -75,11 +75,13 @@ TEST_F(SettingsTest, FirstRunStoresTheFourteenDefaultsAndTheNextRunReadsThemBack
     expected.minutehandcolor = 16711937;
     expected.secondhandcolor = 16711937;
     expected.warningtxt = " Minutes to Adan ";
+    expected.followdaylightsaving = true;
     EXPECT_EQ(first, expected);
 
-    // The fresh HOME now holds the registry file with all fourteen values, in their stored forms.
+    // The fresh HOME now holds the registry file with all fifteen values, in their stored forms.
     ASSERT_TRUE(QFileInfo::exists(home.file(".config/brenlo/registry.ini")));
-    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 14);
+    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 15);
+    EXPECT_EQ(stored("followdaylightsaving"), QStringLiteral("1"));
     EXPECT_EQ(stored("adanenabled"), QStringLiteral("1"));
     EXPECT_EQ(stored("transparency"), QStringLiteral("128"));
     EXPECT_EQ(stored("twilightangleisha"), QStringLiteral("18"));
@@ -89,6 +91,26 @@ TEST_F(SettingsTest, FirstRunStoresTheFourteenDefaultsAndTheNextRunReadsThemBack
     // A second run converts the stored texts: "1" is true, "128" is 128, "18" is 18.
     EXPECT_EQ(loadSettings(utility, paths, sink), expected);
     EXPECT_TRUE(sink.texts.empty());
+}
+
+TEST_F(SettingsTest, SettingsStoredBeforeDaylightSavingCameFollowItWithoutAReport) {
+    SettingsRecord record = customSettings();
+    saveSettings(utility, paths, record);
+    ASSERT_TRUE(
+        utility.registry().deleteValue(Hive::LocalMachine, key(), QStringLiteral("followdaylightsaving")));
+    const SettingsRecord read = loadSettings(utility, paths, sink);
+    EXPECT_EQ(read, customSettings());
+    EXPECT_TRUE(read.followdaylightsaving);
+    EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+
+    // Switched off, it stays off; a value that is no switch is reported and gives the default.
+    record.followdaylightsaving = false;
+    saveSettings(utility, paths, record);
+    EXPECT_FALSE(loadSettings(utility, paths, sink).followdaylightsaving);
+    utility.WriteRegValue(key(), QStringLiteral("followdaylightsaving"), QStringLiteral("sometimes"));
+    EXPECT_TRUE(loadSettings(utility, paths, sink).followdaylightsaving);
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts.front(), "In loadSettings Type mismatch13 (followdaylightsaving)");
 }
 
 TEST_F(SettingsTest, SavedRecordReadsBackUnchanged) {
@@ -240,7 +262,7 @@ TEST(SettingFields, EachFieldIsDeclaredOnceInRecordOrder) {
     std::set<std::string> names;
     for (const SettingField& field : settingFields())
         names.insert(field.name);
-    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(names.size(), 15u);
     EXPECT_EQ(findSettingField("TRANSPARENCY")->name, std::string("transparency"));
     EXPECT_EQ(findSettingField("colour"), nullptr);
 }

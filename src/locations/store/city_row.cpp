@@ -88,6 +88,13 @@ void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, con
         }
         city.TimeZone = std::move(zone);
     });
+    // The zone goes with the time zone text just read. A table without the column (a database
+    // of an earlier layout) or a row without a zone gives none.
+    step([&] {
+        const int index = row.indexOf(QStringLiteral("ZoneName"));
+        const QVariant value = index < 0 ? QVariant() : row.value(index);
+        attachZone(city, value.isNull() ? std::string() : value.toString().trimmed().toStdString());
+    });
 }
 
 } // namespace nuvar

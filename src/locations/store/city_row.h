@@ -13,7 +13,8 @@ namespace nuvar {
 // Copies the columns of a row into the record, one field at a time: a field whose column is
 // missing or does not convert is reported in the given style and keeps its value. Column names
 // are matched without regard to case. Empty MSL, isHanafi and isNorthernHemisphere read as 0,
-// false and true; every ':' of the time zone text becomes '.'.
+// false and true; every ':' of the time zone text becomes '.'. ZoneName, where the table has it,
+// is attached to the time zone text read (see attachZone).
 void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style);
 
 // A yes/no column as stored: -1 for true, 0 for false.

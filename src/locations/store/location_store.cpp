@@ -2,6 +2,7 @@
 
 #include "locations/store/city_row.h"
 #include "locations/store/name_collation.h"
+#include "locations/store/schema.h"
 #include "locations/store/sql_failure.h"
 
 #include <QCoreApplication>
@@ -112,12 +113,31 @@ void bindCity(QSqlQuery& query, const CityRecord& city) {
     query.bindValue(QStringLiteral(":msl"), city.MSL);
     query.bindValue(QStringLiteral(":isHanafi"), storedFlag(city.isHanafi));
     query.bindValue(QStringLiteral(":isNorthernHemisphere"), storedFlag(city.isNorthernHemisphere));
+    const std::string& zone = keptZoneName(city);
+    if (query.lastQuery().contains(QLatin1String(":zoneName")))
+        query.bindValue(QStringLiteral(":zoneName"), zone.empty() ? QVariant() : QVariant(text(zone)));
 }
 
-const QString kCityColumns = QStringLiteral(
-    "(CityID, city, country, Latitude, Longitude, Region, TimeZone, MSL, isHanafi, isNorthernHemisphere)"
-    " VALUES (:cityId, :city, :country, :latitude, :longitude, :region, :timeZone, :msl, :isHanafi,"
-    " :isNorthernHemisphere)");
+// The insert of a city row into a table; the zone is written where the table has a column for it.
+QString insertCity(const QSqlDatabase& db, const char* table) {
+    const bool withZone = db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName"));
+    return QStringLiteral("INSERT INTO %1 (CityID, city, country, Latitude, Longitude, Region, TimeZone, MSL,"
+                          " isHanafi, isNorthernHemisphere%2) VALUES (:cityId, :city, :country, :latitude,"
+                          " :longitude, :region, :timeZone, :msl, :isHanafi, :isNorthernHemisphere%3)")
+        .arg(QLatin1String(table), withZone ? QStringLiteral(", ZoneName") : QString(),
+             withZone ? QStringLiteral(", :zoneName") : QString());
+}
+
+// Adds the triggers to a database that lacks them. A file that cannot be written cannot be
+// edited either, so a failure here is no failure of the open.
+void addZoneTriggers(const QSqlDatabase& db) {
+    for (const auto& [table, sql] : kZoneNameTriggers) {
+        if (!db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName")))
+            continue;
+        QSqlQuery query(db);
+        query.exec(QString::fromLatin1(sql));
+    }
+}
 
 // Runs the writes as one transaction: all of them are stored, or none.
 template <class Writes> void inTransaction(QSqlDatabase db, Writes&& writes) {
@@ -175,6 +195,7 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
             raise(ErrorNumber::DatabaseError);
         // A kill during a write leaves the rollback journal to undo it at the next open.
         probe.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        addZoneTriggers(db);
         m_openFailure.reset();
     });
 }
@@ -243,7 +264,7 @@ bool LocationStore::addCurrentCity(const CityRecord& currentCity) {
         QSqlDatabase db = database();
         inTransaction(db, [&] {
             QSqlQuery query(db);
-            prepareOrThrow(query, QStringLiteral("INSERT INTO CurrentLoc ") + kCityColumns);
+            prepareOrThrow(query, insertCity(db, kCurrentLocTable));
             bindCity(query, currentCity);
             execOrThrow(query);
         });
@@ -289,7 +310,7 @@ std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& 
 
             CityRecord stored = record;
             stored.CityID = static_cast<std::int32_t>(newId);
-            prepareOrThrow(query, QStringLiteral("INSERT INTO Locations ") + kCityColumns);
+            prepareOrThrow(query, insertCity(db, kLocationsTable));
             bindCity(query, stored);
             execOrThrow(query);
             const QVariant rowId = query.lastInsertId();

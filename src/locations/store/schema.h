@@ -17,6 +17,21 @@ inline constexpr const char* kLocationTablesSchema[] = {
     " TwilightAngle NUMERIC, ZoneName TEXT, ID INTEGER PRIMARY KEY AUTOINCREMENT)",
 };
 
+// A time zone text changed by any writer (an edit dialog's update, the recent-locations editor on
+// its own connection) drops the row's zone, so the user's number wins from then on; a statement
+// that sets the zone itself keeps what it sets. Each with the table it is made on; the store adds
+// them to a database that lacks them.
+inline constexpr const char* kZoneNameTriggers[][2] = {
+    {"Locations",
+     "CREATE TRIGGER IF NOT EXISTS LocationsTimeZoneEdited AFTER UPDATE OF TimeZone ON Locations"
+     " WHEN new.TimeZone IS NOT old.TimeZone AND new.ZoneName IS old.ZoneName AND new.ZoneName IS NOT NULL"
+     " BEGIN UPDATE Locations SET ZoneName = NULL WHERE rowid = new.rowid; END"},
+    {"CurrentLoc",
+     "CREATE TRIGGER IF NOT EXISTS CurrentLocTimeZoneEdited AFTER UPDATE OF TimeZone ON CurrentLoc"
+     " WHEN new.TimeZone IS NOT old.TimeZone AND new.ZoneName IS old.ZoneName AND new.ZoneName IS NOT NULL"
+     " BEGIN UPDATE CurrentLoc SET ZoneName = NULL WHERE rowid = new.rowid; END"},
+};
+
 // The source tables that Locations is built from.
 inline constexpr const char* kSourceTablesSchema[] = {
     "CREATE TABLE Countries (CountryID INTEGER PRIMARY KEY, Country TEXT NOT NULL)",

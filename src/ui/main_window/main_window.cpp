@@ -184,7 +184,7 @@ void MainWindow::tick() {
 
 void MainWindow::refreshWaqt() {
     const FailureStyle style{"in refresh waqt ", true};
-    const auto presentMoment = [this] { return toDateValue(toCivil(m_clock.now())); };
+    const auto presentMoment = [this] { return toDateValue(toCivil(cycleClock().now())); };
     double moment = 0.0;
     runStep(*this, style, [&] { moment = presentMoment(); });
     runStep(*this, style,
@@ -231,7 +231,7 @@ void MainWindow::refreshWaqt() {
 }
 
 std::string MainWindow::nextPrayerText() {
-    return getNextPrayer(m_calculator, m_state.currentCity, m_clock.now()).text;
+    return getNextPrayer(m_calculator, m_state.currentCity, cycleClock().now()).text;
 }
 
 void MainWindow::DrawQibla() {

@@ -80,6 +80,10 @@ public:
     // Panel 1 of the status bar: the latest failure of any part of the program.
     void reportFailure(const std::string& text) override;
 
+    // The present moment of the cycle (time table, location, countdown) when it is not the
+    // window's clock: the location's own clock. The status bar's date and time stay the window's.
+    void setCycleClock(const Clock& clock) { m_cycleClock = &clock; }
+
     void setClockWindow(std::unique_ptr<ClockWindowLink> link);
     void setWindowFactory(SecondaryWindow kind, WindowFactory factory);
     // Opens a secondary window as its menu command does (nothing when no factory is set).
@@ -162,9 +166,11 @@ private:
     void restartTimerWhenClosed(QWidget* window);
 
     std::string nextPrayerText();
+    const Clock& cycleClock() const { return m_cycleClock ? *m_cycleClock : m_clock; }
 
     ProgramState& m_state;
     const Clock& m_clock;
+    const Clock* m_cycleClock = nullptr;
     PrayerCalculator m_calculator;
     MainWindowServices m_services;
     std::unique_ptr<ClockWindowLink> m_clockWindow;

@@ -28,18 +28,6 @@ session_cleanup() {
 
 session_track() { session_pids+=("$1"); }
 
-# The first display number from 90 on that has neither a lock file nor a socket.
-session_free_display() {
-    local n
-    for n in $(seq 90 190); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-            echo "$n"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # Waits up to $2 seconds (default 20) for a command to succeed.
 session_wait_for() {
     local command=$1 limit=${2:-20} waited=0

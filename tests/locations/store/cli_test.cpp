@@ -6,12 +6,15 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -80,6 +83,72 @@ TEST_F(CliTest, LocationSetOnAFreshHomeMakesTimesUseThatCity) {
     EXPECT_EQ(contentHash(shipped), shippedHash);
 }
 
+// Minutes after midnight of a clock text "hh:mm AM", "hh:mm PM" or "12:00 NOON".
+int clockMinutes(const QString& text) {
+    const int hour = text.left(2).toInt() % 12;
+    const int minutes = hour * 60 + text.mid(3, 2).toInt();
+    return text.endsWith(QStringLiteral("PM"))     ? minutes + 720
+           : text.endsWith(QStringLiteral("NOON")) ? 720
+                                                   : minutes;
+}
+
+TEST_F(CliTest, LondonFollowsItsClocksThroughTheYear) {
+    const QStringList london{QStringLiteral("--city"), QStringLiteral("London, England")};
+    const QStringList july{QStringLiteral("--date"), QStringLiteral("2026-07-01")};
+    const CliRun summer = cli(QStringList{QStringLiteral("times")} + london + july);
+    EXPECT_EQ(summer.status, 0) << summer.err.toStdString();
+    EXPECT_TRUE(summer.out.contains(QStringLiteral("Zuhr  01:04 PM\n"))) << summer.out.toStdString();
+    EXPECT_TRUE(summer.out.contains(QStringLiteral("Maghrib  09:23 PM\n"))) << summer.out.toStdString();
+    EXPECT_EQ(
+        summer.out,
+        cli(QStringList{QStringLiteral("times"), QStringLiteral("--tz"), QStringLiteral("1")} + london + july)
+            .out);
+    const CliRun fixed = cli(
+        QStringList{QStringLiteral("times"), QStringLiteral("--tz"), QStringLiteral("0")} + london + july);
+    EXPECT_TRUE(fixed.out.contains(QStringLiteral("Zuhr  12:04 PM\n"))) << fixed.out.toStdString();
+    const CliRun json = cli(QStringList{QStringLiteral("times"), QStringLiteral("--json")} + london + july);
+    EXPECT_TRUE(json.out.contains(QStringLiteral("\"utc_offset\":1,\"zone\":\"Europe/London\"}")))
+        << json.out.toStdString();
+
+    // 366 days whose times keep step with the day before, but on the two change days.
+    const CliRun year = cli(QStringList{QStringLiteral("year"), QStringLiteral("--csv"),
+                                        QStringLiteral("--year"), QStringLiteral("2026")} +
+                            london);
+    const QStringList rows = year.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 367) << year.err.toStdString();
+    QStringList jumps;
+    for (int i = 2; i < rows.size(); ++i) {
+        const QStringList before = rows[i - 1].split(QLatin1Char(','));
+        const QStringList after = rows[i].split(QLatin1Char(','));
+        for (int column = 1; column < after.size(); ++column) {
+            const int change = clockMinutes(after[column]) - clockMinutes(before[column]);
+            // Summer Fajr and Isha, where the sun stays above 18 degrees below the horizon, move a
+            // dozen minutes from day to day; no time moves half an hour but when the clocks do.
+            if (std::abs(change) > 30 && std::abs(change) < 1000) // not a time passing midnight
+                jumps << after[0] + QStringLiteral(" %1 %2").arg(column).arg(change);
+        }
+    }
+    for (const QString& jump : jumps)
+        EXPECT_TRUE(jump.startsWith(QStringLiteral("2026-03-29 ")) ||
+                    jump.startsWith(QStringLiteral("2026-10-25 ")))
+            << jump.toStdString();
+    const QStringList zuhrJumps = jumps.filter(QRegularExpression(QStringLiteral(" 3 ")));
+    EXPECT_EQ(zuhrJumps, QStringList({QStringLiteral("2026-03-29 3 59"), QStringLiteral("2026-10-25 3 -60")}))
+        << jumps.join(QStringLiteral("; ")).toStdString();
+
+    // With the setting off the number holds all year; a zone asked for is followed all the same.
+    ASSERT_EQ(cli({QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("followdaylightsaving"),
+                   QStringLiteral("0")})
+                  .status,
+              0);
+    EXPECT_EQ(cli(QStringList{QStringLiteral("times")} + london + july).out, fixed.out);
+    EXPECT_EQ(
+        cli(QStringList{QStringLiteral("times"), QStringLiteral("--zone"), QStringLiteral("Europe/London")} +
+            london + july)
+            .out,
+        summer.out);
+}
+
 TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
     const CliRun search = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("REYKJAVIK"),
                                QStringLiteral("--json")});
@@ -103,7 +172,8 @@ TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
         QStringList{QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("2643743")} + day);
     EXPECT_EQ(byName.status, 0) << byName.err.toStdString();
     EXPECT_EQ(byName.out, byId.out);
-    EXPECT_TRUE(byId.out.contains(QStringLiteral("Zuhr  12:0"))) << byId.out.toStdString();
+    // London's clocks are on summer time in June.
+    EXPECT_TRUE(byId.out.contains(QStringLiteral("Zuhr  01:0"))) << byId.out.toStdString();
 
     const CliRun unknown =
         cli({QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("999999999")});
