@@ -250,7 +250,7 @@ PrayerDay PrayerCalculator::methodTimes(const CityRecord& location, double momen
     CivilDateTime civil;
     const bool placed = step([&] {
         civil = civilOf(moment);
-        place.zoneHours = requireFinite(readTimeZone(location.TimeZone));
+        place.zoneHours = requireFinite(utcOffsetHours(location, moment, m_state.settings));
         place.latitude = requireFinite(location.Latitude);
         place.longitude = requireFinite(location.Longitude);
         place.height = std::isnan(location.MSL) ? 0.0 : location.MSL;

@@ -1,6 +1,7 @@
 #include "ui/moon/moon_dialog.h"
 
 #include "astro/hijri.h"
+#include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
 #include "settings/utility.h"
@@ -154,9 +155,22 @@ double MoonDialog::selectedDay() const {
     return toDateValue(day.year(), day.month(), day.day());
 }
 
+// The location's offset on that day as the prayer times take it: its zone's, daylight saving
+// included, when it follows one; else the TimeZone text as stored (read, and reported when
+// unreadable, by the Julian day's own step).
+std::string MoonDialog::timeZoneOn(double day) const {
+    const ProgramState& state = m_services.state;
+    const std::string zone = followedZone(state.currentCity, state.settings);
+    if (!zone.empty()) {
+        if (const std::optional<double> offset = zoneOffsetOnDate(zone, day))
+            return formatGeneral(*offset);
+    }
+    return state.currentCity.TimeZone;
+}
+
 void MoonDialog::ValidateForm() {
     const double day = selectedDay();
-    m_moonJD = moonJulianDay(m_calculator, day, m_services.state.currentCity.TimeZone);
+    m_moonJD = moonJulianDay(m_calculator, day, timeZoneOn(day));
     moonElong();
 
     m_moonDate = day;
@@ -185,7 +199,8 @@ void MoonDialog::moonElong() {
     const std::string wording = phaseWording(n);
     step([&] {
         const std::string hijri =
-            getHijriDate(selectedDay(), m_services.state.hijriMonthNames, m_services.failures);
+            getHijriDate(selectedDay() + m_services.state.settings.calculation.hijriAdjustment,
+                         m_services.state.hijriMonthNames, m_services.failures);
         m_phaseText = QString::fromStdString(wording + "\r\n Hijri Date " + hijri);
         m_lblPhase->setText(forDisplay(m_phaseText));
     });

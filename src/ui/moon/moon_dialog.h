@@ -14,6 +14,8 @@
 
 #include <QDate>
 #include <QDialog>
+
+#include <string>
 #include <QString>
 
 #include <functional>
@@ -74,6 +76,7 @@ private:
     void moonElong();
     void showPicture(const QString& path);
     void moonElongFailed(const Failure& failure);
+    std::string timeZoneOn(double day) const;
     double selectedDay() const;
     void watchKeysOf(QObject* control);
 
