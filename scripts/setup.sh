@@ -19,7 +19,7 @@ packages=(
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
-  xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
+  xvfb xauth x11-utils xdotool openbox trayer pulseaudio pulseaudio-utils faketime imagemagick sox
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/command_line.h"
+#include "app/guarded_application.h"
 #include "app/splash_window.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
@@ -73,9 +74,13 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_alerts = std::make_unique<PrayerAlerts>(m_state,
                                               AlertServices{m_clock, *m_settingsSource, *m_player, *m_speaker,
                                                             *m_messages, m_soundPaths, m_failures});
+    if (auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
+        application->setFailureSink(&m_failures);
 }
 
 Program::~Program() {
+    if (auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
+        application->setFailureSink(nullptr);
     // The window goes first: its cycle calls into the parts below.
     m_mainWindow.reset();
 }

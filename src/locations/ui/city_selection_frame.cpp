@@ -2,6 +2,7 @@
 
 #include "locations/store/location_store.h"
 #include "locations/ui/get_field.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -52,9 +53,13 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
         m_boxes[i] = box;
     }
 
-    connect(countryBox(), &QComboBox::activated, this, [this] { LoadRegion(); });
-    connect(regionBox(), &QComboBox::activated, this, [this] { regionPicked(); });
-    connect(regionBox(), &QComboBox::editTextChanged, this, [this] { regionTextChanged(); });
+    FailureSink& failures = m_services.failures;
+    connect(countryBox(), &QComboBox::activated, this,
+            guarded(failures, "cmbCountry", [this] { LoadRegion(); }));
+    connect(regionBox(), &QComboBox::activated, this,
+            guarded(failures, "cmbRegion", [this] { regionPicked(); }));
+    connect(regionBox(), &QComboBox::editTextChanged, this,
+            guarded(failures, "cmbRegion", [this] { regionTextChanged(); }));
 }
 
 QString CitySelectionFrame::country() const {

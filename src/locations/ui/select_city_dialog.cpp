@@ -1,6 +1,7 @@
 #include "locations/ui/select_city_dialog.h"
 
 #include "locations/store/location_store.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -55,8 +56,11 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     place(m_cancelButton, 4680, 600, 1215, 375);
 
-    connect(m_okButton, &QPushButton::clicked, this, &SelectCityDialog::OKButton_Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    FailureSink& failures = m_services.lists.failures;
+    connect(m_okButton, &QPushButton::clicked, this,
+            guarded(failures, "OKButton", [this] { OKButton_Click(); }));
+    connect(m_cancelButton, &QPushButton::clicked, this,
+            guarded(failures, "CancelButton", [this] { close(); }));
 }
 
 void SelectCityDialog::showEvent(QShowEvent* event) {

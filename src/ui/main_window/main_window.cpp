@@ -5,6 +5,7 @@
 #include "core/datetime.h"
 #include "core/numbers.h"
 #include "scheduler/next_prayer.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -71,7 +72,8 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &MainWindow::tick);
     m_statusClock.setInterval(1000);
-    connect(&m_statusClock, &QTimer::timeout, this, &MainWindow::updateStatusClock);
+    connect(&m_statusClock, &QTimer::timeout, this,
+            guarded(*this, "status clock", [this] { updateStatusClock(); }));
     m_statusClock.start();
     updateStatusClock();
     updateCommandStates();
@@ -346,7 +348,7 @@ void MainWindow::centreOnScreen() {
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     QMainWindow::mouseDoubleClickEvent(event);
-    minimiseToTray();
+    runAction(*this, "frmMain double click", [this] { minimiseToTray(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

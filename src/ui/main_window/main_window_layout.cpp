@@ -3,6 +3,7 @@
 // The controls of the main window as designed: positions in twips, colours, fonts, menus,
 // toolbar, status panels and the tray icon. What they do lives in main_window.cpp.
 
+#include "ui/common/action_guard.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
@@ -130,7 +131,7 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
                              void (MainWindow::*slot)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, slot);
+    connect(action, &QAction::triggered, this, guarded(*this, name, [this, slot] { (this->*slot)(); }));
     m_actions.insert(action->objectName(), action);
     return action;
 }
@@ -236,7 +237,8 @@ void MainWindow::buildToolBar() {
         action->setObjectName(QStringLiteral("Toolbar1_") + key);
         action->setProperty("key", key);
         action->setToolTip(QString::fromLatin1(button.tip));
-        connect(action, &QAction::triggered, this, [this, key] { onToolbarButton(key); });
+        connect(action, &QAction::triggered, this,
+                guarded(*this, action->objectName().toStdString(), [this, key] { onToolbarButton(key); }));
         m_actions.insert(action->objectName(), action);
     }
 }
@@ -249,7 +251,8 @@ void MainWindow::buildStatusBar() {
     for (int i = 0; i < 3; ++i) {
         auto* panel = new StatusPanel(bar);
         panel->setObjectName(QStringLiteral("sbStatusBarPanel%1").arg(i + 1));
-        connect(panel, &StatusPanel::clicked, this, [this, panel] { onPanelClicked(panel); });
+        connect(panel, &StatusPanel::clicked, this,
+                guarded(*this, panel->objectName().toStdString(), [this, panel] { onPanelClicked(panel); }));
         m_panels[static_cast<std::size_t>(i)] = panel;
     }
     m_panels[0]->setText(kDesignedPanelText);
@@ -263,7 +266,9 @@ void MainWindow::buildStatusBar() {
 void MainWindow::buildTrayIcon() {
     m_tray = new QSystemTrayIcon(this);
     m_tray->setObjectName(QStringLiteral("trayIcon"));
-    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::handleTrayActivation);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        runAction(*this, "trayIcon", [&] { handleTrayActivation(reason); });
+    });
 }
 
 } // namespace nuvar

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 using namespace nuvar;
 
@@ -443,6 +444,47 @@ private slots:
         startMinimised->trigger();
         QCOMPARE(f.startMinimisedCalls, (QList<bool>{false, true}));
         QVERIFY(!startMinimised->isChecked());
+    }
+
+    // A failing seam behind each kind of user action: the failure lands in panel 1 and the
+    // program goes on (it used to leave the slot and end the program).
+    void everyUserActionReportsItsFailureAndGoesOn() {
+        Fixture f;
+        MainWindowServices services;
+        services.readIt = [](const std::string&) {};
+        services.nuvaradan = [] {};
+        services.nuvarwarning = [] {};
+        services.loadSettings = [] { return SettingsRecord{}; };
+        services.registerStartMinimised = [](bool) { raise(ErrorNumber::PathFileAccessError); };
+        services.stopSound = [] { throw std::runtime_error("no sound back end"); };
+        services.uninstall = [] { throw 42; };
+        MainWindow window(f.state, f.clock, services);
+        window.load();
+        window.setWindowFactory(SecondaryWindow::Settings,
+                                [](QWidget*) -> QWidget* { raise(ErrorNumber::OutOfMemory); });
+        const auto panel = [&window] {
+            return window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"));
+        };
+        const auto trigger = [&window](const char* name) {
+            window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        };
+
+        trigger("mpopsysstartminimized"); // a tray menu item
+        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstartminimized Path/File access error75"));
+        QCOMPARE(panel()->toolTip(), panel()->text());
+        trigger("mpopsysstopsound");
+        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstopsound Invalid procedure call or argument5"));
+        trigger("mnuuninstall"); // a menu item; not even a std::exception escapes
+        QCOMPARE(panel()->text(), QStringLiteral("in mnuuninstall Invalid procedure call or argument5"));
+        trigger("Toolbar1_one"); // a toolbar button
+        QCOMPARE(panel()->text(), QStringLiteral("in Toolbar1_one Out of memory7"));
+        trigger("mnuToolsOptions");
+        QCOMPARE(panel()->text(), QStringLiteral("in mnuToolsOptions Out of memory7"));
+
+        // The program went on: the cycle still ticks and the commands still answer.
+        window.tick();
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblWaqt0"))->text(), QStringLiteral("Fajr"));
+        QVERIFY(window.mainTimer().isActive());
     }
 };
 
