@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -76,6 +77,15 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
             guarded(*this, "status clock", [this] { updateStatusClock(); }));
     m_statusClock.start();
     updateStatusClock();
+    m_trayMenuDelay.setSingleShot(true);
+    m_trayMenuDelay.setInterval(QApplication::doubleClickInterval());
+    connect(&m_trayMenuDelay, &QTimer::timeout, this, guarded(*this, "mpopsys", [this] { popUpTrayMenu(); }));
+    m_restoreCheck.setSingleShot(true);
+    m_restoreCheck.setInterval(300);
+    connect(&m_restoreCheck, &QTimer::timeout, this, guarded(*this, "Restore", [this] { ensureRestored(); }));
+    // The tray icon's own widget drops a right double click; the second press is read here.
+    qApp->installEventFilter(new TrayRightDoubleClick(
+        guarded(*this, "trayIcon", [this] { handleTrayActivation(QSystemTrayIcon::Context); }), this));
     updateCommandStates();
 }
 
@@ -265,13 +275,12 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
                 speak("Bismilla");
             } catch (const std::exception&) {
             }
-            if (isVisible()) {
-                raise();
-                activateWindow();
-            }
-            m_trayMenu->popup(QCursor::pos());
+            // The menu would grab the mouse and swallow the second click of a right double
+            // click: it opens only once the double-click interval has passed without one.
+            m_trayMenuDelay.start();
             break;
         case TrayAction::HideWindows:
+            m_trayMenuDelay.stop();
             m_trayMenu->hide();
             hideFormWindow(this);
             m_clockWindow->hide();
@@ -281,6 +290,14 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
         }
     } catch (const std::exception&) {
     }
+}
+
+void MainWindow::popUpTrayMenu() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    m_trayMenu->popup(QCursor::pos());
 }
 
 void MainWindow::Restore() {
@@ -297,22 +314,41 @@ void MainWindow::Restore() {
     m_clockWindow->moveTo(QPoint(qRound(1.3 * width()), qRound(0.4 * height())));
     m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(true);
     m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(false);
+    // A window manager that still works through an older iconify request may minimise the
+    // window again just after it was mapped; Restore always ends with the window shown.
+    m_restoreCheck.start();
 }
 
+void MainWindow::ensureRestored() {
+    if (!m_actions.value(QStringLiteral("mpopsysminimize"))->isEnabled() && !isVisible())
+        return; // minimised again by the user since
+    if (!isMinimized() && isVisible())
+        return;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Hidden first, then marked minimised: a hidden window's state change stays inside the program,
+// while a shown one's goes to the window manager as an iconify request, which it may carry out
+// after the next Restore has mapped the window again.
 void MainWindow::minimiseToTray() {
-    setWindowState(windowState() | Qt::WindowMinimized);
-    m_clockWindow->setMinimised();
+    m_restoreCheck.stop();
     hideFormWindow(this);
     m_clockWindow->hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
 }
 
 void MainWindow::minimiseFromPopup() {
-    setWindowState(windowState() | Qt::WindowMinimized);
-    m_clockWindow->setMinimised();
+    m_restoreCheck.stop();
     m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
     m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
     hideFormWindow(this);
     m_clockWindow->hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
 }
 
 void MainWindow::startMinimised() {

@@ -27,10 +27,12 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 
 namespace nuvar {
 
+class CaptionBand;
 class LineShape;
 class PictureBox;
 class StatusPanel;
@@ -129,6 +131,8 @@ private:
     void updateStatusClock();
     void updateCommandStates();
     void runTickStep(const std::function<void()>& step);
+    void popUpTrayMenu();
+    void ensureRestored();
     void speak(const std::string& text);
 
     // Menu commands.
@@ -173,12 +177,16 @@ private:
 
     QTimer m_timer;
     QTimer m_statusClock;
+    QTimer m_trayMenuDelay;
+    QTimer m_restoreCheck;
     int m_iconFrame = 0;
     bool m_firstShowDone = false;
     bool m_timerBoxOpen = false;
     TrayClickReader m_trayClicks;
 
     QWidget* m_client = nullptr;
+    CaptionBand* m_caption = nullptr;
+    QMenuBar* m_menuBar = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_lblLoc = nullptr;
     std::array<QLabel*, 12> m_lblWaqt{};

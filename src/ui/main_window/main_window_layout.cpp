@@ -4,17 +4,20 @@
 // toolbar, status panels and the tray icon. What they do lives in main_window.cpp.
 
 #include "ui/common/action_guard.h"
+#include "ui/common/caption_band.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace nuvar {
 
@@ -137,7 +140,31 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
 }
 
 void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
+    // The caption band above the menu bar, inside the outline as a title bar would be; it and
+    // the window's bare surface are the handles by which the window is dragged.
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("captionAndMenus"));
+    auto* stack = new QVBoxLayout(top);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    m_caption = new CaptionBand(windowTitle(), top);
+    stack->addWidget(m_caption);
+    m_menuBar = new QMenuBar(top);
+    // Menus read in the system's small menu font, not in the window's bold display font, and
+    // sit close together: the outline leaves them the band between its left edge and its bite.
+    m_menuBar->setFont(designFont(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        8.25, false));
+    m_menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 2px; }"));
+    stack->addWidget(m_menuBar);
+    setMenuWidget(top);
+    auto* dragger = new WindowDragger(this);
+    dragger->addHandle(m_caption);
+    dragger->addHandle(m_client);
+    connect(m_caption, &CaptionBand::doubleClicked, this,
+            guarded(*this, "captionBand", [this] { minimiseToTray(); }));
+
+    QMenuBar* bar = m_menuBar;
     auto addMenu = [this, bar](const char* name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
