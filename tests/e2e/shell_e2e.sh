@@ -93,7 +93,14 @@ wx=$X wy=$Y ww=$WIDTH
 xdotool mousemove $((wx + 300)) $((wy + 190)) click 1
 sleep 0.5
 for key in l v t h; do
-    xdotool key --window "$window" "alt+$key"
+    if [ "$key" = l ]; then
+        # "Location" has no mnemonic: from the View menu one step to the left.
+        xdotool key --window "$window" alt+v
+        sleep 0.5
+        xdotool key Left
+    else
+        xdotool key --window "$window" "alt+$key"
+    fi
     session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
     read -r mx my <<<"$(popup_geometry "$first")"
     import -window root "$artifacts/shell_menu_$key.png"
