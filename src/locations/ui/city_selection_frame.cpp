@@ -30,10 +30,7 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
                                        QWidget* parent)
     : QGroupBox(QString::fromLatin1(kSelectionFrameCaption), parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("Frame1"));
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    const auto place = setTwipsGeometry;
     for (std::size_t i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));

@@ -36,15 +36,8 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     // The dialog font the layout was drawn for; its captions fit their labels in it.
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    setFont(font);
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    setFont(designFont(sansSerifFamilies(), 8.25, false));
+    const auto place = setTwipsGeometry;
 
     m_frame = new CitySelectionFrame(kSelectDialogLayout, m_services.lists, this);
     place(m_frame, 120, 120, 4455, 2895);

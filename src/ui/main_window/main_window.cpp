@@ -224,7 +224,10 @@ void MainWindow::refreshWaqt() {
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
         const std::string cr(1, '\r');
-        const std::string text = "Location: " + city.city + cr + city.Region + ", " + city.country + cr +
+        // A long region would wrap over the time table: its line is cut to the label's width.
+        const QString regionLine = m_lblLoc->fontMetrics().elidedText(
+            QString::fromStdString(city.Region + ", " + city.country), Qt::ElideRight, m_lblLoc->width());
+        const std::string text = "Location: " + city.city + cr + regionLine.toStdString() + cr +
                                  "Latitude: " + formatGeneral(city.Latitude) + cr +
                                  " Longitude: " + formatGeneral(city.Longitude) + cr + "Hijri Date: " +
                                  getHijriDate(presentMoment(), m_state.hijriMonthNames, *this);
@@ -370,16 +373,8 @@ void MainWindow::handleResize() {
     shapeWindow(this);
     if (isMinimized())
         return;
-    centreOnScreen();
+    centreOnScreen(this);
     m_clockWindow->show();
-}
-
-void MainWindow::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -417,6 +412,14 @@ QWidget* MainWindow::createWindow(SecondaryWindow kind) {
     if (!open)
         open = factory(this);
     return open;
+}
+
+bool MainWindow::canOpen(SecondaryWindow kind) const {
+    return m_factories.contains(static_cast<int>(kind));
+}
+
+void MainWindow::showLocationText(const QString& text) {
+    m_lblLoc->setText(text);
 }
 
 void MainWindow::openWindow(SecondaryWindow kind) {
@@ -463,16 +466,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-static void place(const MainWindowServices& services, QWidget* relativeTo, QWidget* window) {
-    if (services.placeWindow)
-        services.placeWindow(relativeTo, window);
-}
-
 void MainWindow::locationsNew() {
     QWidget* window = createWindow(SecondaryWindow::NewLocation);
     if (!window)
         return;
-    place(m_services, this, window);
+    placeWindow(this, window);
     window->show();
     m_timer.stop();
     restartTimerWhenClosed(window);
@@ -483,7 +481,7 @@ void MainWindow::locationsOpen() {
     if (!window)
         return;
     window->show();
-    place(m_services, this, window);
+    placeWindow(this, window);
     m_timer.stop();
     restartTimerWhenClosed(window);
 }
@@ -496,7 +494,7 @@ void MainWindow::locationsSelect() {
     QWidget* window = createWindow(SecondaryWindow::CitySelection);
     if (!window)
         return;
-    place(m_services, nullptr, window);
+    placeWindow(nullptr, window);
     window->show();
     m_timer.stop();
     restartTimerWhenClosed(window);
@@ -506,7 +504,7 @@ void MainWindow::locationsEdit() {
     QWidget* window = createWindow(SecondaryWindow::EditCity);
     if (!window)
         return;
-    place(m_services, this, window);
+    placeWindow(this, window);
     window->show();
 }
 
@@ -514,7 +512,7 @@ void MainWindow::reports() {
     QWidget* window = createWindow(SecondaryWindow::Report);
     if (!window)
         return;
-    place(m_services, nullptr, window);
+    placeWindow(nullptr, window);
     window->show();
     restartTimerWhenClosed(window);
 }
@@ -541,7 +539,7 @@ void MainWindow::sounds() {
     QWidget* window = createWindow(SecondaryWindow::Settings);
     if (!window)
         return;
-    place(m_services, this, window);
+    placeWindow(this, window);
     window->raise();
     window->show();
 }
@@ -550,7 +548,7 @@ void MainWindow::popupOptions() {
     QWidget* window = createWindow(SecondaryWindow::Settings);
     if (!window)
         return;
-    place(m_services, nullptr, window);
+    placeWindow(nullptr, window);
     window->show();
 }
 
@@ -589,7 +587,7 @@ void MainWindow::toolsMoonPhase() {
     QWidget* window = createWindow(SecondaryWindow::Moon);
     if (!window)
         return;
-    place(m_services, nullptr, window);
+    placeWindow(nullptr, window);
     window->show();
     window->raise();
 }
@@ -598,7 +596,7 @@ void MainWindow::popupLunar() {
     QWidget* window = createWindow(SecondaryWindow::Moon);
     if (!window)
         return;
-    place(m_services, nullptr, window);
+    placeWindow(nullptr, window);
     window->show();
 }
 

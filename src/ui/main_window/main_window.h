@@ -48,8 +48,6 @@ struct MainWindowServices {
     std::function<void()> uninstall;
     // Writes the start-up command for the start-minimised item: given whether it is checked now.
     std::function<void(bool checked)> registerStartMinimised;
-    // Places a window relative to the main window, or to the whole screen when relativeTo is null.
-    std::function<void(QWidget* relativeTo, QWidget* window)> placeWindow;
     QString programFolder; // where the help page lies
     QString webAddress;    // the maker's page; empty: no such item
 };
@@ -86,6 +84,10 @@ public:
     void setWindowFactory(SecondaryWindow kind, WindowFactory factory);
     // Opens a secondary window as its menu command does (nothing when no factory is set).
     void openWindow(SecondaryWindow kind);
+    // Whether a window is registered, so that its commands are enabled.
+    bool canOpen(SecondaryWindow kind) const;
+    // The location label's text, for windows that report their progress there.
+    void showLocationText(const QString& text);
 
     // One tick of the cycle, and its first part: the time table, the location and the countdown.
     void tick();
@@ -123,9 +125,7 @@ private:
     void buildStatusBar();
     void buildTrayIcon();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)());
-    void placeControl(QWidget* control, int left, int top, int width, int height);
     void handleResize();
-    void centreOnScreen();
     void onPanelClicked(StatusPanel* panel);
     void onToolbarButton(const QString& key);
     void updateStatusClock();

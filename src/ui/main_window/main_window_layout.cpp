@@ -42,14 +42,6 @@ const QColor kQiblaLine(0, 128, 0);
 
 const QString kDesignedPanelText = QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid");
 
-QFont designFont(const QStringList& families, double points, bool bold) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -77,10 +69,9 @@ void MainWindow::buildWindow() {
     m_lblLoc->setWordWrap(true);
     m_lblLoc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(m_lblLoc, kLocationText);
-    placeControl(m_lblLoc, 840, 600, 3255, 1815);
+    setTwipsGeometry(m_lblLoc, 840, 600, 3255, 1815);
 
-    const QFont waqtFont =
-        designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 10.5, true);
+    const QFont waqtFont = designFont(arialFamilies(), 10.5, true);
     for (int i = 0; i < 12; ++i) {
         auto* label = new QLabel(QStringLiteral("Waqt"), m_client);
         label->setObjectName(QStringLiteral("lblWaqt%1").arg(i));
@@ -90,44 +81,37 @@ void MainWindow::buildWindow() {
         label->setWordWrap(true);
         label->setFont(waqtFont);
         setTextColor(label, kWaqtText);
-        placeControl(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
-                     kWaqtHeight);
+        setTwipsGeometry(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
+                         kWaqtHeight);
         m_lblWaqt[static_cast<std::size_t>(i)] = label;
     }
 
-    const QFont smallFont = designFont(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        8.25, false);
+    const QFont smallFont = designFont(sansSerifFamilies(), 8.25, false);
     m_lblNextNuvar = new QLabel(m_client);
     m_lblNextNuvar->setObjectName(QStringLiteral("lblNextNuvar"));
     m_lblNextNuvar->setAlignment(Qt::AlignCenter);
     m_lblNextNuvar->setWordWrap(true);
     m_lblNextNuvar->setFont(smallFont);
     setTextColor(m_lblNextNuvar, kCountdownText);
-    placeControl(m_lblNextNuvar, 1080, 3240, 4215, 375);
+    setTwipsGeometry(m_lblNextNuvar, 1080, 3240, 4215, 375);
 
     m_lblQibla = new QLabel(m_client);
     m_lblQibla->setObjectName(QStringLiteral("lblQibla"));
     m_lblQibla->setAlignment(Qt::AlignCenter);
     m_lblQibla->setWordWrap(true);
     m_lblQibla->setFont(smallFont);
-    placeControl(m_lblQibla, 120, 3600, 6135, 375);
+    setTwipsGeometry(m_lblQibla, 120, 3600, 6135, 375);
 
     m_image1 = new PictureBox(QStringLiteral(":/nuvar/compass.svg"), m_client);
     m_image1->setObjectName(QStringLiteral("Image1"));
-    placeControl(m_image1, static_cast<int>(kCompassTwips.left), static_cast<int>(kCompassTwips.top),
-                 static_cast<int>(kCompassTwips.width), static_cast<int>(kCompassTwips.height));
+    setTwipsGeometry(m_image1, static_cast<int>(kCompassTwips.left), static_cast<int>(kCompassTwips.top),
+                     static_cast<int>(kCompassTwips.width), static_cast<int>(kCompassTwips.height));
 
     m_line1 = new LineShape(kQiblaLine, 5, m_client);
     m_line1->setObjectName(QStringLiteral("Line1"));
     m_line1->setEnds(QLineF(3240, 4560, 3720, 3960));
     m_line1->setGeometry(0, 0, width(), height());
     m_line1->raise();
-}
-
-void MainWindow::placeControl(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                         twipsToPixels(this, height));
 }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -152,9 +136,7 @@ void MainWindow::buildMenus() {
     m_menuBar = new QMenuBar(top);
     // Menus read in the system's small menu font, not in the window's bold display font, and
     // sit close together: the outline leaves them the band between its left edge and its bite.
-    m_menuBar->setFont(designFont(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        8.25, false));
+    m_menuBar->setFont(designFont(sansSerifFamilies(), 8.25, false));
     m_menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 2px; }"));
     stack->addWidget(m_menuBar);
     setMenuWidget(top);

@@ -4,11 +4,15 @@
 #include "ui/common/window_helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <new>
@@ -20,6 +24,23 @@ class CommonTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A box without an owner on the screen stands in the middle of the screen.
+    void ownerlessMessageBoxIsCentred() {
+        MessageBox::setNextAnswer(QMessageBox::NoButton);
+        QPoint centre;
+        QTimer::singleShot(50, [&centre] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                centre = box->geometry().center();
+                box->accept();
+            }
+        });
+        MessageBox::information(nullptr, QStringLiteral("nuvar"),
+                                QStringLiteral("Select a City from database"));
+        const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY2((centre - screen).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
     void actionGuardReportsAndSwallows() {
         RecordingFailureSink sink;
         QVERIFY(runAction(sink, "mnuOk", [] {}));

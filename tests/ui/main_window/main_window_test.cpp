@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -444,6 +446,51 @@ private slots:
         startMinimised->trigger();
         QCOMPARE(f.startMinimisedCalls, (QList<bool>{false, true}));
         QVERIFY(!startMinimised->isChecked());
+    }
+
+    // A long region keeps the label in its box: the region line is cut, not wrapped.
+    void longRegionLineIsElided() {
+        Fixture f;
+        f.state.currentCity.city = "Bongao";
+        f.state.currentCity.Region = "Autonomous Region in Muslim Mindanao";
+        f.state.currentCity.country = "Philippines";
+        QLabel* location = f.label(QStringLiteral("lblLoc"));
+        const QRect box = location->geometry();
+        f.window->refreshWaqt();
+        const QStringList lines = location->text().split(u'\n');
+        QCOMPARE(lines.at(0), QStringLiteral("Location: Bongao"));
+        QVERIFY2(lines.at(1).endsWith(QChar(0x2026)), qPrintable(lines.at(1)));
+        QVERIFY(location->fontMetrics().horizontalAdvance(lines.at(1)) <= location->width());
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("Latitude: ")));
+        QCOMPARE(location->geometry(), box);
+        QVERIFY(location->heightForWidth(location->width()) <= location->height());
+    }
+
+    // The caption band stands at the top, above the menus; dragging it moves the window and a
+    // double click on it minimises as on the surface.
+    void captionBandMovesAndMinimises() {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* band = f.window->findChild<QWidget*>(QStringLiteral("captionBand"));
+        QVERIFY(band);
+        QCOMPARE(band->mapTo(f.window.get(), QPoint(0, 0)).y(), 0);
+        QVERIFY(f.window->findChild<QMenuBar*>()->mapTo(f.window.get(), QPoint(0, 0)).y() >= band->height());
+        const QPoint before = f.window->pos();
+        const QPoint grip(band->width() / 2, band->height() / 2);
+        const QPoint pressedAt = band->mapToGlobal(grip);
+        QTest::mousePress(band, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 5; ++step) {
+            const QPoint global = pressedAt + QPoint(8 * step, 5 * step);
+            QMouseEvent move(QEvent::MouseMove, QPointF(band->mapFromGlobal(global)), QPointF(global),
+                             Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(band, &move);
+        }
+        QTest::mouseRelease(band, Qt::LeftButton, {}, band->mapFromGlobal(pressedAt + QPoint(40, 25)));
+        QCOMPARE(f.window->pos(), before + QPoint(40, 25));
+        QTest::mouseDClick(band, Qt::LeftButton, {}, grip);
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.window->isMinimized());
     }
 
     // A failing seam behind each kind of user action: the failure lands in panel 1 and the
