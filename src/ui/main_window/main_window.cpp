@@ -55,6 +55,53 @@ template <class Hook> const Hook& required(const Hook& hook) {
     return hook;
 }
 
+// The secondary-window commands side by side: which window, how it is shown (modal, owner,
+// placement, brought to the front) and what it does to the main cycle. The first row of each
+// window is the one that openWindow runs.
+enum class Placement { AsItIs, ByMainWindow, OnScreen, ByMainWindowAfterShow };
+enum class Modality { Modeless, ModalOwned, ModalUnowned };
+struct WindowCommand {
+    const char* control;
+    SecondaryWindow window;
+    Modality modality;
+    Placement placement;
+    bool raise;
+    bool stopsCycle;           // the main timer stops while the window is open
+    bool restartsCycleOnClose; // its unload starts the main timer again
+};
+
+using W = SecondaryWindow;
+using M = Modality;
+using P = Placement;
+constexpr WindowCommand kWindowCommands[] = {
+    {"mnuLocationsNew", W::NewLocation, M::Modeless, P::ByMainWindow, false, true, true},
+    {"mnuLocationsOpen", W::LocationsGrid, M::Modeless, P::ByMainWindowAfterShow, false, true, true},
+    {"mnuLocationsselect", W::CitySelection, M::Modeless, P::OnScreen, false, true, true},
+    {"Toolbar1_three", W::CitySelection, M::Modeless, P::OnScreen, false, true, true},
+    {"mnuLocationsEdit", W::EditCity, M::Modeless, P::ByMainWindow, false, false, false},
+    {"Toolbar1_four", W::EditCity, M::Modeless, P::ByMainWindow, false, false, false},
+    {"mnureports", W::Report, M::Modeless, P::OnScreen, false, false, true},
+    {"Toolbar1_five", W::Report, M::Modeless, P::OnScreen, false, false, true},
+    {"mnuViewOptions", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
+    {"mnuToolsOptions", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
+    {"Toolbar1_one", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
+    {"mnusounds", W::Settings, M::Modeless, P::ByMainWindow, true, false, false},
+    {"mpopsysoptions", W::Settings, M::Modeless, P::OnScreen, false, false, false},
+    {"mnutoolsmoonphase", W::Moon, M::Modeless, P::OnScreen, true, false, false},
+    {"msyslunar", W::Moon, M::Modeless, P::OnScreen, false, false, false},
+    {"Toolbar1_moon", W::Moon, M::ModalUnowned, P::AsItIs, false, false, false},
+    {"mnuHelpAbout", W::About, M::Modeless, P::AsItIs, false, false, false},
+    {"mpopabout", W::About, M::ModalOwned, P::AsItIs, false, false, false},
+    {"Toolbar1_nine", W::About, M::ModalUnowned, P::AsItIs, false, false, false},
+};
+
+const WindowCommand* commandFor(std::string_view control) {
+    for (const WindowCommand& command : kWindowCommands)
+        if (control == command.control)
+            return &command;
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent)
@@ -101,26 +148,12 @@ void MainWindow::setWindowFactory(SecondaryWindow kind, WindowFactory factory) {
 }
 
 void MainWindow::updateCommandStates() {
-    const auto has = [this](SecondaryWindow kind) { return m_factories.contains(static_cast<int>(kind)); };
     const auto enable = [this](const char* name, bool on) {
         if (QAction* action = m_actions.value(QString::fromLatin1(name)))
             action->setEnabled(on);
     };
-    enable("mnuLocationsNew", has(SecondaryWindow::NewLocation));
-    enable("mnuLocationsOpen", has(SecondaryWindow::LocationsGrid));
-    enable("mnuLocationsselect", has(SecondaryWindow::CitySelection));
-    enable("Toolbar1_three", has(SecondaryWindow::CitySelection));
-    enable("mnuLocationsEdit", has(SecondaryWindow::EditCity));
-    enable("Toolbar1_four", has(SecondaryWindow::EditCity));
-    enable("mnureports", has(SecondaryWindow::Report));
-    enable("Toolbar1_five", has(SecondaryWindow::Report));
-    for (const char* name :
-         {"mnuViewOptions", "mnuToolsOptions", "mnusounds", "mpopsysoptions", "Toolbar1_one"})
-        enable(name, has(SecondaryWindow::Settings));
-    for (const char* name : {"mnutoolsmoonphase", "msyslunar", "Toolbar1_moon"})
-        enable(name, has(SecondaryWindow::Moon));
-    for (const char* name : {"mnuHelpAbout", "mpopabout", "Toolbar1_nine"})
-        enable(name, has(SecondaryWindow::About));
+    for (const WindowCommand& command : kWindowCommands)
+        enable(command.control, canOpen(command.window));
     enable("mnuViewWebBrowser", !m_services.webAddress.isEmpty());
     enable("Toolbar1_two", !m_services.webAddress.isEmpty());
     enable("mnuuninstall", bool(m_services.uninstall));
@@ -423,32 +456,51 @@ void MainWindow::showLocationText(const QString& text) {
 }
 
 void MainWindow::openWindow(SecondaryWindow kind) {
-    switch (kind) {
-    case SecondaryWindow::NewLocation:
-        locationsNew();
-        break;
-    case SecondaryWindow::LocationsGrid:
-        locationsOpen();
-        break;
-    case SecondaryWindow::CitySelection:
-        locationsSelect();
-        break;
-    case SecondaryWindow::EditCity:
-        locationsEdit();
-        break;
-    case SecondaryWindow::Report:
-        reports();
-        break;
-    case SecondaryWindow::Settings:
-        viewOptionsModal();
-        break;
-    case SecondaryWindow::Moon:
-        toolsMoonPhase();
-        break;
-    case SecondaryWindow::About:
-        helpAbout();
-        break;
+    for (const WindowCommand& command : kWindowCommands) {
+        if (command.window == kind) {
+            runWindowCommand(command.control);
+            return;
+        }
     }
+}
+
+void MainWindow::runWindowCommand(std::string_view control) {
+    const WindowCommand* command = commandFor(control);
+    if (!command || !canOpen(command->window))
+        return;
+    if (command->window == SecondaryWindow::CitySelection) {
+        m_lblLoc->setText(kSelectLoadingText);
+        m_lblLoc->repaint();
+    }
+    QWidget* window = createWindow(command->window);
+    if (!window)
+        return;
+    if (command->modality != Modality::Modeless) {
+        if (command->modality == Modality::ModalUnowned && window->parentWidget() == this)
+            window->setParent(nullptr, window->windowFlags());
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->exec();
+            return;
+        }
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        return;
+    }
+    if (command->placement == Placement::ByMainWindow)
+        placeWindow(this, window);
+    else if (command->placement == Placement::OnScreen)
+        placeWindow(nullptr, window);
+    if (command->raise && command->window == SecondaryWindow::Settings)
+        window->raise();
+    window->show();
+    if (command->placement == Placement::ByMainWindowAfterShow)
+        placeWindow(this, window);
+    if (command->raise && command->window != SecondaryWindow::Settings)
+        window->raise();
+    if (command->stopsCycle)
+        m_timer.stop();
+    if (command->restartsCycleOnClose)
+        restartTimerWhenClosed(window);
 }
 
 void MainWindow::restartTimerWhenClosed(QWidget* window) {
@@ -464,92 +516,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         m_timer.start();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::locationsNew() {
-    QWidget* window = createWindow(SecondaryWindow::NewLocation);
-    if (!window)
-        return;
-    placeWindow(this, window);
-    window->show();
-    m_timer.stop();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::locationsOpen() {
-    QWidget* window = createWindow(SecondaryWindow::LocationsGrid);
-    if (!window)
-        return;
-    window->show();
-    placeWindow(this, window);
-    m_timer.stop();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::locationsSelect() {
-    if (!m_factories.contains(static_cast<int>(SecondaryWindow::CitySelection)))
-        return;
-    m_lblLoc->setText(kSelectLoadingText);
-    m_lblLoc->repaint();
-    QWidget* window = createWindow(SecondaryWindow::CitySelection);
-    if (!window)
-        return;
-    placeWindow(nullptr, window);
-    window->show();
-    m_timer.stop();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::locationsEdit() {
-    QWidget* window = createWindow(SecondaryWindow::EditCity);
-    if (!window)
-        return;
-    placeWindow(this, window);
-    window->show();
-}
-
-void MainWindow::reports() {
-    QWidget* window = createWindow(SecondaryWindow::Report);
-    if (!window)
-        return;
-    placeWindow(nullptr, window);
-    window->show();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::showModal(SecondaryWindow kind, QWidget* owner) {
-    QWidget* window = createWindow(kind);
-    if (!window)
-        return;
-    if (owner != this && window->parentWidget() == this)
-        window->setParent(nullptr, window->windowFlags());
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
-        dialog->exec();
-        return;
-    }
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-}
-
-void MainWindow::viewOptionsModal() {
-    showModal(SecondaryWindow::Settings, this);
-}
-
-void MainWindow::sounds() {
-    QWidget* window = createWindow(SecondaryWindow::Settings);
-    if (!window)
-        return;
-    placeWindow(this, window);
-    window->raise();
-    window->show();
-}
-
-void MainWindow::popupOptions() {
-    QWidget* window = createWindow(SecondaryWindow::Settings);
-    if (!window)
-        return;
-    placeWindow(nullptr, window);
-    window->show();
 }
 
 void MainWindow::viewToolbar() {
@@ -583,34 +549,8 @@ void MainWindow::uninstallCommand() {
     MessageBox::information(this, windowTitle(), kUninstalledText);
 }
 
-void MainWindow::toolsMoonPhase() {
-    QWidget* window = createWindow(SecondaryWindow::Moon);
-    if (!window)
-        return;
-    placeWindow(nullptr, window);
-    window->show();
-    window->raise();
-}
-
-void MainWindow::popupLunar() {
-    QWidget* window = createWindow(SecondaryWindow::Moon);
-    if (!window)
-        return;
-    placeWindow(nullptr, window);
-    window->show();
-}
-
 void MainWindow::helpContents() {
     openDocument(QStringLiteral("nuvarhelp.html"), m_services.programFolder);
-}
-
-void MainWindow::helpAbout() {
-    if (QWidget* window = createWindow(SecondaryWindow::About))
-        window->show();
-}
-
-void MainWindow::popupAbout() {
-    showModal(SecondaryWindow::About, this);
 }
 
 void MainWindow::popupStopSound() {
@@ -628,23 +568,6 @@ void MainWindow::popupStartMinimised() {
 
 void MainWindow::popupRestore() {
     Restore();
-}
-
-void MainWindow::onToolbarButton(const QString& key) {
-    if (key == QLatin1String("one"))
-        viewOptionsModal();
-    else if (key == QLatin1String("two"))
-        viewWebBrowser();
-    else if (key == QLatin1String("three"))
-        locationsSelect();
-    else if (key == QLatin1String("four"))
-        locationsEdit();
-    else if (key == QLatin1String("five"))
-        reports();
-    else if (key == QLatin1String("moon"))
-        showModal(SecondaryWindow::Moon, nullptr);
-    else if (key == QLatin1String("nine"))
-        showModal(SecondaryWindow::About, nullptr);
 }
 
 } // namespace nuvar

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QLabel;
@@ -127,7 +128,6 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)());
     void handleResize();
     void onPanelClicked(StatusPanel* panel);
-    void onToolbarButton(const QString& key);
     void updateStatusClock();
     void updateCommandStates();
     void runTickStep(const std::function<void()>& step);
@@ -138,31 +138,20 @@ private:
     // Menu commands.
     void exitAtOnce();
     void fileExit();
-    void locationsNew();
-    void locationsOpen();
-    void locationsSelect();
-    void locationsEdit();
-    void reports();
     void viewToolbar();
     void viewStatusBar();
     void viewRefresh();
-    void viewOptionsModal();
-    void sounds();
-    void popupOptions();
     void viewWebBrowser();
     void viewTop();
     void uninstallCommand();
-    void toolsMoonPhase();
-    void popupLunar();
     void helpContents();
-    void helpAbout();
-    void popupAbout();
     void popupStopSound();
     void popupStartMinimised();
     void popupRestore();
 
     QWidget* createWindow(SecondaryWindow kind);
-    void showModal(SecondaryWindow kind, QWidget* owner);
+    // A row of the window-command table (main_window.cpp), by the control that runs it.
+    void runWindowCommand(std::string_view control);
     void restartTimerWhenClosed(QWidget* window);
 
     std::string nextPrayerText();

@@ -118,7 +118,11 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
                              void (MainWindow::*slot)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, guarded(*this, name, [this, slot] { (this->*slot)(); }));
+    if (slot)
+        connect(action, &QAction::triggered, this, guarded(*this, name, [this, slot] { (this->*slot)(); }));
+    else // a window command
+        connect(action, &QAction::triggered, this,
+                guarded(*this, name, [this, name] { runWindowCommand(name); }));
     m_actions.insert(action->objectName(), action);
     return action;
 }
@@ -159,16 +163,13 @@ void MainWindow::buildMenus() {
     addItem(program, "mnuexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
 
     QMenu* locations = addMenu("mnuLocations", QStringLiteral("Location"));
-    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"),
-            &MainWindow::locationsNew)
+    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), &MainWindow::locationsOpen)
+    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"),
-            &MainWindow::locationsSelect)
+    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"),
-            &MainWindow::locationsEdit)
+    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     locations->addSeparator();
     addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
@@ -178,8 +179,8 @@ void MainWindow::buildMenus() {
     addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar)->setCheckable(true);
     view->addSeparator();
     addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
-    addItem(view, "mnuViewOptions", QStringLiteral("1023"), &MainWindow::viewOptionsModal);
-    addItem(view, "mnureports", QStringLiteral("Reports"), &MainWindow::reports);
+    addItem(view, "mnuViewOptions", QStringLiteral("1023"), nullptr);
+    addItem(view, "mnureports", QStringLiteral("Reports"), nullptr);
     addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
     view->addSeparator();
     addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
@@ -188,33 +189,33 @@ void MainWindow::buildMenus() {
     m_actions.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
 
     QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
-    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), &MainWindow::viewOptionsModal);
+    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), nullptr);
     addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
-    addItem(tools, "mnusounds", QStringLiteral("Sounds"), &MainWindow::sounds);
+    addItem(tools, "mnusounds", QStringLiteral("Sounds"), nullptr);
     tools->addSeparator();
-    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), &MainWindow::toolsMoonPhase);
+    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), nullptr);
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("1027"));
     addItem(help, "mnuHelpContents", QStringLiteral("1028"), &MainWindow::helpContents);
     addItem(help, "mnuHelpSearchForHelpOn", QStringLiteral("1029"), &MainWindow::helpContents);
     help->addSeparator();
-    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), &MainWindow::helpAbout);
+    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), nullptr);
 
     // The tray's menu belongs to the window but never shows in its menu bar.
     m_trayMenu = new QMenu(QStringLiteral("&SysTray"), this);
     m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
-    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), &MainWindow::popupOptions);
+    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), nullptr);
     addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
     addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
             &MainWindow::popupStartMinimised)
         ->setCheckable(true);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), &MainWindow::popupLunar);
+    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), nullptr);
     m_trayMenu->addSeparator();
     addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
     addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), &MainWindow::popupAbout);
+    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), nullptr);
     m_trayMenu->addSeparator();
     addItem(m_trayMenu, "mpopsysexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
 }
@@ -246,8 +247,12 @@ void MainWindow::buildToolBar() {
         action->setObjectName(QStringLiteral("Toolbar1_") + key);
         action->setProperty("key", key);
         action->setToolTip(QString::fromLatin1(button.tip));
-        connect(action, &QAction::triggered, this,
-                guarded(*this, action->objectName().toStdString(), [this, key] { onToolbarButton(key); }));
+        const std::string control = action->objectName().toStdString();
+        if (key == QLatin1String("two"))
+            connect(action, &QAction::triggered, this, guarded(*this, control, [this] { viewWebBrowser(); }));
+        else
+            connect(action, &QAction::triggered, this,
+                    guarded(*this, control, [this, control] { runWindowCommand(control); }));
         m_actions.insert(action->objectName(), action);
     }
 }
