@@ -348,15 +348,15 @@ void MainWindow::Restore() {
     m_clockWindow->show();
     m_clockWindow->setNormal();
     m_clockWindow->moveTo(QPoint(qRound(1.3 * width()), qRound(0.4 * height())));
-    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(true);
-    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(false);
+    m_popupMinimise->setEnabled(true);
+    m_popupRestore->setEnabled(false);
     // A window manager that still works through an older iconify request may minimise the
     // window again just after it was mapped; Restore always ends with the window shown.
     m_restoreCheck.start();
 }
 
 void MainWindow::ensureRestored() {
-    if (!m_actions.value(QStringLiteral("mpopsysminimize"))->isEnabled() && !isVisible())
+    if (!m_popupMinimise->isEnabled() && !isVisible())
         return; // minimised again by the user since
     if (!isMinimized() && isVisible())
         return;
@@ -379,8 +379,8 @@ void MainWindow::minimiseToTray() {
 
 void MainWindow::minimiseFromPopup() {
     m_restoreCheck.stop();
-    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
-    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
+    m_popupMinimise->setEnabled(false);
+    m_popupRestore->setEnabled(true);
     hideFormWindow(this);
     m_clockWindow->hide();
     setWindowState(windowState() | Qt::WindowMinimized);
@@ -390,8 +390,8 @@ void MainWindow::minimiseFromPopup() {
 void MainWindow::startMinimised() {
     setWindowState(windowState() | Qt::WindowMinimized);
     m_clockWindow->setMinimised();
-    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
-    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
+    m_popupMinimise->setEnabled(false);
+    m_popupRestore->setEnabled(true);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -519,11 +519,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::viewToolbar() {
-    m_toolBar->setVisible(m_actions.value(QStringLiteral("mnuViewToolbar"))->isChecked());
+    m_toolBar->setVisible(m_viewToolbar->isChecked());
 }
 
 void MainWindow::viewStatusBar() {
-    statusBar()->setVisible(m_actions.value(QStringLiteral("mnuViewStatusBar"))->isChecked());
+    statusBar()->setVisible(m_viewStatusBar->isChecked());
 }
 
 void MainWindow::viewRefresh() {
@@ -537,7 +537,7 @@ void MainWindow::viewWebBrowser() {
 
 void MainWindow::viewTop() {
     // QAction flips its check mark before this runs: the new mark is the wanted band.
-    const bool on = m_actions.value(QStringLiteral("mnuviewtop"))->isChecked();
+    const bool on = m_viewTop->isChecked();
     setAlwaysOnTop(this, on);
     m_clockWindow->setAlwaysOnTop(on);
 }
@@ -559,7 +559,7 @@ void MainWindow::popupStopSound() {
 }
 
 void MainWindow::popupStartMinimised() {
-    QAction* item = m_actions.value(QStringLiteral("mpopsysstartminimized"));
+    QAction* item = m_popupStartMinimised;
     // The action has flipped its mark already; the handler writes from the mark it had before.
     const bool wasChecked = !item->isChecked();
     if (m_services.registerStartMinimised)

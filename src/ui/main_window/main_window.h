@@ -187,7 +187,14 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QString m_tooltip;
-    QHash<QString, QAction*> m_actions; // by control name
+    QHash<QString, QAction*> m_actions; // by control name, for the command table's enabling
+    // The items whose state the window reads or sets.
+    QAction* m_viewToolbar = nullptr;
+    QAction* m_viewStatusBar = nullptr;
+    QAction* m_viewTop = nullptr;
+    QAction* m_popupStartMinimised = nullptr;
+    QAction* m_popupRestore = nullptr;
+    QAction* m_popupMinimise = nullptr;
 };
 
 } // namespace nuvar

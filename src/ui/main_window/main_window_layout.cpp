@@ -175,8 +175,10 @@ void MainWindow::buildMenus() {
     addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
 
     QMenu* view = addMenu("mnuview", QStringLiteral("1019"));
-    addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar)->setCheckable(true);
-    addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar)->setCheckable(true);
+    m_viewToolbar = addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar);
+    m_viewToolbar->setCheckable(true);
+    m_viewStatusBar = addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar);
+    m_viewStatusBar->setCheckable(true);
     view->addSeparator();
     addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
     addItem(view, "mnuViewOptions", QStringLiteral("1023"), nullptr);
@@ -184,9 +186,10 @@ void MainWindow::buildMenus() {
     addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
     view->addSeparator();
     addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
-    addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop)->setCheckable(true);
-    m_actions.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
-    m_actions.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
+    m_viewTop = addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop);
+    m_viewTop->setCheckable(true);
+    m_viewToolbar->setChecked(true);
+    m_viewStatusBar->setChecked(true);
 
     QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
     addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), nullptr);
@@ -206,14 +209,16 @@ void MainWindow::buildMenus() {
     m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
     addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), nullptr);
     addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
-    addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
-            &MainWindow::popupStartMinimised)
-        ->setCheckable(true);
+    m_popupStartMinimised = addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
+                                    &MainWindow::popupStartMinimised);
+    m_popupStartMinimised->setCheckable(true);
     m_trayMenu->addSeparator();
     addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), nullptr);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
-    addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
+    m_popupRestore =
+        addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
+    m_popupMinimise =
+        addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
     m_trayMenu->addSeparator();
     addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), nullptr);
     m_trayMenu->addSeparator();
