@@ -1,10 +1,11 @@
+#include "app/guarded_application.h"
 #include "app/program.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    nuvar::GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nuvar"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(NUVAR_VERSION_MAJOR)

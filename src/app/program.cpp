@@ -1,11 +1,12 @@
 #include "app/program.h"
 
+#include "app/city_selection_factory.h"
 #include "app/command_line.h"
+#include "app/guarded_application.h"
 #include "app/splash_window.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
-#include "locations/ui/city_selection_factory.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
 #include "ui/about/about_box.h"
@@ -80,9 +81,13 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_alerts = std::make_unique<PrayerAlerts>(m_state, AlertServices{m_locationClock, *m_settingsSource,
                                                                      *m_player, *m_speaker, *m_messages,
                                                                      m_soundPaths, m_failures});
+    if (auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
+        application->setFailureSink(&m_failures);
 }
 
 Program::~Program() {
+    if (auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
+        application->setFailureSink(nullptr);
     // The window goes first: its cycle calls into the parts below.
     m_mainWindow.reset();
 }
@@ -100,14 +105,6 @@ void Program::createMainWindow() {
     services.loadSettings = [this] { return readSettings(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };
     services.registerStartMinimised = [this](bool checked) { m_registration.startMinimisedClicked(checked); };
-    services.placeWindow = [](QWidget* relativeTo, QWidget* window) {
-        const QScreen* screen = relativeTo ? relativeTo->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        const QRect available = screen->availableGeometry();
-        const QRect parent = relativeTo ? relativeTo->frameGeometry() : available;
-        window->move(Utility::PlaceWindow(parent, window->frameGeometry(), available).topLeft());
-    };
     services.programFolder = m_paths.programFolder();
     services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));

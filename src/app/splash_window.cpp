@@ -15,12 +15,7 @@ const QColor kFrameBackground(255, 192, 192);
 const QColor kDarkRed(128, 0, 0);
 
 QFont arial(double points, bool bold) {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return designFont(arialFamilies(), points, bold);
 }
 } // namespace
 
@@ -31,10 +26,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("nuvar is starting"));
     const int side = twipsToPixels(this, kSplashSide);
     setFixedSize(side, side);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - side) / 2, area.top() + (area.height() - side) / 2);
-    }
+    centreOnScreen(this);
 
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("fraMainFrame"));
@@ -42,13 +34,11 @@ SplashWindow::SplashWindow(QWidget* parent)
     palette.setColor(QPalette::Window, kFrameBackground);
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
-    frame->setGeometry(twipsToPixels(this, 45), twipsToPixels(this, -15), twipsToPixels(this, 7380),
-                       twipsToPixels(this, 7450));
+    setTwipsGeometry(frame, 45, -15, 7380, 7450);
 
     auto* logo = new PictureBox(QStringLiteral(":/nuvar/logo.svg"), this);
     logo->setObjectName(QStringLiteral("picLogo"));
-    logo->setGeometry(twipsToPixels(this, 960), twipsToPixels(this, 1440), twipsToPixels(this, 3015),
-                      twipsToPixels(this, 2376));
+    setTwipsGeometry(logo, 960, 1440, 3015, 2376);
 
     addLabel("lblCompanyProduct", 1800, 3960, 3000, 435)->setFont(arial(14, true));
     addLabel("lblProductName", 1800, 4440, 2190, 720)->setFont(arial(14, true));
@@ -67,8 +57,7 @@ QLabel* SplashWindow::addLabel(const char* name, int left, int top, int width, i
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kDarkRed);
     label->setPalette(palette);
-    label->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                       twipsToPixels(this, height));
+    setTwipsGeometry(label, left, top, width, height);
     return label;
 }
 

@@ -1,10 +1,14 @@
 #include "audio/speaker.h"
 
+#include <QEventLoop>
+
 namespace nuvar {
 
 namespace {
 const QString kPreferredEngine = QStringLiteral("flite");
 constexpr int kReleaseAfterMs = 5000;
+// How long shutDown waits for the engine to fall silent.
+constexpr int kShutDownWaitMs = 3000;
 } // namespace
 
 QtSpeaker::QtSpeaker(FailureSink& failures, QObject* parent) : QObject(parent), m_failures(failures) {
@@ -15,6 +19,38 @@ QtSpeaker::QtSpeaker(FailureSink& failures, QObject* parent) : QObject(parent), 
     m_releaseTimer.setSingleShot(true);
     m_releaseTimer.setInterval(kReleaseAfterMs);
     connect(&m_releaseTimer, &QTimer::timeout, this, &QtSpeaker::releaseEngine);
+}
+
+QtSpeaker::~QtSpeaker() {
+    shutDown();
+}
+
+void QtSpeaker::shutDown() {
+    m_releaseTimer.stop();
+    m_queue.clear();
+    QTextToSpeech* speech = m_speech;
+    const bool speaking = m_speaking;
+    m_speech = nullptr;
+    m_speaking = false;
+    if (!speech)
+        return;
+    speech->disconnect(this);
+    if (speaking) {
+        // The engine's worker takes say() and stop() in turn and reports back through the event
+        // loop; once it reports that it is quiet its audio stream has been let go.
+        QEventLoop quiet;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &quiet, &QEventLoop::quit);
+        connect(speech, &QTextToSpeech::stateChanged, &quiet, [&quiet](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+                quiet.quit();
+        });
+        speech->stop();
+        limit.start(kShutDownWaitMs);
+        quiet.exec();
+    }
+    delete speech;
 }
 
 QTextToSpeech* QtSpeaker::engine() {

@@ -22,6 +22,8 @@ class QtSpeaker : public QObject, public Speaker {
 public:
     // Errors that the engine raises later, while it speaks, go to `failures` in readIt's style.
     explicit QtSpeaker(FailureSink& failures, QObject* parent = nullptr);
+    // Shuts the engine down (see shutDown).
+    ~QtSpeaker() override;
 
     // "flite" when it is among the engines, else the empty name (Qt's default engine).
     static QString chooseEngine(const QStringList& availableEngines);
@@ -29,6 +31,10 @@ public:
     // Throws FailureError(NoSpeechEngine) when there is no engine to speak with.
     void say(const std::string& text) override;
     void stopSpeaking();
+    // Stops what is being said and lets the engine go while the audio back end still runs: the
+    // engine's worker deletes its audio stream on the way out, and that must not race the
+    // program's end. Safe to call more than once; say() afterwards makes a new engine.
+    void shutDown();
 
     bool hasEngine() const;
     QString engineName() const;

@@ -2,6 +2,7 @@
 
 #include "locations/store/location_store.h"
 #include "locations/ui/get_field.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -29,10 +30,7 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
                                        QWidget* parent)
     : QGroupBox(QString::fromLatin1(kSelectionFrameCaption), parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("Frame1"));
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    const auto place = setTwipsGeometry;
     for (std::size_t i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -52,9 +50,13 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
         m_boxes[i] = box;
     }
 
-    connect(countryBox(), &QComboBox::activated, this, [this] { LoadRegion(); });
-    connect(regionBox(), &QComboBox::activated, this, [this] { regionPicked(); });
-    connect(regionBox(), &QComboBox::editTextChanged, this, [this] { regionTextChanged(); });
+    FailureSink& failures = m_services.failures;
+    connect(countryBox(), &QComboBox::activated, this,
+            guarded(failures, "cmbCountry", [this] { LoadRegion(); }));
+    connect(regionBox(), &QComboBox::activated, this,
+            guarded(failures, "cmbRegion", [this] { regionPicked(); }));
+    connect(regionBox(), &QComboBox::editTextChanged, this,
+            guarded(failures, "cmbRegion", [this] { regionTextChanged(); }));
 }
 
 QString CitySelectionFrame::country() const {

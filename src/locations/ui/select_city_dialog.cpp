@@ -1,6 +1,7 @@
 #include "locations/ui/select_city_dialog.h"
 
 #include "locations/store/location_store.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -35,15 +36,8 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     // The dialog font the layout was drawn for; its captions fit their labels in it.
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    setFont(font);
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    setFont(designFont(sansSerifFamilies(), 8.25, false));
+    const auto place = setTwipsGeometry;
 
     m_frame = new CitySelectionFrame(kSelectDialogLayout, m_services.lists, this);
     place(m_frame, 120, 120, 4455, 2895);
@@ -55,8 +49,11 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     place(m_cancelButton, 4680, 600, 1215, 375);
 
-    connect(m_okButton, &QPushButton::clicked, this, &SelectCityDialog::OKButton_Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    FailureSink& failures = m_services.lists.failures;
+    connect(m_okButton, &QPushButton::clicked, this,
+            guarded(failures, "OKButton", [this] { OKButton_Click(); }));
+    connect(m_cancelButton, &QPushButton::clicked, this,
+            guarded(failures, "CancelButton", [this] { close(); }));
 }
 
 void SelectCityDialog::showEvent(QShowEvent* event) {

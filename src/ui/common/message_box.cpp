@@ -1,5 +1,7 @@
 #include "ui/common/message_box.h"
 
+#include "ui/common/window_helpers.h"
+
 namespace nuvar {
 
 namespace {
@@ -14,6 +16,11 @@ MessageBox::Button MessageBox::show(QWidget* parent, QMessageBox::Icon icon, con
         return g_nextAnswer;
     }
     QMessageBox box(icon, title, text, buttons, parent);
+    // Without an owner on the screen the window manager may put the box in a corner.
+    if (!parent || !parent->isVisible()) {
+        box.adjustSize();
+        centreOnScreen(&box);
+    }
     return static_cast<Button>(box.exec());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/common/window_helpers.h"
 
+#include "settings/utility.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +29,50 @@ double logicalDpiOf(const QWidget* widget) {
 
 int twipsToPixels(const QWidget* widget, double twips) {
     return twipsToPixels(twips, logicalDpiOf(widget));
+}
+
+void centreOnScreen(QWidget* window) {
+    if (!window)
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.left() + (area.width() - window->width()) / 2,
+                 area.top() + (area.height() - window->height()) / 2);
+}
+
+void setTwipsGeometry(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(twipsToPixels(control, left), twipsToPixels(control, top),
+                         twipsToPixels(control, width), twipsToPixels(control, height));
+}
+
+void placeWindow(QWidget* relativeTo, QWidget* window) {
+    if (!window)
+        return;
+    const QScreen* screen = relativeTo ? relativeTo->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect parent = relativeTo ? relativeTo->frameGeometry() : available;
+    window->move(Utility::PlaceWindow(parent, window->frameGeometry(), available).topLeft());
+}
+
+QFont designFont(const QStringList& families, double points, bool bold) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QStringList sansSerifFamilies() {
+    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("DejaVu Sans")};
+}
+
+QStringList arialFamilies() {
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
 QRegion ellipticOutline(int width, int height) {

@@ -4,8 +4,10 @@
 // outline with its bite, whole-window opacity, the always-on-top band, opening a document with
 // the desktop, and the conversion of design units (twips) into pixels.
 
+#include <QFont>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +23,19 @@ int twipsToPixels(double twips, double logicalDpi = kDesignDpi);
 double logicalDpiOf(const QWidget* widget);
 // twipsToPixels on the widget's screen.
 int twipsToPixels(const QWidget* widget, double twips);
+
+// Moves a window so that it stands in the middle of its screen (the primary one before it has one).
+void centreOnScreen(QWidget* window);
+// A control's geometry given in twips of its parent's design.
+void setTwipsGeometry(QWidget* control, int left, int top, int width, int height);
+// Places a window by the placement rule (Utility::PlaceWindow): centred over relativeTo, or on
+// the screen when relativeTo is null, and kept on the screen.
+void placeWindow(QWidget* relativeTo, QWidget* window);
+// A font of the design: the first family of the list that is installed, the size in points.
+QFont designFont(const QStringList& families, double points, bool bold);
+// The families that stand in for the design's fonts.
+QStringList sansSerifFamilies(); // "MS Sans Serif", the dialogs' and menus' font
+QStringList arialFamilies();     // "Arial"
 
 // The window's drawn area for an outer size of width x height pixels: the inscribed ellipse
 // minus the ellipse in the top-right 45 % of the width by 45 % of the height.

@@ -5,6 +5,7 @@
 #include "core/datetime.h"
 #include "core/numbers.h"
 #include "scheduler/next_prayer.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -53,6 +55,53 @@ template <class Hook> const Hook& required(const Hook& hook) {
     return hook;
 }
 
+// The secondary-window commands side by side: which window, how it is shown (modal, owner,
+// placement, brought to the front) and what it does to the main cycle. The first row of each
+// window is the one that openWindow runs.
+enum class Placement { AsItIs, ByMainWindow, OnScreen, ByMainWindowAfterShow };
+enum class Modality { Modeless, ModalOwned, ModalUnowned };
+struct WindowCommand {
+    const char* control;
+    SecondaryWindow window;
+    Modality modality;
+    Placement placement;
+    bool raise;
+    bool stopsCycle;           // the main timer stops while the window is open
+    bool restartsCycleOnClose; // its unload starts the main timer again
+};
+
+using W = SecondaryWindow;
+using M = Modality;
+using P = Placement;
+constexpr WindowCommand kWindowCommands[] = {
+    {"mnuLocationsNew", W::NewLocation, M::Modeless, P::ByMainWindow, false, true, true},
+    {"mnuLocationsOpen", W::LocationsGrid, M::Modeless, P::ByMainWindowAfterShow, false, true, true},
+    {"mnuLocationsselect", W::CitySelection, M::Modeless, P::OnScreen, false, true, true},
+    {"Toolbar1_three", W::CitySelection, M::Modeless, P::OnScreen, false, true, true},
+    {"mnuLocationsEdit", W::EditCity, M::Modeless, P::ByMainWindow, false, false, false},
+    {"Toolbar1_four", W::EditCity, M::Modeless, P::ByMainWindow, false, false, false},
+    {"mnureports", W::Report, M::Modeless, P::OnScreen, false, false, true},
+    {"Toolbar1_five", W::Report, M::Modeless, P::OnScreen, false, false, true},
+    {"mnuViewOptions", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
+    {"mnuToolsOptions", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
+    {"Toolbar1_one", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
+    {"mnusounds", W::Settings, M::Modeless, P::ByMainWindow, true, false, false},
+    {"mpopsysoptions", W::Settings, M::Modeless, P::OnScreen, false, false, false},
+    {"mnutoolsmoonphase", W::Moon, M::Modeless, P::OnScreen, true, false, false},
+    {"msyslunar", W::Moon, M::Modeless, P::OnScreen, false, false, false},
+    {"Toolbar1_moon", W::Moon, M::ModalUnowned, P::AsItIs, false, false, false},
+    {"mnuHelpAbout", W::About, M::Modeless, P::AsItIs, false, false, false},
+    {"mpopabout", W::About, M::ModalOwned, P::AsItIs, false, false, false},
+    {"Toolbar1_nine", W::About, M::ModalUnowned, P::AsItIs, false, false, false},
+};
+
+const WindowCommand* commandFor(std::string_view control) {
+    for (const WindowCommand& command : kWindowCommands)
+        if (control == command.control)
+            return &command;
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent)
@@ -71,9 +120,19 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &MainWindow::tick);
     m_statusClock.setInterval(1000);
-    connect(&m_statusClock, &QTimer::timeout, this, &MainWindow::updateStatusClock);
+    connect(&m_statusClock, &QTimer::timeout, this,
+            guarded(*this, "status clock", [this] { updateStatusClock(); }));
     m_statusClock.start();
     updateStatusClock();
+    m_trayMenuDelay.setSingleShot(true);
+    m_trayMenuDelay.setInterval(QApplication::doubleClickInterval());
+    connect(&m_trayMenuDelay, &QTimer::timeout, this, guarded(*this, "mpopsys", [this] { popUpTrayMenu(); }));
+    m_restoreCheck.setSingleShot(true);
+    m_restoreCheck.setInterval(300);
+    connect(&m_restoreCheck, &QTimer::timeout, this, guarded(*this, "Restore", [this] { ensureRestored(); }));
+    // The tray icon's own widget drops a right double click; the second press is read here.
+    qApp->installEventFilter(new TrayRightDoubleClick(
+        guarded(*this, "trayIcon", [this] { handleTrayActivation(QSystemTrayIcon::Context); }), this));
     updateCommandStates();
 }
 
@@ -89,26 +148,12 @@ void MainWindow::setWindowFactory(SecondaryWindow kind, WindowFactory factory) {
 }
 
 void MainWindow::updateCommandStates() {
-    const auto has = [this](SecondaryWindow kind) { return m_factories.contains(static_cast<int>(kind)); };
     const auto enable = [this](const char* name, bool on) {
         if (QAction* action = m_actions.value(QString::fromLatin1(name)))
             action->setEnabled(on);
     };
-    enable("mnuLocationsNew", has(SecondaryWindow::NewLocation));
-    enable("mnuLocationsOpen", has(SecondaryWindow::LocationsGrid));
-    enable("mnuLocationsselect", has(SecondaryWindow::CitySelection));
-    enable("Toolbar1_three", has(SecondaryWindow::CitySelection));
-    enable("mnuLocationsEdit", has(SecondaryWindow::EditCity));
-    enable("Toolbar1_four", has(SecondaryWindow::EditCity));
-    enable("mnureports", has(SecondaryWindow::Report));
-    enable("Toolbar1_five", has(SecondaryWindow::Report));
-    for (const char* name :
-         {"mnuViewOptions", "mnuToolsOptions", "mnusounds", "mpopsysoptions", "Toolbar1_one"})
-        enable(name, has(SecondaryWindow::Settings));
-    for (const char* name : {"mnutoolsmoonphase", "msyslunar", "Toolbar1_moon"})
-        enable(name, has(SecondaryWindow::Moon));
-    for (const char* name : {"mnuHelpAbout", "mpopabout", "Toolbar1_nine"})
-        enable(name, has(SecondaryWindow::About));
+    for (const WindowCommand& command : kWindowCommands)
+        enable(command.control, canOpen(command.window));
     enable("mnuViewWebBrowser", !m_services.webAddress.isEmpty());
     enable("Toolbar1_two", !m_services.webAddress.isEmpty());
     enable("mnuuninstall", bool(m_services.uninstall));
@@ -220,7 +265,10 @@ void MainWindow::refreshWaqt() {
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
         const std::string cr(1, '\r');
-        const std::string text = "Location: " + city.city + cr + city.Region + ", " + city.country + cr +
+        // A long region would wrap over the time table: its line is cut to the label's width.
+        const QString regionLine = m_lblLoc->fontMetrics().elidedText(
+            QString::fromStdString(city.Region + ", " + city.country), Qt::ElideRight, m_lblLoc->width());
+        const std::string text = "Location: " + city.city + cr + regionLine.toStdString() + cr +
                                  "Latitude: " + formatGeneral(city.Latitude) + cr +
                                  " Longitude: " + formatGeneral(city.Longitude) + cr + "Hijri Date: " +
                                  getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
@@ -272,13 +320,12 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
                 speak("Bismilla");
             } catch (const std::exception&) {
             }
-            if (isVisible()) {
-                raise();
-                activateWindow();
-            }
-            m_trayMenu->popup(QCursor::pos());
+            // The menu would grab the mouse and swallow the second click of a right double
+            // click: it opens only once the double-click interval has passed without one.
+            m_trayMenuDelay.start();
             break;
         case TrayAction::HideWindows:
+            m_trayMenuDelay.stop();
             m_trayMenu->hide();
             hideFormWindow(this);
             m_clockWindow->hide();
@@ -288,6 +335,14 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
         }
     } catch (const std::exception&) {
     }
+}
+
+void MainWindow::popUpTrayMenu() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+    m_trayMenu->popup(QCursor::pos());
 }
 
 void MainWindow::Restore() {
@@ -302,31 +357,50 @@ void MainWindow::Restore() {
     m_clockWindow->show();
     m_clockWindow->setNormal();
     m_clockWindow->moveTo(QPoint(qRound(1.3 * width()), qRound(0.4 * height())));
-    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(true);
-    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(false);
+    m_popupMinimise->setEnabled(true);
+    m_popupRestore->setEnabled(false);
+    // A window manager that still works through an older iconify request may minimise the
+    // window again just after it was mapped; Restore always ends with the window shown.
+    m_restoreCheck.start();
 }
 
+void MainWindow::ensureRestored() {
+    if (!m_popupMinimise->isEnabled() && !isVisible())
+        return; // minimised again by the user since
+    if (!isMinimized() && isVisible())
+        return;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Hidden first, then marked minimised: a hidden window's state change stays inside the program,
+// while a shown one's goes to the window manager as an iconify request, which it may carry out
+// after the next Restore has mapped the window again.
 void MainWindow::minimiseToTray() {
-    setWindowState(windowState() | Qt::WindowMinimized);
-    m_clockWindow->setMinimised();
+    m_restoreCheck.stop();
     hideFormWindow(this);
     m_clockWindow->hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
 }
 
 void MainWindow::minimiseFromPopup() {
-    setWindowState(windowState() | Qt::WindowMinimized);
-    m_clockWindow->setMinimised();
-    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
-    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
+    m_restoreCheck.stop();
+    m_popupMinimise->setEnabled(false);
+    m_popupRestore->setEnabled(true);
     hideFormWindow(this);
     m_clockWindow->hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    m_clockWindow->setMinimised();
 }
 
 void MainWindow::startMinimised() {
     setWindowState(windowState() | Qt::WindowMinimized);
     m_clockWindow->setMinimised();
-    m_actions.value(QStringLiteral("mpopsysminimize"))->setEnabled(false);
-    m_actions.value(QStringLiteral("mpopsysrestore"))->setEnabled(true);
+    m_popupMinimise->setEnabled(false);
+    m_popupRestore->setEnabled(true);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -341,21 +415,13 @@ void MainWindow::handleResize() {
     shapeWindow(this);
     if (isMinimized())
         return;
-    centreOnScreen();
+    centreOnScreen(this);
     m_clockWindow->show();
-}
-
-void MainWindow::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     QMainWindow::mouseDoubleClickEvent(event);
-    minimiseToTray();
+    runAction(*this, "frmMain double click", [this] { minimiseToTray(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -390,33 +456,60 @@ QWidget* MainWindow::createWindow(SecondaryWindow kind) {
     return open;
 }
 
+bool MainWindow::canOpen(SecondaryWindow kind) const {
+    return m_factories.contains(static_cast<int>(kind));
+}
+
+void MainWindow::showLocationText(const QString& text) {
+    m_lblLoc->setText(text);
+}
+
 void MainWindow::openWindow(SecondaryWindow kind) {
-    switch (kind) {
-    case SecondaryWindow::NewLocation:
-        locationsNew();
-        break;
-    case SecondaryWindow::LocationsGrid:
-        locationsOpen();
-        break;
-    case SecondaryWindow::CitySelection:
-        locationsSelect();
-        break;
-    case SecondaryWindow::EditCity:
-        locationsEdit();
-        break;
-    case SecondaryWindow::Report:
-        reports();
-        break;
-    case SecondaryWindow::Settings:
-        viewOptionsModal();
-        break;
-    case SecondaryWindow::Moon:
-        toolsMoonPhase();
-        break;
-    case SecondaryWindow::About:
-        helpAbout();
-        break;
+    for (const WindowCommand& command : kWindowCommands) {
+        if (command.window == kind) {
+            runWindowCommand(command.control);
+            return;
+        }
     }
+}
+
+void MainWindow::runWindowCommand(std::string_view control) {
+    const WindowCommand* command = commandFor(control);
+    if (!command || !canOpen(command->window))
+        return;
+    if (command->window == SecondaryWindow::CitySelection) {
+        m_lblLoc->setText(kSelectLoadingText);
+        m_lblLoc->repaint();
+    }
+    QWidget* window = createWindow(command->window);
+    if (!window)
+        return;
+    if (command->modality != Modality::Modeless) {
+        if (command->modality == Modality::ModalUnowned && window->parentWidget() == this)
+            window->setParent(nullptr, window->windowFlags());
+        if (auto* dialog = qobject_cast<QDialog*>(window)) {
+            dialog->exec();
+            return;
+        }
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        return;
+    }
+    if (command->placement == Placement::ByMainWindow)
+        placeWindow(this, window);
+    else if (command->placement == Placement::OnScreen)
+        placeWindow(nullptr, window);
+    if (command->raise && command->window == SecondaryWindow::Settings)
+        window->raise();
+    window->show();
+    if (command->placement == Placement::ByMainWindowAfterShow)
+        placeWindow(this, window);
+    if (command->raise && command->window != SecondaryWindow::Settings)
+        window->raise();
+    if (command->stopsCycle)
+        m_timer.stop();
+    if (command->restartsCycleOnClose)
+        restartTimerWhenClosed(window);
 }
 
 void MainWindow::restartTimerWhenClosed(QWidget* window) {
@@ -434,103 +527,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-static void place(const MainWindowServices& services, QWidget* relativeTo, QWidget* window) {
-    if (services.placeWindow)
-        services.placeWindow(relativeTo, window);
-}
-
-void MainWindow::locationsNew() {
-    QWidget* window = createWindow(SecondaryWindow::NewLocation);
-    if (!window)
-        return;
-    place(m_services, this, window);
-    window->show();
-    m_timer.stop();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::locationsOpen() {
-    QWidget* window = createWindow(SecondaryWindow::LocationsGrid);
-    if (!window)
-        return;
-    window->show();
-    place(m_services, this, window);
-    m_timer.stop();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::locationsSelect() {
-    if (!m_factories.contains(static_cast<int>(SecondaryWindow::CitySelection)))
-        return;
-    m_lblLoc->setText(kSelectLoadingText);
-    m_lblLoc->repaint();
-    QWidget* window = createWindow(SecondaryWindow::CitySelection);
-    if (!window)
-        return;
-    place(m_services, nullptr, window);
-    window->show();
-    m_timer.stop();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::locationsEdit() {
-    QWidget* window = createWindow(SecondaryWindow::EditCity);
-    if (!window)
-        return;
-    place(m_services, this, window);
-    window->show();
-}
-
-void MainWindow::reports() {
-    QWidget* window = createWindow(SecondaryWindow::Report);
-    if (!window)
-        return;
-    place(m_services, nullptr, window);
-    window->show();
-    restartTimerWhenClosed(window);
-}
-
-void MainWindow::showModal(SecondaryWindow kind, QWidget* owner) {
-    QWidget* window = createWindow(kind);
-    if (!window)
-        return;
-    if (owner != this && window->parentWidget() == this)
-        window->setParent(nullptr, window->windowFlags());
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
-        dialog->exec();
-        return;
-    }
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-}
-
-void MainWindow::viewOptionsModal() {
-    showModal(SecondaryWindow::Settings, this);
-}
-
-void MainWindow::sounds() {
-    QWidget* window = createWindow(SecondaryWindow::Settings);
-    if (!window)
-        return;
-    place(m_services, this, window);
-    window->raise();
-    window->show();
-}
-
-void MainWindow::popupOptions() {
-    QWidget* window = createWindow(SecondaryWindow::Settings);
-    if (!window)
-        return;
-    place(m_services, nullptr, window);
-    window->show();
-}
-
 void MainWindow::viewToolbar() {
-    m_toolBar->setVisible(m_actions.value(QStringLiteral("mnuViewToolbar"))->isChecked());
+    m_toolBar->setVisible(m_viewToolbar->isChecked());
 }
 
 void MainWindow::viewStatusBar() {
-    statusBar()->setVisible(m_actions.value(QStringLiteral("mnuViewStatusBar"))->isChecked());
+    statusBar()->setVisible(m_viewStatusBar->isChecked());
 }
 
 void MainWindow::viewRefresh() {
@@ -544,7 +546,7 @@ void MainWindow::viewWebBrowser() {
 
 void MainWindow::viewTop() {
     // QAction flips its check mark before this runs: the new mark is the wanted band.
-    const bool on = m_actions.value(QStringLiteral("mnuviewtop"))->isChecked();
+    const bool on = m_viewTop->isChecked();
     setAlwaysOnTop(this, on);
     m_clockWindow->setAlwaysOnTop(on);
 }
@@ -556,34 +558,8 @@ void MainWindow::uninstallCommand() {
     MessageBox::information(this, windowTitle(), kUninstalledText);
 }
 
-void MainWindow::toolsMoonPhase() {
-    QWidget* window = createWindow(SecondaryWindow::Moon);
-    if (!window)
-        return;
-    place(m_services, nullptr, window);
-    window->show();
-    window->raise();
-}
-
-void MainWindow::popupLunar() {
-    QWidget* window = createWindow(SecondaryWindow::Moon);
-    if (!window)
-        return;
-    place(m_services, nullptr, window);
-    window->show();
-}
-
 void MainWindow::helpContents() {
     openDocument(QStringLiteral("nuvarhelp.html"), m_services.programFolder);
-}
-
-void MainWindow::helpAbout() {
-    if (QWidget* window = createWindow(SecondaryWindow::About))
-        window->show();
-}
-
-void MainWindow::popupAbout() {
-    showModal(SecondaryWindow::About, this);
 }
 
 void MainWindow::popupStopSound() {
@@ -592,7 +568,7 @@ void MainWindow::popupStopSound() {
 }
 
 void MainWindow::popupStartMinimised() {
-    QAction* item = m_actions.value(QStringLiteral("mpopsysstartminimized"));
+    QAction* item = m_popupStartMinimised;
     // The action has flipped its mark already; the handler writes from the mark it had before.
     const bool wasChecked = !item->isChecked();
     if (m_services.registerStartMinimised)
@@ -601,23 +577,6 @@ void MainWindow::popupStartMinimised() {
 
 void MainWindow::popupRestore() {
     Restore();
-}
-
-void MainWindow::onToolbarButton(const QString& key) {
-    if (key == QLatin1String("one"))
-        viewOptionsModal();
-    else if (key == QLatin1String("two"))
-        viewWebBrowser();
-    else if (key == QLatin1String("three"))
-        locationsSelect();
-    else if (key == QLatin1String("four"))
-        locationsEdit();
-    else if (key == QLatin1String("five"))
-        reports();
-    else if (key == QLatin1String("moon"))
-        showModal(SecondaryWindow::Moon, nullptr);
-    else if (key == QLatin1String("nine"))
-        showModal(SecondaryWindow::About, nullptr);
 }
 
 } // namespace nuvar

@@ -23,14 +23,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QToolBar;
 
 namespace nuvar {
 
+class CaptionBand;
 class LineShape;
 class PictureBox;
 class StatusPanel;
@@ -46,8 +49,6 @@ struct MainWindowServices {
     std::function<void()> uninstall;
     // Writes the start-up command for the start-minimised item: given whether it is checked now.
     std::function<void(bool checked)> registerStartMinimised;
-    // Places a window relative to the main window, or to the whole screen when relativeTo is null.
-    std::function<void(QWidget* relativeTo, QWidget* window)> placeWindow;
     QString programFolder; // where the help page lies
     QString webAddress;    // the maker's page; empty: no such item
 };
@@ -88,6 +89,10 @@ public:
     void setWindowFactory(SecondaryWindow kind, WindowFactory factory);
     // Opens a secondary window as its menu command does (nothing when no factory is set).
     void openWindow(SecondaryWindow kind);
+    // Whether a window is registered, so that its commands are enabled.
+    bool canOpen(SecondaryWindow kind) const;
+    // The location label's text, for windows that report their progress there.
+    void showLocationText(const QString& text);
 
     // One tick of the cycle, and its first part: the time table, the location and the countdown.
     void tick();
@@ -125,44 +130,32 @@ private:
     void buildStatusBar();
     void buildTrayIcon();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)());
-    void placeControl(QWidget* control, int left, int top, int width, int height);
     void handleResize();
-    void centreOnScreen();
     void onPanelClicked(StatusPanel* panel);
-    void onToolbarButton(const QString& key);
     void updateStatusClock();
     void updateCommandStates();
     void runTickStep(const std::function<void()>& step);
+    void popUpTrayMenu();
+    void ensureRestored();
     void speak(const std::string& text);
 
     // Menu commands.
     void exitAtOnce();
     void fileExit();
-    void locationsNew();
-    void locationsOpen();
-    void locationsSelect();
-    void locationsEdit();
-    void reports();
     void viewToolbar();
     void viewStatusBar();
     void viewRefresh();
-    void viewOptionsModal();
-    void sounds();
-    void popupOptions();
     void viewWebBrowser();
     void viewTop();
     void uninstallCommand();
-    void toolsMoonPhase();
-    void popupLunar();
     void helpContents();
-    void helpAbout();
-    void popupAbout();
     void popupStopSound();
     void popupStartMinimised();
     void popupRestore();
 
     QWidget* createWindow(SecondaryWindow kind);
-    void showModal(SecondaryWindow kind, QWidget* owner);
+    // A row of the window-command table (main_window.cpp), by the control that runs it.
+    void runWindowCommand(std::string_view control);
     void restartTimerWhenClosed(QWidget* window);
 
     std::string nextPrayerText();
@@ -179,12 +172,16 @@ private:
 
     QTimer m_timer;
     QTimer m_statusClock;
+    QTimer m_trayMenuDelay;
+    QTimer m_restoreCheck;
     int m_iconFrame = 0;
     bool m_firstShowDone = false;
     bool m_timerBoxOpen = false;
     TrayClickReader m_trayClicks;
 
     QWidget* m_client = nullptr;
+    CaptionBand* m_caption = nullptr;
+    QMenuBar* m_menuBar = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_lblLoc = nullptr;
     std::array<QLabel*, 12> m_lblWaqt{};
@@ -196,7 +193,14 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QString m_tooltip;
-    QHash<QString, QAction*> m_actions; // by control name
+    QHash<QString, QAction*> m_actions; // by control name, for the command table's enabling
+    // The items whose state the window reads or sets.
+    QAction* m_viewToolbar = nullptr;
+    QAction* m_viewStatusBar = nullptr;
+    QAction* m_viewTop = nullptr;
+    QAction* m_popupStartMinimised = nullptr;
+    QAction* m_popupRestore = nullptr;
+    QAction* m_popupMinimise = nullptr;
 };
 
 } // namespace nuvar

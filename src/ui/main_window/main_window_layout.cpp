@@ -3,17 +3,21 @@
 // The controls of the main window as designed: positions in twips, colours, fonts, menus,
 // toolbar, status panels and the tray icon. What they do lives in main_window.cpp.
 
+#include "ui/common/action_guard.h"
+#include "ui/common/caption_band.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace nuvar {
 
@@ -37,14 +41,6 @@ const QColor kCountdownText(0, 0, 255);
 const QColor kQiblaLine(0, 128, 0);
 
 const QString kDesignedPanelText = QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid");
-
-QFont designFont(const QStringList& families, double points, bool bold) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -73,10 +69,9 @@ void MainWindow::buildWindow() {
     m_lblLoc->setWordWrap(true);
     m_lblLoc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(m_lblLoc, kLocationText);
-    placeControl(m_lblLoc, 840, 600, 3255, 1815);
+    setTwipsGeometry(m_lblLoc, 840, 600, 3255, 1815);
 
-    const QFont waqtFont =
-        designFont({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 10.5, true);
+    const QFont waqtFont = designFont(arialFamilies(), 10.5, true);
     for (int i = 0; i < 12; ++i) {
         auto* label = new QLabel(QStringLiteral("Waqt"), m_client);
         label->setObjectName(QStringLiteral("lblWaqt%1").arg(i));
@@ -86,33 +81,31 @@ void MainWindow::buildWindow() {
         label->setWordWrap(true);
         label->setFont(waqtFont);
         setTextColor(label, kWaqtText);
-        placeControl(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
-                     kWaqtHeight);
+        setTwipsGeometry(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
+                         kWaqtHeight);
         m_lblWaqt[static_cast<std::size_t>(i)] = label;
     }
 
-    const QFont smallFont = designFont(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
-        8.25, false);
+    const QFont smallFont = designFont(sansSerifFamilies(), 8.25, false);
     m_lblNextNuvar = new QLabel(m_client);
     m_lblNextNuvar->setObjectName(QStringLiteral("lblNextNuvar"));
     m_lblNextNuvar->setAlignment(Qt::AlignCenter);
     m_lblNextNuvar->setWordWrap(true);
     m_lblNextNuvar->setFont(smallFont);
     setTextColor(m_lblNextNuvar, kCountdownText);
-    placeControl(m_lblNextNuvar, 1080, 3240, 4215, 375);
+    setTwipsGeometry(m_lblNextNuvar, 1080, 3240, 4215, 375);
 
     m_lblQibla = new QLabel(m_client);
     m_lblQibla->setObjectName(QStringLiteral("lblQibla"));
     m_lblQibla->setAlignment(Qt::AlignCenter);
     m_lblQibla->setWordWrap(true);
     m_lblQibla->setFont(smallFont);
-    placeControl(m_lblQibla, 120, 3600, 6135, 375);
+    setTwipsGeometry(m_lblQibla, 120, 3600, 6135, 375);
 
     m_image1 = new PictureBox(QStringLiteral(":/nuvar/compass.svg"), m_client);
     m_image1->setObjectName(QStringLiteral("Image1"));
-    placeControl(m_image1, static_cast<int>(kCompassTwips.left), static_cast<int>(kCompassTwips.top),
-                 static_cast<int>(kCompassTwips.width), static_cast<int>(kCompassTwips.height));
+    setTwipsGeometry(m_image1, static_cast<int>(kCompassTwips.left), static_cast<int>(kCompassTwips.top),
+                     static_cast<int>(kCompassTwips.width), static_cast<int>(kCompassTwips.height));
 
     m_line1 = new LineShape(kQiblaLine, 5, m_client);
     m_line1->setObjectName(QStringLiteral("Line1"));
@@ -121,22 +114,43 @@ void MainWindow::buildWindow() {
     m_line1->raise();
 }
 
-void MainWindow::placeControl(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                         twipsToPixels(this, height));
-}
-
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
                              void (MainWindow::*slot)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, slot);
+    if (slot)
+        connect(action, &QAction::triggered, this, guarded(*this, name, [this, slot] { (this->*slot)(); }));
+    else // a window command
+        connect(action, &QAction::triggered, this,
+                guarded(*this, name, [this, name] { runWindowCommand(name); }));
     m_actions.insert(action->objectName(), action);
     return action;
 }
 
 void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
+    // The caption band above the menu bar, inside the outline as a title bar would be; it and
+    // the window's bare surface are the handles by which the window is dragged.
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("captionAndMenus"));
+    auto* stack = new QVBoxLayout(top);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    m_caption = new CaptionBand(windowTitle(), top);
+    stack->addWidget(m_caption);
+    m_menuBar = new QMenuBar(top);
+    // Menus read in the system's small menu font, not in the window's bold display font, and
+    // sit close together: the outline leaves them the band between its left edge and its bite.
+    m_menuBar->setFont(designFont(sansSerifFamilies(), 8.25, false));
+    m_menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 2px; }"));
+    stack->addWidget(m_menuBar);
+    setMenuWidget(top);
+    auto* dragger = new WindowDragger(this);
+    dragger->addHandle(m_caption);
+    dragger->addHandle(m_client);
+    connect(m_caption, &CaptionBand::doubleClicked, this,
+            guarded(*this, "captionBand", [this] { minimiseToTray(); }));
+
+    QMenuBar* bar = m_menuBar;
     auto addMenu = [this, bar](const char* name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
@@ -149,62 +163,64 @@ void MainWindow::buildMenus() {
     addItem(program, "mnuexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
 
     QMenu* locations = addMenu("mnuLocations", QStringLiteral("Location"));
-    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"),
-            &MainWindow::locationsNew)
+    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), &MainWindow::locationsOpen)
+    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"),
-            &MainWindow::locationsSelect)
+    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"),
-            &MainWindow::locationsEdit)
+    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     locations->addSeparator();
     addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
 
     QMenu* view = addMenu("mnuview", QStringLiteral("1019"));
-    addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar)->setCheckable(true);
-    addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar)->setCheckable(true);
+    m_viewToolbar = addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar);
+    m_viewToolbar->setCheckable(true);
+    m_viewStatusBar = addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar);
+    m_viewStatusBar->setCheckable(true);
     view->addSeparator();
     addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
-    addItem(view, "mnuViewOptions", QStringLiteral("1023"), &MainWindow::viewOptionsModal);
-    addItem(view, "mnureports", QStringLiteral("Reports"), &MainWindow::reports);
+    addItem(view, "mnuViewOptions", QStringLiteral("1023"), nullptr);
+    addItem(view, "mnureports", QStringLiteral("Reports"), nullptr);
     addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
     view->addSeparator();
     addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
-    addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop)->setCheckable(true);
-    m_actions.value(QStringLiteral("mnuViewToolbar"))->setChecked(true);
-    m_actions.value(QStringLiteral("mnuViewStatusBar"))->setChecked(true);
+    m_viewTop = addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop);
+    m_viewTop->setCheckable(true);
+    m_viewToolbar->setChecked(true);
+    m_viewStatusBar->setChecked(true);
 
     QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
-    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), &MainWindow::viewOptionsModal);
+    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), nullptr);
     addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
-    addItem(tools, "mnusounds", QStringLiteral("Sounds"), &MainWindow::sounds);
+    addItem(tools, "mnusounds", QStringLiteral("Sounds"), nullptr);
     tools->addSeparator();
-    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), &MainWindow::toolsMoonPhase);
+    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), nullptr);
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("1027"));
     addItem(help, "mnuHelpContents", QStringLiteral("1028"), &MainWindow::helpContents);
     addItem(help, "mnuHelpSearchForHelpOn", QStringLiteral("1029"), &MainWindow::helpContents);
     help->addSeparator();
-    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), &MainWindow::helpAbout);
+    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), nullptr);
 
     // The tray's menu belongs to the window but never shows in its menu bar.
     m_trayMenu = new QMenu(QStringLiteral("&SysTray"), this);
     m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
-    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), &MainWindow::popupOptions);
+    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), nullptr);
     addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
-    addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
-            &MainWindow::popupStartMinimised)
-        ->setCheckable(true);
+    m_popupStartMinimised = addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
+                                    &MainWindow::popupStartMinimised);
+    m_popupStartMinimised->setCheckable(true);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), &MainWindow::popupLunar);
+    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), nullptr);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
-    addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
+    m_popupRestore =
+        addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
+    m_popupMinimise =
+        addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), &MainWindow::popupAbout);
+    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), nullptr);
     m_trayMenu->addSeparator();
     addItem(m_trayMenu, "mpopsysexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
 }
@@ -236,7 +252,12 @@ void MainWindow::buildToolBar() {
         action->setObjectName(QStringLiteral("Toolbar1_") + key);
         action->setProperty("key", key);
         action->setToolTip(QString::fromLatin1(button.tip));
-        connect(action, &QAction::triggered, this, [this, key] { onToolbarButton(key); });
+        const std::string control = action->objectName().toStdString();
+        if (key == QLatin1String("two"))
+            connect(action, &QAction::triggered, this, guarded(*this, control, [this] { viewWebBrowser(); }));
+        else
+            connect(action, &QAction::triggered, this,
+                    guarded(*this, control, [this, control] { runWindowCommand(control); }));
         m_actions.insert(action->objectName(), action);
     }
 }
@@ -249,7 +270,8 @@ void MainWindow::buildStatusBar() {
     for (int i = 0; i < 3; ++i) {
         auto* panel = new StatusPanel(bar);
         panel->setObjectName(QStringLiteral("sbStatusBarPanel%1").arg(i + 1));
-        connect(panel, &StatusPanel::clicked, this, [this, panel] { onPanelClicked(panel); });
+        connect(panel, &StatusPanel::clicked, this,
+                guarded(*this, panel->objectName().toStdString(), [this, panel] { onPanelClicked(panel); }));
         m_panels[static_cast<std::size_t>(i)] = panel;
     }
     m_panels[0]->setText(kDesignedPanelText);
@@ -263,7 +285,9 @@ void MainWindow::buildStatusBar() {
 void MainWindow::buildTrayIcon() {
     m_tray = new QSystemTrayIcon(this);
     m_tray->setObjectName(QStringLiteral("trayIcon"));
-    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::handleTrayActivation);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        runAction(*this, "trayIcon", [&] { handleTrayActivation(reason); });
+    });
 }
 
 } // namespace nuvar

@@ -53,4 +53,17 @@ void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+TrayRightDoubleClick::TrayRightDoubleClick(std::function<void()> onSecondPress, QObject* parent)
+    : QObject(parent), m_onSecondPress(std::move(onSecondPress)) {}
+
+bool TrayRightDoubleClick::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && watched->isWidgetType() &&
+        qstrcmp(watched->metaObject()->className(), "QSystemTrayIconSys") == 0) {
+        m_onSecondPress();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 } // namespace nuvar

@@ -7,6 +7,8 @@
 #include <QLineF>
 #include <QWidget>
 
+#include <functional>
+
 class QSvgRenderer;
 
 namespace nuvar {
@@ -64,6 +66,21 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Qt's XEmbed tray icon reports a right press but drops a right double click (its second press
+// arrives as a double-click event that the icon ignores). Installed on the application, this
+// reads that event and calls back as for a second right press.
+class TrayRightDoubleClick : public QObject {
+    Q_OBJECT
+public:
+    TrayRightDoubleClick(std::function<void()> onSecondPress, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> m_onSecondPress;
 };
 
 } // namespace nuvar

@@ -3,10 +3,11 @@
 #
 #   source tests/e2e/lib/session.sh
 #   session_start            # exports HOME, XDG_*, DISPLAY, NUVAR_DATA_DIR, NUVAR_REGISTRY_FILE
+#   session_start_wm         # openbox, the window manager (some faults show only under one)
 #   session_start_tray       # trayer docked at the bottom edge
 #   session_track PID        # a process to end on exit
 #
-# Needs Xvfb, xwininfo and trayer (Debian: xvfb x11-utils trayer).
+# Needs Xvfb, xwininfo, openbox and trayer (Debian: xvfb x11-utils openbox trayer).
 
 session_pids=()
 session_dir=""
@@ -68,6 +69,14 @@ session_start() {
     export DISPLAY=":$(tr -dc '0-9' <"$display_file")"
     session_wait_for "xwininfo -root" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
     session_log "X server on $DISPLAY, HOME=$HOME"
+}
+
+session_start_wm() {
+    # Its own configuration folder is the session's HOME: none of the developer's settings apply.
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    session_track $!
+    session_wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 20 ||
+        { cat "$session_dir/openbox.log" >&2; return 1; }
 }
 
 session_start_tray() {

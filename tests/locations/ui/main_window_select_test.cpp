@@ -1,8 +1,8 @@
 #include "support/city_database.h"
 #include "list_picking.h"
 
+#include "app/city_selection_factory.h"
 #include "core/datetime.h"
-#include "locations/ui/city_selection_factory.h"
 #include "locations/ui/select_city_dialog.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"

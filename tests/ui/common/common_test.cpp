@@ -1,14 +1,22 @@
+#include "ui/common/action_guard.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <new>
+#include <stdexcept>
 
 using namespace nuvar;
 
@@ -16,6 +24,53 @@ class CommonTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A box without an owner on the screen stands in the middle of the screen.
+    void ownerlessMessageBoxIsCentred() {
+        MessageBox::setNextAnswer(QMessageBox::NoButton);
+        QPoint centre;
+        QTimer::singleShot(50, [&centre] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                centre = box->geometry().center();
+                box->accept();
+            }
+        });
+        MessageBox::information(nullptr, QStringLiteral("nuvar"),
+                                QStringLiteral("Select a City from database"));
+        const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
+        QVERIFY2((centre - screen).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    void actionGuardReportsAndSwallows() {
+        RecordingFailureSink sink;
+        QVERIFY(runAction(sink, "mnuOk", [] {}));
+        QVERIFY(sink.texts.empty());
+        QVERIFY(!runAction(sink, "mpopsysstartminimized", [] { raise(ErrorNumber::PermissionDenied); }));
+        QVERIFY(!runAction(sink, "Toolbar1_one", [] { throw std::bad_alloc(); }));
+        QVERIFY(!runAction(sink, "OKButton", [] { throw "not an exception"; }));
+        QCOMPARE(sink.texts, (std::vector<std::string>{"in mpopsysstartminimized Permission denied70",
+                                                       "in Toolbar1_one Out of memory7",
+                                                       "in OKButton Invalid procedure call or argument5"}));
+
+        // As a slot: a signal that reaches a failing action returns normally.
+        QPushButton button;
+        int runs = 0;
+        QObject::connect(&button, &QPushButton::clicked, &button, guarded(sink, "button", [&runs] {
+            ++runs;
+            raise(ErrorNumber::DiskFull);
+        }));
+        button.click();
+        button.click();
+        QCOMPARE(runs, 2);
+        QCOMPARE(sink.texts.back(), std::string("in button Disk full61"));
+
+        // A sink that fails itself does not let the failure out either.
+        struct BrokenSink : FailureSink {
+            void reportFailure(const std::string&) override { throw std::runtime_error("full"); }
+        } broken;
+        QVERIFY(!runAction(broken, "x", [] { raise(ErrorNumber::Overflow); }));
+    }
+
     void twipsAtDesignAndDoubleDpi_data() {
         QTest::addColumn<double>("twips");
         QTest::addColumn<double>("dpi");

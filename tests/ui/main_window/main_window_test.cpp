@@ -12,12 +12,15 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 using namespace nuvar;
 
@@ -473,6 +476,92 @@ private slots:
         startMinimised->trigger();
         QCOMPARE(f.startMinimisedCalls, (QList<bool>{false, true}));
         QVERIFY(!startMinimised->isChecked());
+    }
+
+    // A long region keeps the label in its box: the region line is cut, not wrapped.
+    void longRegionLineIsElided() {
+        Fixture f;
+        f.state.currentCity.city = "Bongao";
+        f.state.currentCity.Region = "Autonomous Region in Muslim Mindanao";
+        f.state.currentCity.country = "Philippines";
+        QLabel* location = f.label(QStringLiteral("lblLoc"));
+        const QRect box = location->geometry();
+        f.window->refreshWaqt();
+        const QStringList lines = location->text().split(u'\n');
+        QCOMPARE(lines.at(0), QStringLiteral("Location: Bongao"));
+        QVERIFY2(lines.at(1).endsWith(QChar(0x2026)), qPrintable(lines.at(1)));
+        QVERIFY(location->fontMetrics().horizontalAdvance(lines.at(1)) <= location->width());
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("Latitude: ")));
+        QCOMPARE(location->geometry(), box);
+        QVERIFY(location->heightForWidth(location->width()) <= location->height());
+    }
+
+    // The caption band stands at the top, above the menus; dragging it moves the window and a
+    // double click on it minimises as on the surface.
+    void captionBandMovesAndMinimises() {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        auto* band = f.window->findChild<QWidget*>(QStringLiteral("captionBand"));
+        QVERIFY(band);
+        QCOMPARE(band->mapTo(f.window.get(), QPoint(0, 0)).y(), 0);
+        QVERIFY(f.window->findChild<QMenuBar*>()->mapTo(f.window.get(), QPoint(0, 0)).y() >= band->height());
+        const QPoint before = f.window->pos();
+        const QPoint grip(band->width() / 2, band->height() / 2);
+        const QPoint pressedAt = band->mapToGlobal(grip);
+        QTest::mousePress(band, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 5; ++step) {
+            const QPoint global = pressedAt + QPoint(8 * step, 5 * step);
+            QMouseEvent move(QEvent::MouseMove, QPointF(band->mapFromGlobal(global)), QPointF(global),
+                             Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(band, &move);
+        }
+        QTest::mouseRelease(band, Qt::LeftButton, {}, band->mapFromGlobal(pressedAt + QPoint(40, 25)));
+        QCOMPARE(f.window->pos(), before + QPoint(40, 25));
+        QTest::mouseDClick(band, Qt::LeftButton, {}, grip);
+        QVERIFY(!f.window->isVisible());
+        QVERIFY(f.window->isMinimized());
+    }
+
+    // A failing seam behind each kind of user action: the failure lands in panel 1 and the
+    // program goes on (it used to leave the slot and end the program).
+    void everyUserActionReportsItsFailureAndGoesOn() {
+        Fixture f;
+        MainWindowServices services;
+        services.readIt = [](const std::string&) {};
+        services.nuvaradan = [] {};
+        services.nuvarwarning = [] {};
+        services.loadSettings = [] { return SettingsRecord{}; };
+        services.registerStartMinimised = [](bool) { raise(ErrorNumber::PathFileAccessError); };
+        services.stopSound = [] { throw std::runtime_error("no sound back end"); };
+        services.uninstall = [] { throw 42; };
+        MainWindow window(f.state, f.clock, services);
+        window.load();
+        window.setWindowFactory(SecondaryWindow::Settings,
+                                [](QWidget*) -> QWidget* { raise(ErrorNumber::OutOfMemory); });
+        const auto panel = [&window] {
+            return window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"));
+        };
+        const auto trigger = [&window](const char* name) {
+            window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        };
+
+        trigger("mpopsysstartminimized"); // a tray menu item
+        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstartminimized Path/File access error75"));
+        QCOMPARE(panel()->toolTip(), panel()->text());
+        trigger("mpopsysstopsound");
+        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstopsound Invalid procedure call or argument5"));
+        trigger("mnuuninstall"); // a menu item; not even a std::exception escapes
+        QCOMPARE(panel()->text(), QStringLiteral("in mnuuninstall Invalid procedure call or argument5"));
+        trigger("Toolbar1_one"); // a toolbar button
+        QCOMPARE(panel()->text(), QStringLiteral("in Toolbar1_one Out of memory7"));
+        trigger("mnuToolsOptions");
+        QCOMPARE(panel()->text(), QStringLiteral("in mnuToolsOptions Out of memory7"));
+
+        // The program went on: the cycle still ticks and the commands still answer.
+        window.tick();
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblWaqt0"))->text(), QStringLiteral("Fajr"));
+        QVERIFY(window.mainTimer().isActive());
     }
 };
 

@@ -1,0 +1,28 @@
+#include "app/city_selection_factory.h"
+
+#include "locations/ui/select_city_dialog.h"
+
+#include <QPointer>
+
+namespace nuvar {
+
+WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity) {
+    return [&store, &failures, &currentCity](QWidget* mainWindow) -> QWidget* {
+        const QPointer<MainWindow> main(qobject_cast<MainWindow*>(mainWindow));
+        SelectCityServices services{
+            {store, failures,
+             [main](const QString& text) {
+                 if (main)
+                     main->showLocationText(text);
+             }},
+            [main] { return main && main->canOpen(SecondaryWindow::NewLocation); },
+            [main] {
+                if (main)
+                    main->openWindow(SecondaryWindow::NewLocation);
+            },
+        };
+        return new SelectCityDialog(std::move(services), currentCity, mainWindow);
+    };
+}
+
+} // namespace nuvar
