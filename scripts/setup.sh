@@ -10,7 +10,7 @@ build_dir=${NUVAR_BUILD_DIR:-$root/build}
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-speech-dev qt6-svg-dev libqt6svg6
   libqt6sql6-sqlite libsqlite3-dev libicu-dev libgl-dev libxkbcommon-dev
   libgif-dev  # the Moon phase pictures are written as GIF files at build time

@@ -45,9 +45,15 @@ void writeYear(benchmark::State& loop, ReportFormat format) {
     }
 }
 
-void yearHtmlWritten(benchmark::State& loop) { writeYear(loop, ReportFormat::Html); }
-void yearCsvWritten(benchmark::State& loop) { writeYear(loop, ReportFormat::Csv); }
-void yearICalendarWritten(benchmark::State& loop) { writeYear(loop, ReportFormat::ICalendar); }
+void yearHtmlWritten(benchmark::State& loop) {
+    writeYear(loop, ReportFormat::Html);
+}
+void yearCsvWritten(benchmark::State& loop) {
+    writeYear(loop, ReportFormat::Csv);
+}
+void yearICalendarWritten(benchmark::State& loop) {
+    writeYear(loop, ReportFormat::ICalendar);
+}
 
 // The longest period the dialog accepts, rendered only.
 void tenYearsHtmlRendered(benchmark::State& loop) {

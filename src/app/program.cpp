@@ -14,8 +14,8 @@
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/moon/moon_dialog.h"
-#include "ui/settings/settings_factory.h"
 #include "ui/report/report_factory.h"
+#include "ui/settings/settings_factory.h"
 
 #include <QApplication>
 #include <QCoreApplication>

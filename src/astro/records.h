@@ -94,7 +94,7 @@ struct SettingsRecord {
     std::int32_t minutehandcolor = 0;
     std::int32_t secondhandcolor = 0;
     std::string warningtxt;
-    CalculationSettings calculation; // stored beside the others under names of their own
+    CalculationSettings calculation;  // stored beside the others under names of their own
     bool followdaylightsaving = true; // a location with a zone follows its daylight saving time
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };

@@ -16,7 +16,8 @@ CityRecord readLocation(const OptionSet& options) {
         throw UsageError("give either --tz (a fixed offset) or --zone (a time zone), not both");
     std::optional<std::string> zone = options.text("--zone");
     if (zone && !isKnownZone(*zone))
-        throw UsageError("--zone: " + quoteForMessage(*zone) + " is not a time zone (a name such as Europe/London)");
+        throw UsageError("--zone: " + quoteForMessage(*zone) +
+                         " is not a time zone (a name such as Europe/London)");
 
     CityRecord city;
     if (auto stored = readStoredLocation(options)) {

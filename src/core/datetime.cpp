@@ -34,7 +34,9 @@ const long long kEpochOffset = daysFromCivil(1899, 12, 30);
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -44,9 +46,8 @@ int daysInMonth(int year, int month) {
 }
 
 double toDateValue(int year, int month, int day, int hour, int minute, int second) {
-    const double days = static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month),
-                                                          static_cast<unsigned>(day)) -
-                                            kEpochOffset);
+    const double days = static_cast<double>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochOffset);
     return days + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
@@ -75,7 +76,9 @@ double datePart(double dateValue) {
     return toDateValue(c.year, c.month, c.day);
 }
 
-double timeOfDay(double dateValue) { return dateValue - datePart(dateValue); }
+double timeOfDay(double dateValue) {
+    return dateValue - datePart(dateValue);
+}
 
 double truncateToMinute(double dateValue) {
     CivilDateTime c = toCivil(dateValue);

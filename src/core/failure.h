@@ -92,8 +92,7 @@ Failure failureOf(const std::exception& error);
 
 // Runs one step. A failure is reported through the sink in the given style and swallowed,
 // so the caller goes on with its next step. Returns whether the step succeeded.
-template <class Step>
-bool runStep(FailureSink& sink, const FailureStyle& style, Step&& step) {
+template <class Step> bool runStep(FailureSink& sink, const FailureStyle& style, Step&& step) {
     try {
         std::forward<Step>(step)();
         return true;

@@ -20,7 +20,8 @@ TEST(DateTime, RoundTripsToTheSecond) {
     EXPECT_EQ(c.hour, 23);
     EXPECT_EQ(c.minute, 59);
     EXPECT_EQ(c.second, 59);
-    EXPECT_DOUBLE_EQ(truncateToMinute(toDateValue(2011, 12, 3, 12, 35, 40)), toDateValue(2011, 12, 3, 12, 35));
+    EXPECT_DOUBLE_EQ(truncateToMinute(toDateValue(2011, 12, 3, 12, 35, 40)),
+                     toDateValue(2011, 12, 3, 12, 35));
     EXPECT_DOUBLE_EQ(timeOfDay(toDateValue(2011, 12, 3, 18, 0)), 0.75);
 }
 

@@ -73,10 +73,10 @@ check "the window \"nuvar\" is shown" session_wait_for '[ -n "$(visible "^nuvar$
 window=$(visible '^nuvar$')
 sleep 1
 
-# View > Reports from the keyboard: Alt+V opens the menu on "Toolbar"; Reports is the fourth
-# enabled item (Options stays disabled until the settings window exists).
+# View > Reports from the keyboard: Alt+V opens the menu on "Toolbar"; Reports is the fifth
+# item (Toolbar, Status Bar, Refresh, Options, Reports).
 xdotool windowfocus --sync "$window"
-xdotool key --delay 150 alt+v Down Down Down Return
+xdotool key --delay 150 alt+v Down Down Down Down Return
 check "View > Reports shows \"Create Nuvar Times for a year\"" \
     session_wait_for '[ -n "$(visible "^Create Nuvar Times for a year$")" ]' 20
 dialog=$(visible '^Create Nuvar Times for a year$')

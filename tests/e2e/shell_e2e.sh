@@ -176,12 +176,20 @@ panel_crop() { # the status bar's first panel, cut out of a screenshot
 }
 xdotool key Escape
 session_wait_for "[ -z \"\$(popup_geometry $first)\" ]" 5
+# A menu closed with Escape leaves the menu bar taking keys; a click on the bare surface ends
+# that, so the key below reaches the tray menu and not the menu bar's mnemonics.
+geometry "$window"
+xdotool mousemove $((X + 300)) $((Y + 190)) click 1
+sleep 0.5
 panel_crop "$artifacts/shell_panel_before.png"
 rm -rf "$XDG_CONFIG_HOME/brenlo"
 echo "not a folder" >"$XDG_CONFIG_HOME/brenlo"
 xdotool mousemove "$tx" "$ty" click 3
 session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
-xdotool key t
+# "Start Minimized" is the menu's third item: clicked with the mouse, since the keyboard may
+# still be the main window's.
+read -r mx my <<<"$(popup_geometry "$first")"
+xdotool mousemove $((mx + 70)) $((my + 53)) click 1
 sleep 1.5
 check "the program goes on after Start Minimized fails" kill -0 "$first"
 panel_crop "$artifacts/shell_panel_start_minimised.png"

@@ -1,5 +1,6 @@
 // Runs the built nuvar-cli's settings command as a user would, in a temporary HOME.
 
+#include "settings/setting_fields.h"
 #include "settings/utility.h"
 #include "test_home.h"
 
@@ -279,13 +280,13 @@ TEST_F(HostileSettingsTest, EchoedAndStoredTextsCannotDriveTheTerminalOrForgeLin
         EXPECT_EQ(run.status, 2);
         EXPECT_FALSE(run.err.contains(QChar(0x1b)) || run.err.contains(QChar(0x07))) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.left(300).toStdString();
-        EXPECT_LT(run.err.size(), 400);
+        EXPECT_LT(run.err.size(), 600); // the value cut short; the list of setting names is the rest
     }
 
     ASSERT_EQ(runCli({"settings", "set", "warningtxt", " Minutes\nadanenabled false\x1b[31m"}).status, 0);
     const CliRun shown = runCli({"settings"});
     const QStringList lines = shown.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines.size(), static_cast<qsizetype>(settingFields().size()));
     EXPECT_TRUE(lines.contains("adanenabled true"));
     EXPECT_FALSE(lines.contains("adanenabled false"));
     EXPECT_TRUE(lines.contains("warningtxt  Minutes\\nadanenabled false\\x1b[31m"))

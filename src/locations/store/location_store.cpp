@@ -134,15 +134,28 @@ void addZoneTriggers(const QSqlDatabase& db) {
     for (const auto& [table, sql] : kZoneNameTriggers) {
         if (!db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName")))
             continue;
+        // Only a database without them is written to: many programs open the same file at once
+        // (a status bar's nuvar-cli beside the window), and each write waits for the others.
         QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?"
+                           " AND name LIKE '%TimeZoneEdited'"));
+        query.addBindValue(QLatin1String(table));
+        if (query.exec() && query.next() && query.value(0).toInt() > 0)
+            continue;
+        query.finish();
         query.exec(QString::fromLatin1(sql));
     }
 }
 
 // Runs the writes as one transaction: all of them are stored, or none.
+// The write lock is taken at the start: a transaction that first reads and then writes could
+// meet another process doing the same, and SQLite would fail one of them at once instead of
+// letting it wait.
 template <class Writes> void inTransaction(QSqlDatabase db, Writes&& writes) {
-    if (!db.transaction())
-        throw sqlFailure(db.lastError());
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw sqlFailure(begin.lastError());
     try {
         writes();
         if (!db.commit())
@@ -176,6 +189,8 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
                               ? QSqlDatabase::database(m_connectionName, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.close();
+        // Writers from other processes hold the file for a moment; wait for them rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
         db.setDatabaseName(databaseFile);
         if (!db.open()) {
             m_openFailure = ErrorNumber::DatabaseError;

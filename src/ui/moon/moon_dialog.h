@@ -15,8 +15,8 @@
 #include <QDate>
 #include <QDialog>
 
-#include <string>
 #include <QString>
+#include <string>
 
 #include <functional>
 

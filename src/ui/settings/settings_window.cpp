@@ -308,7 +308,12 @@ void SettingsWindow::buildCalculationTab(QGroupBox* frame) {
     m_ishaAngle = addBox(frame, "txtTAIsha", 2520, 1800, 615);
     for (QLineEdit* box : {m_defaultAngle, m_fajrAngle, m_ishaAngle})
         box->setText(QStringLiteral("18"));
-    // From 2400 down the frame is free for the calculation's further choices.
+    // A location from the city database knows its zone; this box decides whether its clocks'
+    // changes are followed or its stored offset holds all year.
+    m_followDaylightSaving = new QCheckBox(QStringLiteral("Follow daylight saving time"), frame);
+    m_followDaylightSaving->setObjectName(QStringLiteral("chkDaylightSaving"));
+    m_followDaylightSaving->setChecked(true);
+    place(m_followDaylightSaving, 240, 2400, 3600, 300);
 }
 
 void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
@@ -499,6 +504,7 @@ void SettingsWindow::load() {
     loadStep([&] { m_fajrAngle->setText(QString::number(m_state.settings.twilightanglefajr)); });
     loadStep([&] { m_ishaAngle->setText(QString::number(m_state.settings.twilightangleisha)); });
     loadStep([&] { m_defaultAngle->setText(QString::number(m_state.settings.twilightangle)); });
+    loadStep([&] { m_followDaylightSaving->setChecked(m_state.settings.followdaylightsaving); });
     loadStep([&] { m_warningText->setText(text(m_state.settings.warningtxt)); });
     loadStep([&] { m_adanEnabled->setChecked(m_state.settings.adanenabled); });
     loadStep([&] { m_warningEnabled->setChecked(m_state.settings.warningenabled); });
@@ -670,6 +676,7 @@ bool SettingsWindow::applyCalculation() {
     m_state.settings.twilightangle = *defaultAngle;
     m_state.settings.twilightanglefajr = *fajr;
     m_state.settings.twilightangleisha = *isha;
+    m_state.settings.followdaylightsaving = m_followDaylightSaving->isChecked();
     return true;
 }
 

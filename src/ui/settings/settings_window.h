@@ -155,6 +155,7 @@ private:
     QLineEdit* m_warningText = nullptr;
     // Calculation
     QLineEdit* m_defaultAngle = nullptr;
+    QCheckBox* m_followDaylightSaving = nullptr;
     QLineEdit* m_fajrAngle = nullptr;
     QLineEdit* m_ishaAngle = nullptr;
     // Interface

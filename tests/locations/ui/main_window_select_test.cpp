@@ -1,5 +1,5 @@
-#include "support/city_database.h"
 #include "list_picking.h"
+#include "support/city_database.h"
 
 #include "app/city_selection_factory.h"
 #include "core/datetime.h"

@@ -1,5 +1,5 @@
-#include "support/city_database.h"
 #include "list_picking.h"
+#include "support/city_database.h"
 
 #include "locations/ui/city_selection_frame.h"
 #include "locations/ui/get_field.h"
@@ -111,8 +111,7 @@ private slots:
         QComboBox box;
         box.setEditable(true);
         QString label;
-        const FieldServices services{db.store(), db.failures,
-                                     [&](const QString& text) { label = text; }};
+        const FieldServices services{db.store(), db.failures, [&](const QString& text) { label = text; }};
 
         const int rows = getField(
             box,
@@ -154,8 +153,7 @@ private slots:
         box.setEditable(true);
         box.addItem(QStringLiteral("old entry"));
         QString label;
-        const FieldServices services{db.store(), db.failures,
-                                     [&](const QString& text) { label = text; }};
+        const FieldServices services{db.store(), db.failures, [&](const QString& text) { label = text; }};
 
         const FieldSource fieldSource = isQuery ? FieldSource::query(source, {}) : FieldSource::table(source);
         QCOMPARE(getField(box, fieldSource, column, services), 0);

@@ -177,6 +177,7 @@ private slots:
     void interfaceAndStartupApply();
     void clockFaceShowsTheStoredFace();
     void menusOpenItModalOrPlaced();
+    void daylightSavingBoxOpensAsStoredAndApplies();
 };
 
 void SettingsWindowTest::opensOnCalculationWithItsTabs() {
@@ -637,9 +638,8 @@ void SettingsWindowTest::menusOpenItModalOrPlaced() {
     services.nuvaradan = [] {};
     services.nuvarwarning = [] {};
     services.loadSettings = [&] { return world.stored(); };
-    QList<QWidget*> placedOver;
-    services.placeWindow = [&](QWidget* relativeTo, QWidget*) { placedOver << relativeTo; };
     MainWindow main(world.state, clock, services);
+    main.move(40, 30); // away from the screen's centre, so "over the main window" shows
     main.setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(world.services()));
     const auto action = [&](const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); };
     for (const char* name :
@@ -660,23 +660,40 @@ void SettingsWindowTest::menusOpenItModalOrPlaced() {
         action(name)->trigger();
         QVERIFY2(modal == QLatin1String("frmSettings"), name);
         QCOMPARE(owner, &main);
-        QVERIFY(placedOver.isEmpty());
     }
     QTRY_VERIFY(!main.findChild<SettingsWindow*>());
 
     // "Sounds" places it over the main window, the tray's "Options" on the screen; both go on.
-    const QList<QWidget*> expected{&main, nullptr};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect over[2] = {main.frameGeometry(), screen};
     const char* modeless[2] = {"mnusounds", "mpopsysoptions"};
     for (int i = 0; i < 2; ++i) {
         action(modeless[i])->trigger();
         auto* window = main.findChild<SettingsWindow*>();
         QVERIFY(window && window->isVisible());
         QVERIFY(!window->isModal() && !QApplication::activeModalWidget());
-        QCOMPARE(placedOver.size(), i + 1);
-        QCOMPARE(placedOver.last(), expected[i]);
+        // A pixel or two either way: the frame settles as the window shows.
+        const QPoint expected = Utility::PlaceWindow(over[i], window->frameGeometry(), screen).topLeft();
+        QVERIFY2((window->pos() - expected).manhattanLength() <= 4, modeless[i]);
         window->close();
         QTRY_VERIFY(!main.findChild<SettingsWindow*>());
     }
+}
+
+void SettingsWindowTest::daylightSavingBoxOpensAsStoredAndApplies() {
+    World world;
+    world.addCurrentCity(51.5, -0.13);
+    SettingsWindow window(world.services());
+    auto* box = control<QCheckBox>(&window, "chkDaylightSaving");
+    QVERIFY(box->isChecked()); // on unless the user turned it off
+    box->click();
+    QVERIFY(world.state.settings.followdaylightsaving); // waits for the tab's Apply
+    click(&window, "cmdApply_2");                       // Calculation
+    QVERIFY(!world.stored().followdaylightsaving);
+    QVERIFY(!world.state.settings.followdaylightsaving);
+
+    SettingsWindow reopened(world.services());
+    QVERIFY(!control<QCheckBox>(&reopened, "chkDaylightSaving")->isChecked());
 }
 
 } // namespace nuvar
