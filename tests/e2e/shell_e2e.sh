@@ -60,11 +60,12 @@ window_shown() { # not hidden, not iconic, mapped
     [ -n "$w" ] && ! xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN
 }
 window_gone() { [ -z "$(main_window)" ]; }
-# Pop-up windows of the program other than the main window and the tray icon.
+# Pop-up windows of the program other than the main window, the star clock and the tray icon.
 popup_geometry() { # popup_geometry PID: "X Y" of the first shown pop-up, empty when none
     local w
     for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
         [ "$w" = "$(main_window)" ] && continue
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "Nuvar Timings" ] && continue
         geometry "$w"
         [ "$HEIGHT" -gt 46 ] || continue # the tray icon
         echo "$X $Y"
@@ -176,20 +177,12 @@ panel_crop() { # the status bar's first panel, cut out of a screenshot
 }
 xdotool key Escape
 session_wait_for "[ -z \"\$(popup_geometry $first)\" ]" 5
-# A menu closed with Escape leaves the menu bar taking keys; a click on the bare surface ends
-# that, so the key below reaches the tray menu and not the menu bar's mnemonics.
-geometry "$window"
-xdotool mousemove $((X + 300)) $((Y + 190)) click 1
-sleep 0.5
 panel_crop "$artifacts/shell_panel_before.png"
 rm -rf "$XDG_CONFIG_HOME/brenlo"
 echo "not a folder" >"$XDG_CONFIG_HOME/brenlo"
 xdotool mousemove "$tx" "$ty" click 3
 session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
-# "Start Minimized" is the menu's third item: clicked with the mouse, since the keyboard may
-# still be the main window's.
-read -r mx my <<<"$(popup_geometry "$first")"
-xdotool mousemove $((mx + 70)) $((my + 53)) click 1
+xdotool key t
 sleep 1.5
 check "the program goes on after Start Minimized fails" kill -0 "$first"
 panel_crop "$artifacts/shell_panel_start_minimised.png"
