@@ -16,8 +16,11 @@ MessageBox::Button MessageBox::show(QWidget* parent, QMessageBox::Icon icon, con
         return g_nextAnswer;
     }
     QMessageBox box(icon, title, text, buttons, parent);
-    // Without an owner on the screen the window manager may put the box in a corner.
+    // Without an owner on the screen the window manager may put the box in a corner, and the
+    // start-up's splash, which stays on top, would cover it in the middle: the box stands in the
+    // middle of the screen, above every other window.
     if (!parent || !parent->isVisible()) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.adjustSize();
         centreOnScreen(&box);
     }

@@ -24,13 +24,16 @@ class CommonTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A box without an owner on the screen stands in the middle of the screen.
+    // A box without an owner on the screen stands in the middle of the screen, above the splash
+    // that stays on top while the program starts.
     void ownerlessMessageBoxIsCentred() {
         MessageBox::setNextAnswer(QMessageBox::NoButton);
         QPoint centre;
-        QTimer::singleShot(50, [&centre] {
+        bool onTop = false;
+        QTimer::singleShot(50, [&centre, &onTop] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 centre = box->geometry().center();
+                onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
                 box->accept();
             }
         });
@@ -39,6 +42,7 @@ private slots:
         const QPoint screen = QGuiApplication::primaryScreen()->geometry().center();
         QVERIFY2((centre - screen).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(onTop);
     }
 
     void actionGuardReportsAndSwallows() {
