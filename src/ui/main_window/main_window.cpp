@@ -172,6 +172,10 @@ void MainWindow::load() {
     m_tray->setToolTip(m_tooltip);
     m_tray->show();
     shapeWindow(this);
+    // Placed before it is first shown, so the window manager maps it where it stays. A move
+    // just after mapping races the manager's configure events, and Qt may then take the window
+    // for being at (0, 0): its menus would drop in the screen's corner and a drag would jump.
+    centreOnScreen(this);
     m_state.settings = required(m_services.loadSettings)();
     m_state.defaultTwilightAngle = Fixed4::fromDouble(m_state.settings.twilightangle);
     setWindowTransparency(this, m_state.settings.transparency);
