@@ -20,12 +20,8 @@ constexpr FailureStyle kCalculateETStyle{"In calculate ET "};
 constexpr FailureStyle kDeclinationStyle{"In getdeclination "};
 constexpr FailureStyle kConvertParamsStyle{" In convert params "};
 
-// Date values the calendar can hold: 1 January 100 to 31 December 9999.
-constexpr double kFirstDateValue = -657434.0;
-constexpr double kEndDateValue = 2958466.0;
-
 CivilDateTime civilOf(double moment) {
-    if (!(moment >= kFirstDateValue && moment < kEndDateValue))
+    if (!hasCalendarDate(moment))
         raise(ErrorNumber::Overflow);
     return toCivil(moment);
 }
