@@ -17,8 +17,6 @@ namespace {
 constexpr FailureStyle kConvertDatestringStyle{"In convert datestring "};
 constexpr FailureStyle kHijriDateStyle{"In getHijriDate "};
 
-constexpr double kFirstDateValue = -657434.0; // 1 January 100
-constexpr double kEndDateValue = 2958466.0;   // 1 January 10000
 constexpr double kUnixEpochDateValue = 25569.0;
 constexpr double kMillisecondsPerDay = 86400000.0;
 
@@ -46,7 +44,7 @@ std::unique_ptr<icu::Calendar> newUmmAlQuraCalendar() {
 }
 
 double civilDateOf(double moment) {
-    if (!(moment >= kFirstDateValue && moment < kEndDateValue))
+    if (!hasCalendarDate(moment))
         raise(ErrorNumber::Overflow);
     return datePart(moment);
 }
@@ -160,7 +158,7 @@ double fromHijri(const HijriDate& date) {
     if (U_FAILURE(status))
         raise(ErrorNumber::TypeMismatch); // the 30th of a month of 29 days
     const double moment = std::floor(milliseconds / kMillisecondsPerDay) + kUnixEpochDateValue;
-    if (!(moment >= kFirstDateValue && moment < kEndDateValue))
+    if (!hasCalendarDate(moment))
         raise(ErrorNumber::Overflow);
     return moment;
 }

@@ -2,6 +2,7 @@
 
 #include "astro/checked_math.h"
 #include "astro/hijri.h"
+#include "astro/methods/solar_position.h"
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
@@ -19,12 +20,8 @@ constexpr FailureStyle kCalculateETStyle{"In calculate ET "};
 constexpr FailureStyle kDeclinationStyle{"In getdeclination "};
 constexpr FailureStyle kConvertParamsStyle{" In convert params "};
 
-// Date values the calendar can hold: 1 January 100 to 31 December 9999.
-constexpr double kFirstDateValue = -657434.0;
-constexpr double kEndDateValue = 2958466.0;
-
 CivilDateTime civilOf(double moment) {
-    if (!(moment >= kFirstDateValue && moment < kEndDateValue))
+    if (!hasCalendarDate(moment))
         raise(ErrorNumber::Overflow);
     return toCivil(moment);
 }
@@ -103,18 +100,10 @@ std::optional<double> PrayerCalculator::julianDay(double moment, double tz) {
     double result = 0.0;
     bool ok = runStep(m_sink, kCalculateJDStyle, [&] {
         const CivilDateTime civil = civilOf(moment);
-        int year = civil.year;
-        int month = civil.month;
-        if (month <= 2) {
-            year -= 1;
-            month += 12;
-        }
-        const double a = std::floor(year / 100.0);
-        const double b = 2.0 - a + std::floor(a / 4.0);
         // The Julian day of 0 h UT of the date. It is also the day the local time is counted
         // from, whatever the offset: rounding it again after the offset is applied picks the
         // neighbouring day for offsets of 12 hours or more.
-        j0 = std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + civil.day + b - 1524.5;
+        j0 = julianDayOfDate(civil.year, civil.month, civil.day);
         hours = civil.hour + civil.minute / 60.0;
     });
     ok = runStep(m_sink, kCalculateJDStyle,

@@ -14,17 +14,10 @@ namespace nuvar {
 
 namespace {
 
-// Date values the calendar can hold: 1 January 100 to 31 December 9999.
-constexpr double kFirstDateValue = -657434.0;
-constexpr double kEndDateValue = 2958466.0;
 // 1 January 1970, ICU's epoch, as a date value.
 constexpr double kUnixEpochDateValue = 25569.0;
 constexpr double kMillisecondsPerDay = 86'400'000.0;
 constexpr double kMillisecondsPerHour = 3'600'000.0;
-
-bool inCalendar(double moment) {
-    return moment >= kFirstDateValue && moment < kEndDateValue;
-}
 
 // The zones asked for, made once: the main cycle asks for its location's offset several times a
 // tick and a report once for each day. An unknown name is remembered as null. A thread keeps its
@@ -68,7 +61,7 @@ std::optional<Offsets> offsetsAt(std::string_view zoneName, double milliseconds,
 }
 
 std::optional<Offsets> offsetsAtLocalNoon(std::string_view zoneName, double localMoment) {
-    if (!inCalendar(localMoment))
+    if (!hasCalendarDate(localMoment))
         return std::nullopt;
     const double noon = datePart(localMoment) + 0.5;
     return offsetsAt(zoneName, (noon - kUnixEpochDateValue) * kMillisecondsPerDay, true);
@@ -81,7 +74,7 @@ bool isKnownZone(std::string_view zoneName) {
 }
 
 std::optional<double> zoneOffsetAtInstant(std::string_view zoneName, double utcMoment) {
-    if (!inCalendar(utcMoment))
+    if (!hasCalendarDate(utcMoment))
         return std::nullopt;
     const auto offsets = offsetsAt(zoneName, (utcMoment - kUnixEpochDateValue) * kMillisecondsPerDay, false);
     if (!offsets)

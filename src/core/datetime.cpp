@@ -34,6 +34,12 @@ const long long kEpochOffset = daysFromCivil(1899, 12, 30);
 
 } // namespace
 
+bool hasCalendarDate(double dateValue) {
+    constexpr double kFirstDateValue = -657434.0; // 1 January 100
+    constexpr double kEndDateValue = 2958466.0;   // 1 January 10000
+    return dateValue >= kFirstDateValue && dateValue < kEndDateValue;
+}
+
 bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }

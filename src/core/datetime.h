@@ -33,6 +33,10 @@ double timeOfDay(double dateValue);
 // The value with its seconds dropped (the time truncated to the whole minute).
 double truncateToMinute(double dateValue);
 
+// Whether a value has a date in the calendar the program holds, 1 January 100 to 31 December 9999
+// (never for NaN). Outside it a moment has no civil date.
+bool hasCalendarDate(double dateValue);
+
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);
 

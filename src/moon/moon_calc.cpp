@@ -84,8 +84,7 @@ std::string_view zodiacNameForLongitude(double longitude) {
 double moonJulianDay(PrayerCalculator& calculator, double day, std::string_view timeZone) {
     const double timeZoneHours = readTimeZone(timeZone);
     // A moment the calendar cannot hold goes on as it is, for calculateJD to report.
-    const bool hasDate = day >= -657434.0 && day < 2958466.0;
-    return calculator.calculateJD(hasDate ? datePart(day) : day, timeZoneHours);
+    return calculator.calculateJD(hasCalendarDate(day) ? datePart(day) : day, timeZoneHours);
 }
 
 MoonData moon_posit(double julianDay) {

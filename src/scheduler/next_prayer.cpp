@@ -69,7 +69,7 @@ NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& locatio
     NextPrayer next;
     double now = 0.0;
     runStep(calculator.sink(), kNextPrayerStyle, [&] {
-        if (!(moment >= -657434.0 && moment < 2958466.0))
+        if (!hasCalendarDate(moment))
             raise(ErrorNumber::Overflow);
         now = timeOfDay(truncateToMinute(moment));
     });

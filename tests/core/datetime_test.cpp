@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace nuvar {
 namespace {
 
@@ -23,6 +25,14 @@ TEST(DateTime, RoundTripsToTheSecond) {
     EXPECT_DOUBLE_EQ(truncateToMinute(toDateValue(2011, 12, 3, 12, 35, 40)),
                      toDateValue(2011, 12, 3, 12, 35));
     EXPECT_DOUBLE_EQ(timeOfDay(toDateValue(2011, 12, 3, 18, 0)), 0.75);
+}
+
+TEST(DateTime, CalendarHoldsTheYears100To9999) {
+    EXPECT_TRUE(hasCalendarDate(toDateValue(100, 1, 1)));
+    EXPECT_FALSE(hasCalendarDate(toDateValue(100, 1, 1) - 1e-6));
+    EXPECT_TRUE(hasCalendarDate(toDateValue(9999, 12, 31, 23, 59, 59)));
+    EXPECT_FALSE(hasCalendarDate(toDateValue(10000, 1, 1)));
+    EXPECT_FALSE(hasCalendarDate(std::nan("")));
 }
 
 TEST(DateTime, ParsesOnlyDatesThatExist) {

@@ -1,6 +1,7 @@
 #include "astro/methods/method_times.h"
 
 #include "astro/methods/solar_position.h"
+#include "core/datetime.h"
 
 #include <cmath>
 #include <numbers>
@@ -43,13 +44,8 @@ double seasonal(double a, double b, double c, double d, int days) {
     return b + (a - b) / 91.0 * (days - 275);
 }
 
-bool isLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 int dayOfYear(int year, int month, int day) {
-    static constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return kBefore[month - 1] + day + (month > 2 && isLeap(year) ? 1 : 0);
+    return static_cast<int>(toDateValue(year, month, day) - toDateValue(year, 1, 1)) + 1;
 }
 
 double nightPortion(HighLatitudeRule rule, double angle) {
@@ -115,7 +111,7 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
     }
 
     const bool seventh = method.seventhAbove55 && std::fabs(place.latitude) >= kSeventhLatitude;
-    const bool leap = isLeap(year);
+    const bool leap = isLeapYear(year);
     const int yearDay = dayOfYear(year, month, day);
     bool twilightAllNight = false;
 

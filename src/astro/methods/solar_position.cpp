@@ -117,7 +117,6 @@ SolarDay::SolarDay(int year, int month, int day, double latitude, double longitu
     m_approximateTransit = m;
     for (int pass = 0; pass < 2; ++pass)
         m -= hourAngleAt(m, at(m)) / 360.0;
-    m_transitFraction = m;
     m_transitHours = m * 24.0 + m_zoneHours;
     m_noonDeclination = at(m).declination;
 }

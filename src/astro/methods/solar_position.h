@@ -63,7 +63,6 @@ private:
     double m_sinDec[3] = {0.0, 0.0, 0.0};
     double m_cosDec[3] = {0.0, 0.0, 0.0};
     double m_approximateTransit = 0.0;
-    double m_transitFraction = 0.0;
     double m_transitHours = 0.0;
     double m_noonDeclination = 0.0;
 };
