@@ -264,6 +264,11 @@ TEST(Cli, EchoedInputCannotDriveTheTerminalOrBreakTheLine) {
              with({"times", "--" + hostile}, kKerala),
              {"times", "--lat", hostile, "--lon", "76", "--tz", "5.5"},
              with({"times", "--date", hostile}, kKerala),
+             with({"times", "--method", hostile}, kKerala),
+             with({"times", "--high-lat", hostile}, kKerala),
+             with({"times", "--offset", hostile}, kKerala),
+             {"report", "--format", hostile},
+             {"report", "--month", hostile},
              with({"year", "--year", std::string(128 * 1024 - 1, '9')}, kKerala),
              {"times", "--lat", "10", "--lon", "76", "--tz", std::string(128 * 1024 - 1, 'z')},
          }) {
