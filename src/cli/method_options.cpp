@@ -1,6 +1,7 @@
 #include "cli/method_options.h"
 
 #include "astro/methods/methods.h"
+#include "platform/terminal_text.h"
 
 #include <array>
 #include <cstdio>
@@ -61,15 +62,16 @@ void addMethodOptions(OptionSet& options) {
 void applyMethodOptions(const OptionSet& options, CalculationSettings& calculation) {
     if (const auto method = options.text("--method")) {
         if (!isKnownMethod(*method))
-            throw UsageError("--method: unknown method '" + *method + "'; the methods are " + methodNames());
+            throw UsageError("--method: unknown method " + quoteForMessage(*method) + "; the methods are " +
+                             methodNames());
         calculation.method =
             isClassicMethod(*method) ? std::string(kClassicMethod) : std::string(findMethod(*method)->name);
     }
     if (const auto rule = options.text("--high-lat")) {
         const auto parsed = parseHighLatitudeRule(*rule);
         if (!parsed)
-            throw UsageError("--high-lat: unknown rule '" + *rule +
-                             "'; the rules are default, none, middle, seventh, angle, seasonal");
+            throw UsageError("--high-lat: unknown rule " + quoteForMessage(*rule) +
+                             "; the rules are default, none, middle, seventh, angle, seasonal");
         calculation.highLatitudeRule = *parsed;
     }
     for (const std::string& offset : options.texts("--offset")) {
@@ -90,8 +92,8 @@ void applyMethodOptions(const OptionSet& options, CalculationSettings& calculati
         }
         if (equals == std::string::npos || !minutes)
             throw UsageError("--offset takes PRAYER=MINUTES with PRAYER one of fajr, sunrise, zuhr, asr, "
-                             "maghrib, isha, not '" +
-                             offset + "'");
+                             "maghrib, isha, not " +
+                             quoteForMessage(offset));
         *minutes = readWholeNumber("--offset " + prayer, offset.substr(equals + 1), -30, 30);
     }
 }

@@ -4,6 +4,7 @@
 #include "cli/location_commands.h"
 #include "cli/location_options.h"
 #include "core/datetime.h"
+#include "platform/terminal_text.h"
 #include "reports/report_writer.h"
 #include "settings/program_paths.h"
 
@@ -42,7 +43,7 @@ ReportPeriod readPeriod(const CommandContext& context, const OptionSet& options)
     if (const auto month = options.text("--month")) {
         const auto first = month->size() == 7 ? parseIsoDate(*month + "-01") : std::nullopt;
         if (!first)
-            throw UsageError("--month: \"" + *month + "\" is not a month YYYY-MM");
+            throw UsageError("--month: " + quoteForMessage(*month) + " is not a month YYYY-MM");
         requireYearInRange("--month", *first);
         const CivilDateTime civil = toCivil(*first);
         return ReportPeriod::oneMonth(civil.year, civil.month);
@@ -87,7 +88,7 @@ int runReport(CommandContext& context, const Arguments& arguments) {
     if (const auto name = options.text("--format")) {
         const auto format = reportFormatNamed(*name);
         if (!format)
-            throw UsageError("--format: \"" + *name + "\" is not html, csv or ics");
+            throw UsageError("--format: " + quoteForMessage(*name) + " is not html, csv or ics");
         request.format = *format;
     }
     request.period = readPeriod(context, options);

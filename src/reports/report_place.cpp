@@ -20,8 +20,4 @@ std::string zoneNameOf(const QSqlDatabase& db, std::int32_t cityId) {
     return query.value(0).toString().trimmed().toStdString();
 }
 
-std::string timeZoneOnDay(const ReportPlace& place, double /*day*/) {
-    return place.city.TimeZone;
-}
-
 } // namespace nuvar

@@ -21,10 +21,4 @@ struct ReportPlace {
 // database cannot be read (a calendar file then writes UTC, which is never wrong).
 std::string zoneNameOf(const QSqlDatabase& db, std::int32_t cityId);
 
-// The offset from UTC that the city keeps on a day, as the TimeZone text calculatetimes reads.
-// Every day of a report takes its offset from here and nowhere else. It is the stored offset for
-// now; once the core knows a zone's offset on each date (daylight saving), this is the one place
-// to ask it.
-std::string timeZoneOnDay(const ReportPlace& place, double day);
-
 } // namespace nuvar

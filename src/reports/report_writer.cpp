@@ -1,6 +1,7 @@
 #include "reports/report_writer.h"
 
 #include "astro/prayer_times.h"
+#include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
 #include "settings/program_paths.h"
@@ -41,13 +42,6 @@ constexpr char kDataCredit[] = "City data from GeoNames (www.geonames.org), lice
 
 QDate qdateOf(double day) {
     return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(std::floor(day)));
-}
-
-// The day of a report as a city computes it: its offset from UTC taken from the one place that knows.
-CityRecord cityOnDay(const ReportPlace& place, double day) {
-    CityRecord city = place.city;
-    city.TimeZone = timeZoneOnDay(place, day);
-    return city;
 }
 
 // ---- HTML ----
@@ -114,7 +108,7 @@ void renderHtml(PrayerCalculator& calculator, const ReportRequest& request, Rend
     days.reserve(static_cast<std::size_t>(request.period.days) * 200);
     for (int i = 0; i < request.period.days; ++i) {
         const double day = request.period.firstDay + i;
-        const PrayerDay times = calculator.calculatetimes(cityOnDay(request.place, day), day);
+        const PrayerDay times = calculator.calculatetimes(request.place.city, day);
         line(days, "<tr>");
         line(days, "<td>" + locale.toString(qdateOf(day), QLocale::ShortFormat).toStdString() + "</td>");
         for (const std::string* text :
@@ -146,7 +140,7 @@ void renderCsv(PrayerCalculator& calculator, const ReportRequest& request, Rende
     days.reserve(static_cast<std::size_t>(request.period.days) * 80);
     for (int i = 0; i < request.period.days; ++i) {
         const double day = request.period.firstDay + i;
-        const PrayerDay times = calculator.calculatetimes(cityOnDay(request.place, day), day);
+        const PrayerDay times = calculator.calculatetimes(request.place.city, day);
         days += formatIsoDate(day);
         for (const std::string* text :
              {&times.fajrText, &times.sunriseText, &times.zuhrText, &times.asrShafiText, &times.asrHanafiText,
@@ -302,7 +296,8 @@ std::string placeKey(const CityRecord& city) {
     return "at" + formatGeneral(city.Latitude) + "_" + formatGeneral(city.Longitude);
 }
 
-void renderICalendar(PrayerCalculator& calculator, const ReportRequest& request, RenderedReport& report) {
+void renderICalendar(PrayerCalculator& calculator, const SettingsRecord& settings,
+                     const ReportRequest& request, RenderedReport& report) {
     const CityRecord& city = request.place.city;
     const QTimeZone zone = request.place.zoneName.empty()
                                ? QTimeZone()
@@ -349,11 +344,12 @@ void renderICalendar(PrayerCalculator& calculator, const ReportRequest& request,
     days.reserve(static_cast<std::size_t>(request.period.days) * 6 * 230);
     for (int i = 0; i < request.period.days; ++i) {
         const double day = request.period.firstDay + i;
-        const CityRecord dayCity = cityOnDay(request.place, day);
-        const PrayerDay times = calculator.calculatetimes(dayCity, day);
+        const PrayerDay times = calculator.calculatetimes(city, day);
+        // The offset the clock texts were computed with: the zone's on this date when the city
+        // follows one, else its number.
         double offsetHours = 0.0;
         try {
-            offsetHours = readTimeZone(dayCity.TimeZone);
+            offsetHours = utcOffsetHours(city, day, settings);
         } catch (const FailureError&) {
             continue; // calculatetimes has reported the offset it could not read
         }
@@ -442,7 +438,7 @@ RenderedReport renderReport(const ProgramState& state, const ReportRequest& requ
         renderCsv(calculator, request, report);
         break;
     case ReportFormat::ICalendar:
-        renderICalendar(calculator, request, report);
+        renderICalendar(calculator, state.settings, request, report);
         break;
     }
     return report;

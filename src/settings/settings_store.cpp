@@ -158,11 +158,11 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
     // reported and keeps it too.
     for (const CalculationField& field : calculationFields()) {
         try {
-            const QVariant stored = utility.ReadRegValue(key, field.qname());
-            if (isEmptyText(stored) && !present.contains(field.qname(), Qt::CaseInsensitive))
+            const QVariant value = stored.readValue(Hive::LocalMachine, key, field.qname());
+            if (isEmptyText(value) && !present.contains(field.qname(), Qt::CaseInsensitive))
                 continue;
             CalculationSettings changed = record.calculation;
-            field.set(changed, stored);
+            field.set(changed, value);
             record.calculation = changed;
         } catch (const std::exception& error) {
             reportWithDetail(sink, failureOf(error), field.qname());

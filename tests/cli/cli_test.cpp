@@ -1,23 +1,18 @@
+#include "support/cli_run.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -27,50 +22,24 @@ struct ProcessResult {
     std::string err;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+const std::string kCli = nuvar::test::cliPath().toStdString();
 
-// Runs a program with its arguments (no shell), stdout and stderr caught in temporary files;
-// stdout goes to stdoutFile instead when one is given.
-ProcessResult runProgram(std::vector<std::string> argv, const char* stdoutFile = nullptr) {
-    char outPath[] = "/tmp/nuvar-cli-out-XXXXXX";
-    char errPath[] = "/tmp/nuvar-cli-err-XXXXXX";
-    const int outFd = stdoutFile ? open(stdoutFile, O_WRONLY | O_CLOEXEC) : mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    std::vector<char*> pointers;
-    for (std::string& argument : argv)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    ProcessResult run;
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    if (!stdoutFile) {
-        run.out = slurp(outPath);
-        unlink(outPath);
-    }
-    run.err = slurp(errPath);
-    unlink(errPath);
-    return run;
+// The shared runner, with the program first among the words and what it wrote as std::string, as
+// the checks below compare it.
+ProcessResult runProgram(const std::vector<std::string>& argv,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                         const QString& stdoutFile = QString()) {
+    QStringList arguments;
+    for (auto word = argv.begin() + 1; word != argv.end(); ++word)
+        arguments << QString::fromStdString(*word);
+    const nuvar::test::CliRun run =
+        nuvar::test::runProgram(QString::fromStdString(argv.front()), arguments, environment, stdoutFile);
+    return {run.status, run.out.toStdString(), run.err.toStdString()};
 }
 
 ProcessResult cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), NUVAR_CLI_PATH);
-    return runProgram(std::move(arguments));
+    arguments.insert(arguments.begin(), kCli);
+    return runProgram(arguments);
 }
 
 const std::vector<std::string> kKerala = {"--lat", "10", "--lon", "76", "--tz", "5.5"};
@@ -91,7 +60,7 @@ public:
             static char* argv[] = {name, nullptr};
             new QCoreApplication(argc, argv);
         }
-        const QString shipped = QString::fromUtf8(NUVAR_CLI_PATH).section('/', 0, -2) + "/nuvar.db";
+        const QString shipped = nuvar::test::cliPath().section('/', 0, -2) + "/nuvar.db";
         EXPECT_TRUE(QFile::copy(shipped, m_dir.filePath("nuvar.db")));
         QFile::setPermissions(m_dir.filePath("nuvar.db"), QFile::ReadOwner | QFile::WriteOwner);
         setenv("NUVAR_DATA_DIR", m_dir.path().toUtf8().constData(), 1);
@@ -189,10 +158,9 @@ TEST(Cli, NowComesFromTheSystemClock) {
     if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
         GTEST_SKIP() << "faketime is not installed";
     const ProcessResult run =
-        runProgram(with({"faketime", "-f", "@2011-12-03 11:15:00", NUVAR_CLI_PATH, "next"}, kKerala));
+        runProgram(with({"faketime", "-f", "@2011-12-03 11:15:00", kCli, "next"}, kKerala));
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n") << run.err;
-    const ProcessResult hijri =
-        runProgram({"faketime", "-f", "@2023-03-23 23:59:00", NUVAR_CLI_PATH, "hijri"});
+    const ProcessResult hijri = runProgram({"faketime", "-f", "@2023-03-23 23:59:00", kCli, "hijri"});
     EXPECT_EQ(hijri.out, "01\nRamadan 1444\n");
 }
 
@@ -296,6 +264,11 @@ TEST(Cli, EchoedInputCannotDriveTheTerminalOrBreakTheLine) {
              with({"times", "--" + hostile}, kKerala),
              {"times", "--lat", hostile, "--lon", "76", "--tz", "5.5"},
              with({"times", "--date", hostile}, kKerala),
+             with({"times", "--method", hostile}, kKerala),
+             with({"times", "--high-lat", hostile}, kKerala),
+             with({"times", "--offset", hostile}, kKerala),
+             {"report", "--format", hostile},
+             {"report", "--month", hostile},
              with({"year", "--year", std::string(128 * 1024 - 1, '9')}, kKerala),
              {"times", "--lat", "10", "--lon", "76", "--tz", std::string(128 * 1024 - 1, 'z')},
          }) {
@@ -311,9 +284,8 @@ TEST(Cli, EchoedInputCannotDriveTheTerminalOrBreakTheLine) {
 TEST(Cli, AFailedWriteOfTheResultIsExitStatusOne) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              with({"year", "--year", "2011"}, kKerala), with({"times"}, kKerala), {"help"}}) {
-        std::vector<std::string> argv = arguments;
-        argv.insert(argv.begin(), NUVAR_CLI_PATH);
-        const ProcessResult run = runProgram(std::move(argv), "/dev/full");
+        const ProcessResult run = runProgram(
+            with({kCli}, arguments), QProcessEnvironment::systemEnvironment(), QStringLiteral("/dev/full"));
         EXPECT_EQ(run.status, 1) << arguments.front();
         EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
         EXPECT_NE(run.err.find("the output could not be written"), std::string::npos) << run.err;
@@ -349,21 +321,13 @@ TEST(Cli, NowIsTheLocationsClockWhenItFollowsAZone) {
     if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
         GTEST_SKIP() << "faketime is not installed";
     // A laptop still on India's time at 18:00 is 13:30 in London, in summer.
-    const std::vector<std::string> laptop = {"env",
-                                             "TZ=Asia/Kolkata",
-                                             "faketime",
-                                             "-f",
-                                             "@2026-07-01 18:00:00",
-                                             NUVAR_CLI_PATH,
-                                             "next",
-                                             "--lat",
-                                             "51.50853",
-                                             "--lon",
-                                             "-0.12574",
-                                             "--msl",
-                                             "25"};
-    EXPECT_EQ(runProgram(with(laptop, {"--zone", "Europe/London"})).out, "3 Hours and 57 Minutes for ASR\n");
-    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"})).out, "2 Hours and 23 Minutes for MAGRIB\n");
+    QProcessEnvironment india = QProcessEnvironment::systemEnvironment();
+    india.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Kolkata"));
+    const std::vector<std::string> laptop = with({"faketime", "-f", "@2026-07-01 18:00:00", kCli, "next"},
+                                                 {"--lat", "51.50853", "--lon", "-0.12574", "--msl", "25"});
+    EXPECT_EQ(runProgram(with(laptop, {"--zone", "Europe/London"}), india).out,
+              "3 Hours and 57 Minutes for ASR\n");
+    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"}), india).out, "2 Hours and 23 Minutes for MAGRIB\n");
 }
 
 TEST(Cli, ZoneOptionsThatDoNotFitAreRefused) {
@@ -460,12 +424,13 @@ TEST(Cli, CalculationMethodsRulesAndOffsets) {
 
 // The stored method and adjustments are what the commands compute with.
 TEST(Cli, StoredCalculationSettings) {
-    const std::string home = std::string(NUVAR_BINARY_DIR) + "/cli-method-home";
-    std::system(("rm -rf '" + home + "' && mkdir -p '" + home + "'").c_str());
-    const auto inHome = [&](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"env", "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
-                                             "XDG_DATA_HOME=" + home + "/.local/share", NUVAR_CLI_PATH});
-        return runProgram(std::move(arguments));
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    const auto inHome = [&](const std::vector<std::string>& arguments) {
+        return runProgram(with({kCli}, arguments), environment);
     };
     const std::vector<std::string> london = {"times", "--lat", "51.51",  "--lon",     "-0.13",
                                              "--tz",  "0",     "--date", "2026-03-20"};
@@ -479,7 +444,6 @@ TEST(Cli, StoredCalculationSettings) {
     const ProcessResult tooFar = inHome({"settings", "set", "offsetisha", "40"});
     EXPECT_EQ(tooFar.status, 2);
     EXPECT_NE(tooFar.err.find("-30 to 30"), std::string::npos) << tooFar.err;
-    std::system(("rm -rf '" + home + "'").c_str());
 }
 
 } // namespace

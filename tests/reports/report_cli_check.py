@@ -58,6 +58,7 @@ class ReportCommand(unittest.TestCase):
     def output(self, name):
         return os.path.join(self.dir, name)
 
+    # offset_hours: the fixed offset of the times, or None for the one each day's times report.
     def check_events(self, path, location, offset_hours, days, sample_days, asr_key):
         found = events(path)
         self.assertEqual(len(found), 6 * days)
@@ -65,6 +66,7 @@ class ReportCommand(unittest.TestCase):
         keys = {"Fajr": "fajr", "Sunrise": "sunrise", "Zuhr": "zuhr", "Maghrib": "maghrib", "Isha": "isha"}
         for date in sample_days:
             expected = times(location, date)
+            offset = expected["utc_offset"] if offset_hours is None else offset_hours
             on_day = [event for event in found if str(event["UID"]).startswith(date.replace("-", ""))]
             self.assertEqual(len(on_day), 6, date)
             for event in on_day:
@@ -73,7 +75,7 @@ class ReportCommand(unittest.TestCase):
                 start = event.decoded("DTSTART")
                 self.assertIsNotNone(start.tzinfo, summary)
                 self.assertEqual(start.astimezone(datetime.timezone.utc),
-                                 moment(date, expected[key], offset_hours), f"{date} {summary}")
+                                 moment(date, expected[key], offset), f"{date} {summary}")
 
     def test_calendar_in_the_city_zone_across_summer_time(self):
         path = self.output("london.ics")
@@ -84,8 +86,11 @@ class ReportCommand(unittest.TestCase):
         text = open(path, "rb").read()
         self.assertIn(b"DTSTART;TZID=Europe/London:", text)
         self.assertNotIn(b"\n", text.replace(b"\r\n", b""))
-        # London keeps UTC+0 as its stored offset; the calendar carries the moments of those times.
-        self.check_events(path, ["--city-id", LONDON], 0, 7, ["2025-03-28", "2025-03-31", "2025-04-02"], "asr_shafi")
+        # London's times follow its summer time from 30 March; the calendar carries the moments of
+        # those times at the offset each day's times were computed with.
+        sample_days = ["2025-03-28", "2025-03-31", "2025-04-02"]
+        self.assertEqual([times(["--city-id", LONDON], date)["utc_offset"] for date in sample_days], [0, 1, 1])
+        self.check_events(path, ["--city-id", LONDON], None, 7, sample_days, "asr_shafi")
         # A day after the change reads an hour later on the clock than the page's standard time.
         fajr = [event for event in events(path) if str(event["UID"]) == f"20250331-fajr-city{LONDON}@nuvar"][0]
         self.assertEqual(fajr.decoded("DTSTART").utcoffset(), datetime.timedelta(hours=1))

@@ -417,6 +417,32 @@ TEST(ReportICalendar, UtcWithoutAKnownZone) {
     EXPECT_TRUE(ics.contains("DTSTAMP:20250601T120000Z\r\n"));
 }
 
+// A city that follows its zone's summer time: each event is the instant its clock text names at
+// the offset the times were computed with, in the zone or in UTC.
+TEST(ReportICalendar, EventsOfASummerDayAtTheTimesShown) {
+    ReportPlace london;
+    london.city.city = "London";
+    london.city.CityID = 2643743;
+    london.city.Latitude = 51.50853;
+    london.city.Longitude = -0.12574;
+    london.city.MSL = 25;
+    london.city.TimeZone = "0";
+    london.city.ZoneName = "Europe/London";
+    london.city.zoneTimeZone = "0";
+    london.zoneName = "Europe/London";
+    const ReportPeriod day = ReportPeriod::oneWeek(toDateValue(2026, 7, 1));
+    const QByteArray csv = render(request(ReportFormat::Csv, day, london)).whole();
+    ASSERT_TRUE(csv.contains("2026-07-01,02:26 AM,04:46 AM,01:04 PM,")) << csv.toStdString();
+
+    const QByteArray zoned = render(request(ReportFormat::ICalendar, day, london)).whole();
+    EXPECT_TRUE(zoned.contains("DTSTART;TZID=Europe/London:20260701T022600\r\n")) << zoned.toStdString();
+    EXPECT_TRUE(zoned.contains("DTSTART;TZID=Europe/London:20260701T130400\r\n"));
+    london.zoneName.clear();
+    const QByteArray utc = render(request(ReportFormat::ICalendar, day, london)).whole();
+    EXPECT_TRUE(utc.contains("DTSTART:20260701T012600Z\r\n")) << utc.toStdString();
+    EXPECT_TRUE(utc.contains("DTSTART:20260701T120400Z\r\n"));
+}
+
 // ---- The zone of a city ----
 
 TEST(ReportPlace, ZoneFromLocationsWhenTheDatabaseKnowsIt) {

@@ -2,6 +2,7 @@
 
 #include "settings/setting_fields.h"
 #include "settings/utility.h"
+#include "support/cli_run.h"
 #include "test_home.h"
 
 #include <QDir>
@@ -9,37 +10,18 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sys/stat.h>
 #include <vector>
 
 namespace nuvar {
 namespace {
 
+using test::CliRun;
+using test::runCli;
 using test::TemporaryHome;
-
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    process.start(QStringLiteral(NUVAR_CLI_PATH), arguments);
-    CliRun run;
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
-        run.status = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 class SettingsCliTest : public ::testing::Test {
 protected:
@@ -212,25 +194,16 @@ TEST_F(HostileSettingsTest, ConcurrentSetsOfDifferentNamesAreAllStored) {
                             "warningminutes", "hourhandcolor", "minutehandcolor"};
     int stored = 0;
     for (int round = 1; round <= 10; ++round) {
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (const QString& name : names) {
-            auto process = std::make_unique<QProcess>();
-            process->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-            process->start(QStringLiteral(NUVAR_CLI_PATH),
-                           {"settings", "set", name, QString::number(round * 10 + names.indexOf(name))});
-            processes.push_back(std::move(process));
-        }
-        std::vector<int> statuses;
-        for (auto& process : processes) {
-            process->waitForFinished(60000);
-            statuses.push_back(process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1);
-        }
+        std::vector<QStringList> sets;
+        for (const QString& name : names)
+            sets.push_back({"settings", "set", name, QString::number(round * 10 + names.indexOf(name))});
+        const std::vector<CliRun> runs = test::runTogether(test::cliPath(), sets);
         QJsonParseError error{};
         const QJsonObject json =
             QJsonDocument::fromJson(runCli({"settings", "--json"}).out.toUtf8(), &error).object();
         for (qsizetype i = 0; i < names.size(); ++i) {
-            EXPECT_EQ(statuses[i], 0) << names[i].toStdString();
-            if (statuses[i] == 0 && json[names[i]].toInt() == round * 10 + i)
+            EXPECT_EQ(runs[i].status, 0) << names[i].toStdString();
+            if (runs[i].status == 0 && json[names[i]].toInt() == round * 10 + i)
                 ++stored;
         }
     }

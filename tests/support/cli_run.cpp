@@ -2,15 +2,26 @@
 
 #include <QProcess>
 
-namespace nuvar::test {
+#include <memory>
 
-CliRun runProgram(const QString& program, const QStringList& arguments,
-                  const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+namespace nuvar::test {
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment, const QString& outputFile) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    if (!outputFile.isEmpty())
+        process->setStandardOutputFile(outputFile);
+    process->start(program, arguments);
+    return process;
+}
+
+CliRun finish(QProcess& process, int timeoutMs) {
     CliRun run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
     } else if (process.exitStatus() == QProcess::NormalExit) {
@@ -19,6 +30,24 @@ CliRun runProgram(const QString& program, const QStringList& arguments,
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+} // namespace
+
+CliRun runProgram(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment, const QString& outputFile) {
+    return finish(*start(program, arguments, environment, outputFile), kTimeoutMs);
+}
+
+std::vector<CliRun> runTogether(const QString& program, const std::vector<QStringList>& argumentLists,
+                                const QProcessEnvironment& environment, int timeoutMs) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList& arguments : argumentLists)
+        processes.push_back(start(program, arguments, environment, QString()));
+    std::vector<CliRun> runs;
+    for (const auto& process : processes)
+        runs.push_back(finish(*process, timeoutMs));
+    return runs;
 }
 
 QString cliPath() {

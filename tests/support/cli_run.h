@@ -7,16 +7,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace nuvar::test {
 
 struct CliRun {
-    int status = -1; // -1: it did not end on its own within a minute, or it crashed
+    int status = -1; // -1: it did not start, did not end on its own in time, or crashed
     QString out;
     QString err;
 };
 
+// With an output file named, standard output goes there and out stays empty (/dev/full shows
+// what a failed write does).
 CliRun runProgram(const QString& program, const QStringList& arguments,
-                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                  const QString& outputFile = QString());
+
+// One run for each list of arguments, all started before any is waited for: users at the same moment.
+std::vector<CliRun>
+runTogether(const QString& program, const std::vector<QStringList>& argumentLists,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+            int timeoutMs = 60000);
 
 // The built nuvar-cli.
 QString cliPath();

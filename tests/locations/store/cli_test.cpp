@@ -1,15 +1,15 @@
+#include "support/cli_run.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,11 +18,7 @@
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using nuvar::test::CliRun;
 
 QByteArray contentHash(const QString& path) {
     QFile file(path);
@@ -34,26 +30,26 @@ QByteArray contentHash(const QString& path) {
 // nuvar-cli from the build tree, as a user with an empty home folder runs it.
 class CliTest : public ::testing::Test {
 protected:
-    CliRun cli(const QStringList& arguments) {
+    QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "NUVAR_DATA_DIR", "NUVAR_PROGRAM_DIR",
                                  "NUVAR_REGISTRY_FILE"})
             environment.remove(QString::fromLatin1(name));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(NUVAR_CLI), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return environment;
+    }
+
+    CliRun cli(const QStringList& arguments) const {
+        CliRun run = nuvar::test::runCli(arguments, environment());
+        EXPECT_NE(run.status, -1) << "it did not end within a minute";
+        return run;
     }
 
     QTemporaryDir home;
 };
 
 TEST_F(CliTest, LocationSetOnAFreshHomeMakesTimesUseThatCity) {
-    const QString shipped = QFileInfo(QStringLiteral(NUVAR_CLI)).absolutePath() + QStringLiteral("/nuvar.db");
+    const QString shipped = QFileInfo(nuvar::test::cliPath()).absolutePath() + QStringLiteral("/nuvar.db");
     const QByteArray shippedHash = contentHash(shipped);
     const QStringList day{QStringLiteral("--date"), QStringLiteral("2025-03-01")};
 
@@ -187,22 +183,11 @@ TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
 // Twenty first runs at once on a home without a database: each copies the shipped one under its
 // own name, the first copy in place wins and the others use it.
 TEST_F(CliTest, ConcurrentFirstRunsAllSucceed) {
-    std::vector<std::unique_ptr<QProcess>> processes;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    for (const char* name :
-         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "NUVAR_DATA_DIR", "NUVAR_PROGRAM_DIR", "NUVAR_REGISTRY_FILE"})
-        environment.remove(QString::fromLatin1(name));
-    for (int i = 0; i < 20; ++i) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(environment);
-        process->start(QStringLiteral(NUVAR_CLI), {QStringLiteral("location"), QStringLiteral("set"),
-                                                   QStringLiteral("--city-id"), QStringLiteral("104515")});
-        processes.push_back(std::move(process));
-    }
-    for (auto& process : processes) {
-        ASSERT_TRUE(process->waitForFinished(120000));
-        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    const std::vector<QStringList> sets(20, {QStringLiteral("location"), QStringLiteral("set"),
+                                             QStringLiteral("--city-id"), QStringLiteral("104515")});
+    for (const CliRun& run : nuvar::test::runTogether(nuvar::test::cliPath(), sets, environment(), 120000)) {
+        ASSERT_NE(run.status, -1) << "it did not end within two minutes";
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
     }
     const QString data = home.filePath(QStringLiteral(".local/share/nuvar"));
     EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("nuvar.db")})
