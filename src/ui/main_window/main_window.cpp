@@ -148,17 +148,13 @@ void MainWindow::setWindowFactory(SecondaryWindow kind, WindowFactory factory) {
 }
 
 void MainWindow::updateCommandStates() {
-    const auto enable = [this](const char* name, bool on) {
-        if (QAction* action = m_actions.value(QString::fromLatin1(name)))
-            action->setEnabled(on);
-    };
-    for (const WindowCommand& command : kWindowCommands)
-        enable(command.control, canOpen(command.window));
-    enable("mnuViewWebBrowser", !m_services.webAddress.isEmpty());
-    enable("Toolbar1_two", !m_services.webAddress.isEmpty());
-    enable("mnuuninstall", bool(m_services.uninstall));
-    enable("mpopsysstartminimized", bool(m_services.registerStartMinimised));
-    enable("mpopsysstopsound", bool(m_services.stopSound));
+    for (const auto& [item, window] : m_windowCommandItems)
+        item->setEnabled(canOpen(window));
+    m_viewWebBrowser->setEnabled(!m_services.webAddress.isEmpty());
+    m_toolbarWebBrowser->setEnabled(!m_services.webAddress.isEmpty());
+    m_uninstall->setEnabled(bool(m_services.uninstall));
+    m_popupStartMinimised->setEnabled(bool(m_services.registerStartMinimised));
+    m_popupStopSound->setEnabled(bool(m_services.stopSound));
 }
 
 void MainWindow::load() {
@@ -475,6 +471,15 @@ void MainWindow::openWindow(SecondaryWindow kind) {
             return;
         }
     }
+}
+
+void MainWindow::addWindowCommand(QAction* item, const std::string& control) {
+    const WindowCommand* command = commandFor(control);
+    if (!command)
+        return;
+    connect(item, &QAction::triggered, this,
+            guarded(*this, control, [this, control] { runWindowCommand(control); }));
+    m_windowCommandItems.emplace_back(item, command->window);
 }
 
 void MainWindow::runWindowCommand(std::string_view control) {
