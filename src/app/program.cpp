@@ -17,7 +17,6 @@
 #include "ui/report/report_factory.h"
 #include "ui/settings/settings_factory.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -110,10 +109,12 @@ void Program::createMainWindow() {
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
     m_mainWindow->setCycleClock(m_locationClock);
     m_failures.setWindow(m_mainWindow.get());
-    m_mainWindow->setClockWindow(std::make_unique<StarClockLink>([this] {
+    auto clockLink = std::make_unique<StarClockLink>([this] {
         return std::make_unique<StarWindow>(m_clock, m_state.settings, m_failures, m_paths.clockFolder(),
                                             m_mainWindow.get());
-    }));
+    });
+    m_clockLink = clockLink.get();
+    m_mainWindow->setClockWindow(std::move(clockLink));
     m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
                                    citySelectionFactory(*m_store, m_failures, m_state.currentCity));
     m_mainWindow->setWindowFactory(SecondaryWindow::Moon,
@@ -134,10 +135,8 @@ void Program::createMainWindow() {
         if (m_mainWindow)
             setWindowTransparency(m_mainWindow.get(), opacity);
         // The clock window, when it is up.
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String("frmStar"))
-                setWindowTransparency(window, opacity);
-        }
+        if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr)
+            setWindowTransparency(clock, opacity);
     };
     m_mainWindow->setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(std::move(settings)));
     m_mainWindow->setWindowFactory(SecondaryWindow::Report,

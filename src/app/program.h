@@ -25,6 +25,7 @@
 namespace nuvar {
 
 class MainWindow;
+class StarClockLink;
 class QtSoundPlayer;
 class QtSpeaker;
 
@@ -78,6 +79,7 @@ private:
     ProgramSoundPaths m_soundPaths;
     std::unique_ptr<PrayerAlerts> m_alerts;
     std::unique_ptr<MainWindow> m_mainWindow;
+    StarClockLink* m_clockLink = nullptr; // owned by the main window
 };
 
 } // namespace nuvar

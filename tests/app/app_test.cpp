@@ -8,8 +8,11 @@
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +106,29 @@ private slots:
         QCOMPARE(label(program, "lblWaqt0"), QStringLiteral("Fajr"));
         QVERIFY(label(program, "lblLoc").startsWith(QStringLiteral("Location: ")));
         QVERIFY(program.mainWindow()->mainTimer().isActive());
+    }
+
+    void interfaceApplyGivesTheMainAndTheClockWindowTheirOpacity() {
+        Program program({}, paths());
+        program.startUp();
+        const auto clockWindow = [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String("frmStar"))
+                    return window;
+            }
+            return static_cast<QWidget*>(nullptr);
+        };
+        QVERIFY(clockWindow());
+        program.mainWindow()->findChild<QAction*>(QStringLiteral("mpopsysoptions"))->trigger();
+        auto* slider = program.mainWindow()->findChild<QSlider*>(QStringLiteral("sliTransparency"));
+        QVERIFY(slider);
+        slider->setValue(100);
+        const int interfaceTab = 3;
+        program.mainWindow()
+            ->findChild<QPushButton*>(QStringLiteral("cmdApply_%1").arg(interfaceTab))
+            ->click();
+        QCOMPARE(program.mainWindow()->windowOpacity(), 100 / 255.0);
+        QCOMPARE(clockWindow()->windowOpacity(), 100 / 255.0);
     }
 
     void minimisedStartWithoutATrayStillShowsTheWindow() {

@@ -48,12 +48,7 @@ const QString kMsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MS
 const QString kMsinfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
 QFont sansSerif(double points, bool bold) {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return designFont(sansSerifFamilies(), points, bold);
 }
 
 // The etched line under the description: a grey line, and a white one just below it that
@@ -133,11 +128,8 @@ AboutBox::AboutBox(AboutServices services, QWidget* parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
-    const auto label = [this, &place](const char* name, int left, int top, int width, int height) {
+    const auto place = setTwipsGeometry;
+    const auto label = [this, place](const char* name, int left, int top, int width, int height) {
         auto* control = new QLabel(this);
         control->setObjectName(QString::fromLatin1(name));
         control->setWordWrap(true);

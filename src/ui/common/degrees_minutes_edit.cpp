@@ -36,10 +36,7 @@ DegreesMinutesEdit::DegreesMinutesEdit(const QString& caption, const QString& de
     }
 
     // The design's places within the frame, in twips: left, top, width, height.
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    const auto place = setTwipsGeometry;
     place(m_degreesLabel, 120, 240, 732, 288);
     place(m_degrees, 840, 240, 492, 288);
     place(m_minutesLabel, 1440, 240, 612, 288);

@@ -60,12 +60,13 @@ template <class Hook> const Hook& required(const Hook& hook) {
 // window is the one that openWindow runs.
 enum class Placement { AsItIs, ByMainWindow, OnScreen, ByMainWindowAfterShow };
 enum class Modality { Modeless, ModalOwned, ModalUnowned };
+enum class Front { AsItIs, BeforeShow, AfterShow }; // when the window is brought to the front
 struct WindowCommand {
     const char* control;
     SecondaryWindow window;
     Modality modality;
     Placement placement;
-    bool raise;
+    Front front;
     bool stopsCycle;           // the main timer stops while the window is open
     bool restartsCycleOnClose; // its unload starts the main timer again
 };
@@ -73,26 +74,27 @@ struct WindowCommand {
 using W = SecondaryWindow;
 using M = Modality;
 using P = Placement;
+using F = Front;
 constexpr WindowCommand kWindowCommands[] = {
-    {"mnuLocationsNew", W::NewLocation, M::Modeless, P::ByMainWindow, false, true, true},
-    {"mnuLocationsOpen", W::LocationsGrid, M::Modeless, P::ByMainWindowAfterShow, false, true, true},
-    {"mnuLocationsselect", W::CitySelection, M::Modeless, P::OnScreen, false, true, true},
-    {"Toolbar1_three", W::CitySelection, M::Modeless, P::OnScreen, false, true, true},
-    {"mnuLocationsEdit", W::EditCity, M::Modeless, P::ByMainWindow, false, false, false},
-    {"Toolbar1_four", W::EditCity, M::Modeless, P::ByMainWindow, false, false, false},
-    {"mnureports", W::Report, M::Modeless, P::OnScreen, false, false, true},
-    {"Toolbar1_five", W::Report, M::Modeless, P::OnScreen, false, false, true},
-    {"mnuViewOptions", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
-    {"mnuToolsOptions", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
-    {"Toolbar1_one", W::Settings, M::ModalOwned, P::AsItIs, false, false, false},
-    {"mnusounds", W::Settings, M::Modeless, P::ByMainWindow, true, false, false},
-    {"mpopsysoptions", W::Settings, M::Modeless, P::OnScreen, false, false, false},
-    {"mnutoolsmoonphase", W::Moon, M::Modeless, P::OnScreen, true, false, false},
-    {"msyslunar", W::Moon, M::Modeless, P::OnScreen, false, false, false},
-    {"Toolbar1_moon", W::Moon, M::ModalUnowned, P::AsItIs, false, false, false},
-    {"mnuHelpAbout", W::About, M::Modeless, P::AsItIs, false, false, false},
-    {"mpopabout", W::About, M::ModalOwned, P::AsItIs, false, false, false},
-    {"Toolbar1_nine", W::About, M::ModalUnowned, P::AsItIs, false, false, false},
+    {"mnuLocationsNew", W::NewLocation, M::Modeless, P::ByMainWindow, F::AsItIs, true, true},
+    {"mnuLocationsOpen", W::LocationsGrid, M::Modeless, P::ByMainWindowAfterShow, F::AsItIs, true, true},
+    {"mnuLocationsselect", W::CitySelection, M::Modeless, P::OnScreen, F::AsItIs, true, true},
+    {"Toolbar1_three", W::CitySelection, M::Modeless, P::OnScreen, F::AsItIs, true, true},
+    {"mnuLocationsEdit", W::EditCity, M::Modeless, P::ByMainWindow, F::AsItIs, false, false},
+    {"Toolbar1_four", W::EditCity, M::Modeless, P::ByMainWindow, F::AsItIs, false, false},
+    {"mnureports", W::Report, M::Modeless, P::OnScreen, F::AsItIs, false, true},
+    {"Toolbar1_five", W::Report, M::Modeless, P::OnScreen, F::AsItIs, false, true},
+    {"mnuViewOptions", W::Settings, M::ModalOwned, P::AsItIs, F::AsItIs, false, false},
+    {"mnuToolsOptions", W::Settings, M::ModalOwned, P::AsItIs, F::AsItIs, false, false},
+    {"Toolbar1_one", W::Settings, M::ModalOwned, P::AsItIs, F::AsItIs, false, false},
+    {"mnusounds", W::Settings, M::Modeless, P::ByMainWindow, F::BeforeShow, false, false},
+    {"mpopsysoptions", W::Settings, M::Modeless, P::OnScreen, F::AsItIs, false, false},
+    {"mnutoolsmoonphase", W::Moon, M::Modeless, P::OnScreen, F::AfterShow, false, false},
+    {"msyslunar", W::Moon, M::Modeless, P::OnScreen, F::AsItIs, false, false},
+    {"Toolbar1_moon", W::Moon, M::ModalUnowned, P::AsItIs, F::AsItIs, false, false},
+    {"mnuHelpAbout", W::About, M::Modeless, P::AsItIs, F::AsItIs, false, false},
+    {"mpopabout", W::About, M::ModalOwned, P::AsItIs, F::AsItIs, false, false},
+    {"Toolbar1_nine", W::About, M::ModalUnowned, P::AsItIs, F::AsItIs, false, false},
 };
 
 const WindowCommand* commandFor(std::string_view control) {
@@ -148,17 +150,13 @@ void MainWindow::setWindowFactory(SecondaryWindow kind, WindowFactory factory) {
 }
 
 void MainWindow::updateCommandStates() {
-    const auto enable = [this](const char* name, bool on) {
-        if (QAction* action = m_actions.value(QString::fromLatin1(name)))
-            action->setEnabled(on);
-    };
-    for (const WindowCommand& command : kWindowCommands)
-        enable(command.control, canOpen(command.window));
-    enable("mnuViewWebBrowser", !m_services.webAddress.isEmpty());
-    enable("Toolbar1_two", !m_services.webAddress.isEmpty());
-    enable("mnuuninstall", bool(m_services.uninstall));
-    enable("mpopsysstartminimized", bool(m_services.registerStartMinimised));
-    enable("mpopsysstopsound", bool(m_services.stopSound));
+    for (const auto& [item, window] : m_windowCommandItems)
+        item->setEnabled(canOpen(window));
+    m_viewWebBrowser->setEnabled(!m_services.webAddress.isEmpty());
+    m_toolbarWebBrowser->setEnabled(!m_services.webAddress.isEmpty());
+    m_uninstall->setEnabled(bool(m_services.uninstall));
+    m_popupStartMinimised->setEnabled(bool(m_services.registerStartMinimised));
+    m_popupStopSound->setEnabled(bool(m_services.stopSound));
 }
 
 void MainWindow::load() {
@@ -477,6 +475,15 @@ void MainWindow::openWindow(SecondaryWindow kind) {
     }
 }
 
+void MainWindow::addWindowCommand(QAction* item, const std::string& control) {
+    const WindowCommand* command = commandFor(control);
+    if (!command)
+        return;
+    connect(item, &QAction::triggered, this,
+            guarded(*this, control, [this, control] { runWindowCommand(control); }));
+    m_windowCommandItems.emplace_back(item, command->window);
+}
+
 void MainWindow::runWindowCommand(std::string_view control) {
     const WindowCommand* command = commandFor(control);
     if (!command || !canOpen(command->window))
@@ -503,12 +510,12 @@ void MainWindow::runWindowCommand(std::string_view control) {
         placeWindow(this, window);
     else if (command->placement == Placement::OnScreen)
         placeWindow(nullptr, window);
-    if (command->raise && command->window == SecondaryWindow::Settings)
+    if (command->front == Front::BeforeShow)
         window->raise();
     window->show();
     if (command->placement == Placement::ByMainWindowAfterShow)
         placeWindow(this, window);
-    if (command->raise && command->window != SecondaryWindow::Settings)
+    if (command->front == Front::AfterShow)
         window->raise();
     if (command->stopsCycle)
         m_timer.stop();

@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -154,6 +156,9 @@ private:
     void popupRestore();
 
     QWidget* createWindow(SecondaryWindow kind);
+    // Connects an item to its row of the window-command table (main_window.cpp) and keeps it for
+    // the enabling.
+    void addWindowCommand(QAction* item, const std::string& control);
     // A row of the window-command table (main_window.cpp), by the control that runs it.
     void runWindowCommand(std::string_view control);
     void restartTimerWhenClosed(QWidget* window);
@@ -193,7 +198,9 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QString m_tooltip;
-    QHash<QString, QAction*> m_actions; // by control name, for the command table's enabling
+    // The items of the window-command table, each with the window it opens: enabled when that
+    // window can be opened.
+    std::vector<std::pair<QAction*, SecondaryWindow>> m_windowCommandItems;
     // The items whose state the window reads or sets.
     QAction* m_viewToolbar = nullptr;
     QAction* m_viewStatusBar = nullptr;
@@ -201,6 +208,10 @@ private:
     QAction* m_popupStartMinimised = nullptr;
     QAction* m_popupRestore = nullptr;
     QAction* m_popupMinimise = nullptr;
+    QAction* m_popupStopSound = nullptr;
+    QAction* m_viewWebBrowser = nullptr;
+    QAction* m_toolbarWebBrowser = nullptr;
+    QAction* m_uninstall = nullptr;
 };
 
 } // namespace nuvar

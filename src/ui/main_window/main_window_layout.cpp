@@ -120,10 +120,8 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
     action->setObjectName(QString::fromLatin1(name));
     if (slot)
         connect(action, &QAction::triggered, this, guarded(*this, name, [this, slot] { (this->*slot)(); }));
-    else // a window command
-        connect(action, &QAction::triggered, this,
-                guarded(*this, name, [this, name] { runWindowCommand(name); }));
-    m_actions.insert(action->objectName(), action);
+    else
+        addWindowCommand(action, name);
     return action;
 }
 
@@ -151,11 +149,10 @@ void MainWindow::buildMenus() {
             guarded(*this, "captionBand", [this] { minimiseToTray(); }));
 
     QMenuBar* bar = m_menuBar;
-    auto addMenu = [this, bar](const char* name, const QString& caption) {
+    auto addMenu = [bar](const char* name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        m_actions.insert(menu->objectName(), menu->menuAction());
         return menu;
     };
 
@@ -183,7 +180,8 @@ void MainWindow::buildMenus() {
     addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
     addItem(view, "mnuViewOptions", QStringLiteral("1023"), nullptr);
     addItem(view, "mnureports", QStringLiteral("Reports"), nullptr);
-    addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
+    m_viewWebBrowser =
+        addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
     view->addSeparator();
     addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
     m_viewTop = addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop);
@@ -193,7 +191,7 @@ void MainWindow::buildMenus() {
 
     QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
     addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), nullptr);
-    addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
+    m_uninstall = addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
     addItem(tools, "mnusounds", QStringLiteral("Sounds"), nullptr);
     tools->addSeparator();
     addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), nullptr);
@@ -208,7 +206,8 @@ void MainWindow::buildMenus() {
     m_trayMenu = new QMenu(QStringLiteral("&SysTray"), this);
     m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
     addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), nullptr);
-    addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
+    m_popupStopSound =
+        addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
     m_popupStartMinimised = addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
                                     &MainWindow::popupStartMinimised);
     m_popupStartMinimised->setCheckable(true);
@@ -253,12 +252,12 @@ void MainWindow::buildToolBar() {
         action->setProperty("key", key);
         action->setToolTip(QString::fromLatin1(button.tip));
         const std::string control = action->objectName().toStdString();
-        if (key == QLatin1String("two"))
+        if (key == QLatin1String("two")) {
+            m_toolbarWebBrowser = action;
             connect(action, &QAction::triggered, this, guarded(*this, control, [this] { viewWebBrowser(); }));
-        else
-            connect(action, &QAction::triggered, this,
-                    guarded(*this, control, [this, control] { runWindowCommand(control); }));
-        m_actions.insert(action->objectName(), action);
+        } else {
+            addWindowCommand(action, control);
+        }
     }
 }
 

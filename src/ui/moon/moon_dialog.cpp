@@ -35,12 +35,9 @@ const QString kCalendarTip = QStringLiteral("Click the Calendar for a date to se
 constexpr FailureStyle kMoonStyle{"In dlgMoon ", true, " "};
 
 QFont calibri(double points) {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")});
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
+    return designFont(
+        {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")},
+        points, true);
 }
 
 // The program's texts break lines with CR LF (and the Hijri date with a lone CR); a label
@@ -62,10 +59,7 @@ MoonDialog::MoonDialog(MoonDialogServices services, QWidget* parent)
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     setFont(calibri(9.75));
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    const auto place = setTwipsGeometry;
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar1"));

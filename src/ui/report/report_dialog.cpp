@@ -60,15 +60,8 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     // The dialog font the layout was drawn for, as the city selection dialog has it.
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    setFont(font);
-    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
-        control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                             twipsToPixels(this, height));
-    };
+    setFont(designFont(sansSerifFamilies(), 8.25, false));
+    const auto place = setTwipsGeometry;
 
     m_frame = new CitySelectionFrame(kReportDialogLayout, m_services.lists, this);
     place(m_frame, 120, 120, 3495, 1815);
@@ -103,8 +96,7 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
         auto* button = new QRadioButton(QString::fromLatin1(caption), periods);
         button->setObjectName(QString::fromLatin1(name));
         // The whole step to the next option (the design's 1095 twips cut "One Month").
-        button->setGeometry(twipsToPixels(this, left), twipsToPixels(this, 360), twipsToPixels(this, 1200),
-                            twipsToPixels(this, 375));
+        setTwipsGeometry(button, left, 360, 1200, 375);
         return button;
     };
     m_optYear = option("optYear", "One Year", 120);

@@ -164,7 +164,7 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
             auto* b = new QPushButton(caption, frame);
             b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
             b->setAutoDefault(false);
-            place(b, tab.buttonLeft, top, 1095, 375);
+            setTwipsGeometry(b, tab.buttonLeft, top, 1095, 375);
             return b;
         };
         m_ok.push_back(button(QStringLiteral("OK"), "cmdOK", tab.buttonTops[0]));
@@ -197,15 +197,10 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
 
 SettingsWindow::~SettingsWindow() = default;
 
-void SettingsWindow::place(QWidget* control, int left, int top, int width, int height) {
-    control->setGeometry(twipsToPixels(this, left), twipsToPixels(this, top), twipsToPixels(this, width),
-                         twipsToPixels(this, height));
-}
-
 QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, int top, int width) {
     auto* box = new QLineEdit(frame);
     box->setObjectName(QString::fromLatin1(name));
-    place(box, left, top, width, 288);
+    setTwipsGeometry(box, left, top, width, 288);
     return box;
 }
 
@@ -213,7 +208,7 @@ void SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, 
                               int height) {
     auto* label = new QLabel(caption, frame);
     label->setWordWrap(true);
-    place(label, left, top, width, height);
+    setTwipsGeometry(label, left, top, width, height);
 }
 
 // Layout: positions are the design's, in twips within the tab's frame; labels stand left of
@@ -233,11 +228,11 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     m_longitude = new DegreesMinutesEdit(QStringLiteral("Longitude"), QStringLiteral("Text1_5"),
                                          QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), frame);
     m_longitude->setObjectName(QStringLiteral("Frame1_1"));
-    place(m_longitude, 120, 1080, 4212, 732);
+    setTwipsGeometry(m_longitude, 120, 1080, 4212, 732);
     m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
                                         QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), frame);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
-    place(m_latitude, 120, 1920, 5772, 732);
+    setTwipsGeometry(m_latitude, 120, 1920, 5772, 732);
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
     // The frame is narrow for its caption in the window's bold font.
@@ -245,7 +240,7 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     small.setBold(false);
     small.setPointSizeF(8.25);
     m_hemisphere->setFont(small);
-    place(m_hemisphere, 4020, 240, 1740, 288);
+    setTwipsGeometry(m_hemisphere, 4020, 240, 1740, 288);
 
     addLabel(frame, QStringLiteral("Height in metres above sea level"), 120, 2760, 1620, 540);
     m_msl = addBox(frame, "txtMSL", 1800, 2880, 852);
@@ -253,26 +248,26 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     m_twilight = addBox(frame, "txtTwilight", 3720, 2880, 615);
     m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), frame);
     m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
-    place(m_hanafi, 4920, 2880, 1380, 288);
+    setTwipsGeometry(m_hanafi, 4920, 2880, 1380, 288);
 }
 
 void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
     m_adanEnabled = new QCheckBox(QStringLiteral("Enable Adan"), frame);
     m_adanEnabled->setObjectName(QStringLiteral("Check1"));
     m_adanEnabled->setChecked(true);
-    place(m_adanEnabled, 120, 360, 2400, 288);
+    setTwipsGeometry(m_adanEnabled, 120, 360, 2400, 288);
 
     const auto soundRow = [&](const QString& caption, const char* listName, const char* playName, int top) {
         addLabel(frame, caption, 120, top, 1740, 315);
         auto* list = new QComboBox(frame);
         list->setObjectName(QString::fromLatin1(listName));
-        place(list, 1920, top, 1980, 315);
+        setTwipsGeometry(list, 1920, top, 1980, 315);
         auto* play = new QPushButton(frame);
         play->setObjectName(QString::fromLatin1(playName));
         play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
         play->setToolTip(QStringLiteral("Play"));
         play->setAutoDefault(false);
-        place(play, 3960, top, 480, 315);
+        setTwipsGeometry(play, 3960, top, 480, 315);
         connect(play, &QPushButton::clicked, this, [this, list] { playShown(list); });
         connect(list, &QComboBox::activated, this, [this, list](int index) { soundChosen(list, index); });
         connect(list, &QComboBox::currentIndexChanged, list, [list] {
@@ -290,7 +285,7 @@ void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
     m_warningEnabled = new QCheckBox(QStringLiteral("Enable Warning"), frame);
     m_warningEnabled->setObjectName(QStringLiteral("Check2"));
     m_warningEnabled->setChecked(true);
-    place(m_warningEnabled, 120, 1680, 2400, 288);
+    setTwipsGeometry(m_warningEnabled, 120, 1680, 2400, 288);
     addLabel(frame, QStringLiteral("Warning Minutes before Adan"), 120, 2280, 3060);
     m_warningMinutes = addBox(frame, "Text2", 3240, 2280, 615);
     m_warningMinutes->setText(QStringLiteral("10"));
@@ -313,26 +308,26 @@ void SettingsWindow::buildCalculationTab(QGroupBox* frame) {
     m_followDaylightSaving = new QCheckBox(QStringLiteral("Follow daylight saving time"), frame);
     m_followDaylightSaving->setObjectName(QStringLiteral("chkDaylightSaving"));
     m_followDaylightSaving->setChecked(true);
-    place(m_followDaylightSaving, 240, 2400, 3600, 300);
+    setTwipsGeometry(m_followDaylightSaving, 240, 2400, 3600, 300);
 }
 
 void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     auto* label = new QLabel(QStringLiteral("Transparency Level"), frame);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(designFont("Courier New"));
-    place(label, 240, 840, 4200, 288);
+    setTwipsGeometry(label, 240, 840, 4200, 288);
     m_transparency = new QSlider(Qt::Horizontal, frame);
     m_transparency->setObjectName(QStringLiteral("sliTransparency"));
     m_transparency->setRange(1, 255);
     m_transparency->setSingleStep(1);
     m_transparency->setPageStep(5);
-    place(m_transparency, 360, 1200, 3975, 300);
+    setTwipsGeometry(m_transparency, 360, 1200, 3975, 300);
     auto* strip = new QFrame(frame);
     strip->setAutoFillBackground(true);
     QPalette palette = strip->palette();
     palette.setColor(QPalette::Window, Qt::black);
     strip->setPalette(palette);
-    place(strip, 450, 1440, 3780, 45);
+    setTwipsGeometry(strip, 450, 1440, 3780, 45);
 }
 
 void SettingsWindow::buildClockTab(QGroupBox* frame) {
@@ -344,14 +339,14 @@ void SettingsWindow::buildClockTab(QGroupBox* frame) {
         auto* button = new QPushButton(frame);
         button->setObjectName(QStringLiteral("cmdColor_%1").arg(i));
         button->setAutoDefault(false);
-        place(button, 4080, buttonTops[i], 735, 420);
+        setTwipsGeometry(button, 4080, buttonTops[i], 735, 420);
         connect(button, &QPushButton::clicked, this, [this, i] { chooseHandColour(i); });
         m_colour[std::size_t(i)] = button;
     }
     addLabel(frame, QStringLiteral("Clock Face "), 480, 2040, 1620);
     m_clockFace = new QComboBox(frame);
     m_clockFace->setObjectName(QStringLiteral("cmbClock"));
-    place(m_clockFace, 2160, 1920, 2700, 315);
+    setTwipsGeometry(m_clockFace, 2160, 1920, 2700, 315);
 }
 
 void SettingsWindow::buildStartupTab(QGroupBox* frame) {
@@ -361,7 +356,7 @@ void SettingsWindow::buildStartupTab(QGroupBox* frame) {
         auto* box = new QCheckBox(QString::fromLatin1(captions[i]), frame);
         box->setObjectName(QStringLiteral("chkStartup_%1").arg(i));
         box->setFont(designFont("MS Sans Serif"));
-        place(box, 960, tops[i], 3600, 372);
+        setTwipsGeometry(box, 960, tops[i], 3600, 372);
         m_startup[std::size_t(i)] = box;
     }
 }

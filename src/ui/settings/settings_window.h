@@ -87,7 +87,6 @@ private:
     };
     static const std::vector<Tab>& tabs();
 
-    void place(QWidget* control, int left, int top, int width, int height);
     QLineEdit* addBox(QWidget* frame, const char* name, int left, int top, int width);
     void addLabel(QWidget* frame, const QString& text, int left, int top, int width, int height = 288);
 

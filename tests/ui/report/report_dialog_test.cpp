@@ -311,14 +311,14 @@ private slots:
         for (const bool editor : {true, false}) {
             WindowFixture f;
             f.open();
-            // The editor as the main window offers it: enabled only when it has one.
-            f.action("mnuLocationsNew")->setEnabled(editor);
+            // The editor as the main window offers it: only when it has one.
             int editorOpened = 0;
-            f.window->setWindowFactory(SecondaryWindow::NewLocation, [&](QWidget*) {
-                ++editorOpened;
-                return static_cast<QWidget*>(nullptr);
-            });
-            f.action("mnuLocationsNew")->setEnabled(editor);
+            if (editor) {
+                f.window->setWindowFactory(SecondaryWindow::NewLocation, [&](QWidget*) {
+                    ++editorOpened;
+                    return static_cast<QWidget*>(nullptr);
+                });
+            }
             QVERIFY(pick(f.dialog->frame()->countryBox(), QStringLiteral("Pakistan")));
             f.dialog->frame()->cityBox()->setEditText(QStringLiteral("Atlantis"));
             MessageBox::clearAnswered();
