@@ -18,31 +18,16 @@ bin=$1
 artifacts=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in Xvfb openbox trayer xwininfo xprop xdotool import compare pulseaudio pactl python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/lib/session.sh"
+source "$here/lib/e2e.sh"
 source "$here/lib/pulse_sink.sh"
+e2e_need Xvfb openbox trayer xwininfo xprop xdotool import compare pulseaudio pactl python3
 session_start || exit 1
 session_start_wm || exit 1
 session_start_tray || exit 1
 pulse_start || exit 1
 mkdir -p "$artifacts"
 
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
-
-main_window() { xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null | head -n 1; }
+main_window() { e2e_visible_window '^nuvar$'; }
 geometry() { # geometry WINDOW: sets X Y WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$1")"
 }
@@ -73,13 +58,10 @@ popup_geometry() { # popup_geometry PID: "X Y" of the first shown pop-up, empty 
     done
 }
 
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 
-"$bin/nuvar" >"$artifacts/shell_first.log" 2>&1 &
-first=$!
-session_track "$first"
+session_run "$bin/nuvar" >"$artifacts/shell_first.log" 2>&1
+first=$session_last_pid
 check "the window is shown" session_wait_for '[ -n "$(main_window)" ]' 30
 check "the tray icon is docked" session_wait_for 'tray_icon_centre' 20
 window=$(main_window)
@@ -213,5 +195,5 @@ panel_crop "$artifacts/shell_panel_db.png"
 check "panel 1 reports the database failure" \
     test "$(compare -metric AE "$artifacts/shell_panel_before_db.png" "$artifacts/shell_panel_db.png" null: 2>&1)" != 0
 
-kill "$first" 2>/dev/null
-exit $((failures > 0))
+session_stop "$first"
+e2e_finish
