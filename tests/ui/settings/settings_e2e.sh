@@ -13,10 +13,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../e2e/lib/e2e.sh"
 e2e_need Xvfb openbox xwininfo xdotool import python3
 session_start || exit 1
+session_start_wm || exit 1
 mkdir -p "$artifacts"
-openbox >"$session_dir/openbox.log" 2>&1 &
-session_track $!
-session_wait_for "xprop -root _NET_SUPPORTING_WM_CHECK" 20 || true
 
 stored_setting() { "$bin/nuvar-cli" settings | awk -v name="$1" '$1 == name { print $2 }'; }
 setting_is() { [ "$(stored_setting "$1")" = "$2" ]; }
@@ -50,7 +48,7 @@ import -window root "$artifacts/settings_applied.png"
 
 xdotool key Escape
 check "Escape after an Apply closes the window without a question" \
-    session_wait_for '[ -z "$(e2e_visible_window "^Settings$")" ] && [ -z "$(e2e_visible_window "^nuvar$" | grep -v "^$main$")" ]' 10
+    session_wait_for '[ -z "$(e2e_visible_windows "^Settings$")" ] && [ -z "$(e2e_visible_windows "^nuvar$" | grep -v "^$main$")" ]' 10
 check "the program goes on running" kill -0 "$nuvar"
 session_stop "$nuvar"
 
