@@ -68,10 +68,8 @@ if check "the window \"nuvar\" is shown" e2e_wait_for_window '^nuvar$' 30; then
     # The same check against the times of London's fixed number tells them apart.
     "$bin/nuvar-cli" settings set followdaylightsaving 0
     mapfile -t fixed < <(table_times)
-    "$bin/nuvar-cli" settings set followdaylightsaving 1
     echo "with London's fixed number: ${fixed[*]}"
     check "the fixed number's times are an hour earlier" test "${fixed[3]}" = "12:04 PM"
-    "$bin/nuvar-cli" settings set followdaylightsaving 0
     "$display_check" "$bin/nuvar" "$artifacts/london_july.png" "$X" "$Y" "$day 12:00" "${fixed[@]:1}" \
         >"$artifacts/fixed_check.log" 2>&1
     "$bin/nuvar-cli" settings set followdaylightsaving 1
