@@ -155,6 +155,10 @@ xdotool mousemove "$tx" "$ty" click 3
 check "a right click opens the tray menu" session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
 import -window root "$artifacts/shell_tray_menu.png"
 
+# Whether two pictures differ; compare ends with 0 when they are alike, 1 when they differ and 2
+# when it cannot read them (a screenshot that was not taken must not count as a change).
+pictures_differ() { compare -metric AE "$1" "$2" null: 2>/dev/null; [ $? -eq 1 ]; }
+
 # The settings folder replaced by a file, then the tray menu's "S&tart Minimized".
 panel_crop() { # the status bar's first panel, cut out of a screenshot
     local w
@@ -175,7 +179,7 @@ check "the program goes on after Start Minimized fails" kill -0 "$first"
 panel_crop "$artifacts/shell_panel_start_minimised.png"
 import -window root "$artifacts/shell_start_minimised.png"
 check "panel 1 reports the failure" \
-    test "$(compare -metric AE "$artifacts/shell_panel_before.png" "$artifacts/shell_panel_start_minimised.png" null: 2>&1)" != 0
+    pictures_differ "$artifacts/shell_panel_before.png" "$artifacts/shell_panel_start_minimised.png"
 
 # The database spoiled under the running program, then Location > Select.
 python3 - "$NUVAR_DATA_DIR/nuvar.db" <<'PY'
@@ -193,7 +197,7 @@ xdotool key Escape
 sleep 0.5
 panel_crop "$artifacts/shell_panel_db.png"
 check "panel 1 reports the database failure" \
-    test "$(compare -metric AE "$artifacts/shell_panel_before_db.png" "$artifacts/shell_panel_db.png" null: 2>&1)" != 0
+    pictures_differ "$artifacts/shell_panel_before_db.png" "$artifacts/shell_panel_db.png"
 
 session_stop "$first"
 e2e_finish
