@@ -15,32 +15,13 @@ lead=30  # seconds from the program's start to the event's minute
 # the program follows for a city with a zone.
 export TZ=Asia/Karachi
 
-for tool in Xvfb xwininfo faketime pulseaudio pactl parec sox python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/../e2e/lib/session.sh"
+source "$here/../e2e/lib/e2e.sh"
 source "$here/../e2e/lib/pulse_sink.sh"
+e2e_need Xvfb xwininfo faketime pulseaudio pactl parec sox python3
 session_start || exit 1
 pulse_start || exit 1
 
-passed=0
-failed=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-        passed=$((passed + 1))
-    else
-        echo "FAIL  $description"
-        failed=$((failed + 1))
-    fi
-}
-
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 zuhr=$("$bin/nuvar-cli" times --at "$day 12:00" --json | python3 -c 'import json, sys; print(json.load(sys.stdin)["zuhr"])')
 echo "Zuhr on $day: $zuhr"
 
@@ -69,8 +50,7 @@ event_reaches_sink() { # event_reaches_sink NAME MINUTES_FROM_ZUHR
         echo "sound before the $name's minute: the greeting ran long or the event came early"
         ok=1
     fi
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    session_stop "$pid"
     pulse_record_stop
     return $ok
 }
@@ -78,5 +58,4 @@ event_reaches_sink() { # event_reaches_sink NAME MINUTES_FROM_ZUHR
 check "the adhan reaches the sound server in the minute after Zuhr" event_reaches_sink adhan 1
 check "the warning is spoken ten minutes before Zuhr" event_reaches_sink warning -10
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_finish

@@ -16,33 +16,16 @@ bin=$1
 artifacts=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in Xvfb trayer xwininfo xdotool import compare python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/../e2e/lib/session.sh"
+source "$here/../e2e/lib/e2e.sh"
+e2e_need Xvfb trayer xwininfo xdotool import compare python3
 session_start || exit 1
 if command -v openbox >/dev/null; then
-    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
-    session_track $!
-    session_wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 20 || true
+    session_start_wm || true
 fi
 session_start_tray || exit 1
 mkdir -p "$artifacts"
 
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
-
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+visible() { e2e_visible_window "^$1\$"; }
 # Map states of windows known by id: a hidden window still exists, so an X query that fails
 # never counts as "hidden".
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
@@ -82,15 +65,12 @@ tray_icon() { # the id of nuvar's icon in the tray; fails when there is no tray
     xwininfo -tree -id "$panel" | awk '/"nuvar"/ { print $1; exit }'
 }
 
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 # Fully opaque, so the screenshots show the faces as they are.
 "$bin/nuvar-cli" settings set transparency 255 >/dev/null || exit 1
 
-"$bin/nuvar" -platform xcb >"$artifacts/nuvar.log" 2>&1 &
-nuvar_pid=$!
-session_track "$nuvar_pid"
+session_run "$bin/nuvar" -platform xcb >"$artifacts/nuvar.log" 2>&1
+nuvar_pid=$session_last_pid
 
 check "the main window is shown" session_wait_for main_window 30
 check "the clock window \"Nuvar Timings\" is shown" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 10
@@ -129,15 +109,13 @@ check "the clock stands at its restore place" clock_at 1.3 0.4
 import -window root "$artifacts/restored.png"
 
 check "nuvar is still running" kill -0 "$nuvar_pid"
-kill "$nuvar_pid" 2>/dev/null
-wait "$nuvar_pid" 2>/dev/null
+session_stop "$nuvar_pid"
 session_wait_for '[ -z "$(tray_icon)" ]' 20
 check "the tray is still there" test -n "$(session_tray_window)"
 
 # Started with -m the clock stays hidden with the main window until the tray icon restores both.
-"$bin/nuvar" -platform xcb -m >"$artifacts/nuvar_minimised.log" 2>&1 &
-nuvar_pid=$!
-session_track "$nuvar_pid"
+session_run "$bin/nuvar" -platform xcb -m >"$artifacts/nuvar_minimised.log" 2>&1
+nuvar_pid=$session_last_pid
 check "started with -m the tray icon is docked" session_wait_for '[ -n "$(tray_icon)" ]' 30
 sleep 2
 check "started with -m the clock window is not shown" test -z "$(visible 'Nuvar Timings')"
@@ -151,4 +129,4 @@ check "and the clock window with it" session_wait_for '[ -n "$(visible "Nuvar Ti
 sleep 1
 check "the clock stands at its restore place" clock_at 1.3 0.4
 import -window root "$artifacts/restored_after_minimised_start.png"
-exit $((failures > 0))
+e2e_finish

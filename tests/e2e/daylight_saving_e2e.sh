@@ -17,27 +17,12 @@ day=2026-07-01
 lead=30 # seconds from the program's start to the adhan's minute
 export TZ=UTC
 
-for tool in Xvfb xwininfo xdotool import faketime pulseaudio pactl parec sox python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/lib/session.sh"
+source "$here/lib/e2e.sh"
 source "$here/lib/pulse_sink.sh"
+e2e_need Xvfb xwininfo xdotool import faketime pulseaudio pactl parec sox python3
 session_start || exit 1
 pulse_start || exit 1
 mkdir -p "$artifacts"
-
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
 
 "$bin/nuvar-cli" location set --city "London, England" || exit 1
 # The six times of the table (Asr: Shafi, London's school in the database) as nuvar-cli gives them.
@@ -63,16 +48,14 @@ moment = local + datetime.timedelta(seconds=int(sys.argv[2]))
 print(moment.astimezone(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M:%S"))
 EOF
 }
-visible_nuvar_windows() { xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null; }
-stop_nuvar() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 
 # The window at London's noon: 11:00 on the machine's clock.
 start=$(utc_of_london 12:00 0)
 session_start_at "$start" "$bin/nuvar" >"$artifacts/window.log" 2>&1
 pid=$session_last_pid
 echo "nuvar started at $start UTC (12:00 in London)"
-if session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30; then
-    window=$(visible_nuvar_windows | head -n 1)
+if check "the window \"nuvar\" is shown" e2e_wait_for_window '^nuvar$' 30; then
+    window=$(e2e_visible_window '^nuvar$')
     sleep 2 # let the first ticks paint
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root "$artifacts/london_july.png"
@@ -85,10 +68,8 @@ if session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30; then
     # The same check against the times of London's fixed number tells them apart.
     "$bin/nuvar-cli" settings set followdaylightsaving 0
     mapfile -t fixed < <(table_times)
-    "$bin/nuvar-cli" settings set followdaylightsaving 1
     echo "with London's fixed number: ${fixed[*]}"
     check "the fixed number's times are an hour earlier" test "${fixed[3]}" = "12:04 PM"
-    "$bin/nuvar-cli" settings set followdaylightsaving 0
     "$display_check" "$bin/nuvar" "$artifacts/london_july.png" "$X" "$Y" "$day 12:00" "${fixed[@]:1}" \
         >"$artifacts/fixed_check.log" 2>&1
     "$bin/nuvar-cli" settings set followdaylightsaving 1
@@ -99,10 +80,8 @@ if session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30; then
     fixed_pixels=$(differing "$artifacts/fixed_check.log")
     check "the screenshot does not pass for the fixed number's times" \
         test "${fixed_pixels:-0}" -gt $((10 * (${london_pixels:-0} + 10)))
-else
-    check "the window \"nuvar\" is shown" false
 fi
-stop_nuvar "$pid"
+session_stop "$pid"
 
 # The adhan: started $lead seconds before the minute after Zuhr on London's clock.
 zuhr_hhmm=$(python3 -c 'import datetime, sys; print(datetime.datetime.strptime(sys.argv[1], "%I:%M %p").strftime("%H:%M"))' "${london[3]}")
@@ -112,12 +91,11 @@ pulse_record_start "$recording" || exit 1
 session_start_at "$start" "$bin/nuvar" >"$artifacts/adhan.log" 2>&1
 pid=$session_last_pid
 echo "nuvar started at $start UTC, $lead seconds before the minute after Zuhr in London"
-heard=0
-pulse_wait_for_sound_after "$recording" $((lead - 2)) 90 0.05 || heard=1
-check "the adhan reaches the sound server in the minute after London's Zuhr" test "$heard" -eq 0
+check "the adhan reaches the sound server in the minute after London's Zuhr" \
+    pulse_wait_for_sound_after "$recording" $((lead - 2)) 90 0.05
 silent_before() { ! pulse_has_sound_between "$recording" $((lead - 14)) $((lead - 4)) 0.05; }
 check "nothing is heard in the seconds before that minute" silent_before
-stop_nuvar "$pid"
+session_stop "$pid"
 pulse_record_stop
 
-exit $((failures > 0))
+e2e_finish

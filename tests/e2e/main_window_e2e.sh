@@ -18,41 +18,16 @@ moment="2024-03-12 14:30"
 # the program follows for a city with a zone.
 export TZ=Asia/Karachi
 
-for tool in Xvfb trayer xwininfo xdotool import faketime sqlite3 python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/lib/session.sh"
+source "$here/lib/e2e.sh"
+e2e_need Xvfb trayer xwininfo xdotool import faketime sqlite3 python3
 session_start || exit 1
 session_start_tray || exit 1
 mkdir -p "$artifacts"
 
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
-
-visible_nuvar_windows() { xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null; }
 tray_holds_nuvar() { xwininfo -tree -id "$(session_tray_window)" | grep -q '"nuvar"'; }
-start_nuvar() { # start_nuvar LOG ARGS...: the pid in $nuvar_pid
-    local log=$1
-    shift
-    session_start_at "$moment:00" "$bin/nuvar" "$@" >"$log" 2>&1
-    nuvar_pid=$session_last_pid
-}
-stop_nuvar() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 
 # A current location, chosen as a user would.
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 hanafi=$(sqlite3 "$NUVAR_DATA_DIR/nuvar.db" "select coalesce(isHanafi, 0) from CurrentLoc order by ID desc limit 1")
 mapfile -t expected < <("$bin/nuvar-cli" times --at "$moment" --json | python3 -c '
 import json, sys
@@ -63,10 +38,10 @@ for key in ("fajr", "sunrise", "zuhr", asr, "maghrib", "isha"):
 echo "nuvar-cli times at $moment: ${expected[*]}"
 
 # A normal start; Qt's own "-platform" holds an "m" and must not count as the switch.
-start_nuvar "$artifacts/first.log" -platform xcb
-first=$nuvar_pid
-check "the window \"nuvar\" is shown" session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 30
-window=$(visible_nuvar_windows | head -n 1)
+session_start_at "$moment:00" "$bin/nuvar" -platform xcb >"$artifacts/first.log" 2>&1
+first=$session_last_pid
+check "the window \"nuvar\" is shown" e2e_wait_for_window '^nuvar$' 30
+window=$(e2e_visible_window '^nuvar$')
 sleep 1 # let the first ticks paint
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root "$artifacts/main_window.png"
@@ -78,16 +53,16 @@ check "the tray icon is docked" session_wait_for tray_holds_nuvar 20
 # A second instance does its start-up, then ends by itself; the first goes on.
 check "a second instance ends by itself" timeout 60 faketime -f "@$moment:00" "$bin/nuvar" -platform xcb
 check "the first instance keeps running" kill -0 "$first"
-check "the first instance keeps its window" session_wait_for '[ -n "$(visible_nuvar_windows)" ]' 5
-stop_nuvar "$first"
+check "the first instance keeps its window" e2e_wait_for_window '^nuvar$' 5
+session_stop "$first"
 check "the tray icon goes with the program" session_wait_for '! tray_holds_nuvar' 10
 
 # Started with -m: only the tray icon.
-start_nuvar "$artifacts/minimised.log" -m
+session_start_at "$moment:00" "$bin/nuvar" -m >"$artifacts/minimised.log" 2>&1
 check "started with -m the tray icon is docked" session_wait_for tray_holds_nuvar 30
 sleep 2
-check "started with -m no window is shown" test -z "$(visible_nuvar_windows)"
+check "started with -m no window is shown" test -z "$(e2e_visible_window '^nuvar$')"
 import -window root "$artifacts/minimised.png"
-stop_nuvar "$nuvar_pid"
+session_stop "$session_last_pid"
 
-exit $((failures > 0))
+e2e_finish

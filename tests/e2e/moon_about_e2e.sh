@@ -12,28 +12,12 @@ artifacts=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 moment="2011-12-10 12:00"
 
-for tool in Xvfb trayer xwininfo xdotool import convert faketime python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/lib/session.sh"
+source "$here/lib/e2e.sh"
+e2e_need Xvfb trayer xwininfo xdotool import convert faketime python3
 session_start || exit 1
 session_start_tray || exit 1
 mkdir -p "$artifacts"
 
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
-
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 # Gives the X focus to a window; without a window manager nothing else would.
 focus() { xdotool windowfocus --sync "$1" && sleep 0.3; }
 
@@ -51,13 +35,11 @@ picture_is_lit() {
 }
 
 # A current location, so the program starts without asking for one.
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 
 session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/moon_about.log" 2>&1
-check "the window \"nuvar\" is shown" session_wait_for '[ -n "$(visible "^nuvar$")" ]' 30
-main=$(visible '^nuvar$')
+check "the window \"nuvar\" is shown" e2e_wait_for_window '^nuvar$' 30
+main=$(e2e_visible_window '^nuvar$')
 sleep 1
 
 # Tools > Moon Phase: the last item of the Tools menu.
@@ -66,14 +48,14 @@ xdotool key alt+t
 sleep 0.5
 xdotool key Up Return
 check "Tools > Moon Phase shows \"Moon Phase Calculation\"" \
-    session_wait_for '[ -n "$(visible "^Moon Phase Calculation$")" ]' 15
-moon=$(visible '^Moon Phase Calculation$')
+    e2e_wait_for_window '^Moon Phase Calculation$' 15
+moon=$(e2e_visible_window '^Moon Phase Calculation$')
 if [ -n "$moon" ]; then
     sleep 0.5
     check "the dialog shows the full Moon's picture" picture_is_lit "$moon" "$artifacts/moon_dialog.png"
     focus "$moon"
     xdotool key Escape
-    check "Escape hides the dialog" session_wait_for '[ -z "$(visible "^Moon Phase Calculation$")" ]' 10
+    check "Escape hides the dialog" e2e_wait_for_no_window '^Moon Phase Calculation$' 10
 fi
 
 # Help > About.
@@ -81,8 +63,8 @@ focus "$main"
 xdotool key alt+h
 sleep 0.5
 xdotool key a
-check "Help > About shows \"About nuvar\"" session_wait_for '[ -n "$(visible "^About nuvar$")" ]' 15
-about=$(visible '^About nuvar$')
+check "Help > About shows \"About nuvar\"" e2e_wait_for_window '^About nuvar$' 15
+about=$(e2e_visible_window '^About nuvar$')
 [ -n "$about" ] && import -window "$about" "$artifacts/about.png"
 
-exit $((failures > 0))
+e2e_finish

@@ -13,26 +13,11 @@ artifacts=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 moment="2024-03-12 14:30"
 
-for tool in Xvfb trayer xwininfo xdotool import faketime python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/lib/session.sh"
+source "$here/lib/e2e.sh"
+e2e_need Xvfb trayer xwininfo xdotool import faketime python3
 session_start || exit 1
 session_start_tray || exit 1
 mkdir -p "$artifacts"
-
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
 
 # A program folder of the test's own, so the report lands there and not in the build tree: the
 # program's files are linked in, and the folder is writable.
@@ -54,9 +39,7 @@ chmod +x "$session_dir/stubs/xdg-open"
 export PATH="$session_dir/stubs:$PATH"
 
 # A current location, so the program starts without asking for one.
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 read -r country region city < <("$bin/nuvar-cli" location show --json | python3 -c '
 import json, sys
 place = json.load(sys.stdin)
@@ -68,9 +51,8 @@ echo "city: $city, $region, $country"
 
 session_start_at "$moment:00" "$bin/nuvar" -platform xcb >"$artifacts/report.log" 2>&1
 nuvar_pid=$session_last_pid
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-check "the window \"nuvar\" is shown" session_wait_for '[ -n "$(visible "^nuvar$")" ]' 30
-window=$(visible '^nuvar$')
+check "the window \"nuvar\" is shown" e2e_wait_for_window '^nuvar$' 30
+window=$(e2e_visible_window '^nuvar$')
 sleep 1
 
 # View > Reports from the keyboard: Alt+V opens the menu on "Toolbar"; Reports is the fifth
@@ -78,8 +60,8 @@ sleep 1
 xdotool windowfocus --sync "$window"
 xdotool key --delay 150 alt+v Down Down Down Down Return
 check "View > Reports shows \"Create Nuvar Times for a year\"" \
-    session_wait_for '[ -n "$(visible "^Create Nuvar Times for a year$")" ]' 20
-dialog=$(visible '^Create Nuvar Times for a year$')
+    e2e_wait_for_window '^Create Nuvar Times for a year$' 20
+dialog=$(e2e_visible_window '^Create Nuvar Times for a year$')
 if [ -n "$dialog" ]; then
     sleep 1
     import -window root "$artifacts/report_dialog.png"
@@ -107,10 +89,10 @@ report="$program/Nuvar_Times_for_City_$city.html"
 check "Select writes the year's page into the report folder" session_wait_for "[ -s '$report' ]" 20
 check "the page has the 366 days" \
     python3 -c 'import sys; sys.exit(open(sys.argv[1], "rb").read().count(b"<tr>\r\n") != 366)' "$report"
-check "the dialog closes" session_wait_for '[ -z "$(visible "^Create Nuvar Times for a year$")" ]' 10
+check "the dialog closes" e2e_wait_for_no_window '^Create Nuvar Times for a year$' 10
 check "the desktop is asked to open the page" session_wait_for "grep -q 'Nuvar_Times_for_City_$city.html' '$opened'" 10
 echo "asked to open: $(cat "$opened" 2>/dev/null)"
 check "nuvar keeps running" kill -0 "$nuvar_pid"
 import -window root "$artifacts/after_report.png"
 
-exit $((failures > 0))
+e2e_finish

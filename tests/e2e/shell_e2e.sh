@@ -18,31 +18,16 @@ bin=$1
 artifacts=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in Xvfb openbox trayer xwininfo xprop xdotool import compare pulseaudio pactl python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-source "$here/lib/session.sh"
+source "$here/lib/e2e.sh"
 source "$here/lib/pulse_sink.sh"
+e2e_need Xvfb openbox trayer xwininfo xprop xdotool import compare pulseaudio pactl python3
 session_start || exit 1
 session_start_wm || exit 1
 session_start_tray || exit 1
 pulse_start || exit 1
 mkdir -p "$artifacts"
 
-failures=0
-check() { # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
-
-main_window() { xdotool search --onlyvisible --name '^nuvar$' 2>/dev/null | head -n 1; }
+main_window() { e2e_visible_window '^nuvar$'; }
 geometry() { # geometry WINDOW: sets X Y WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$1")"
 }
@@ -73,13 +58,10 @@ popup_geometry() { # popup_geometry PID: "X Y" of the first shown pop-up, empty 
     done
 }
 
-city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
-    python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
-"$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null || exit 1
+e2e_make_city_current "$bin" Karachi || exit 1
 
-"$bin/nuvar" >"$artifacts/shell_first.log" 2>&1 &
-first=$!
-session_track "$first"
+session_run "$bin/nuvar" >"$artifacts/shell_first.log" 2>&1
+first=$session_last_pid
 check "the window is shown" session_wait_for '[ -n "$(main_window)" ]' 30
 check "the tray icon is docked" session_wait_for 'tray_icon_centre' 20
 window=$(main_window)
@@ -173,6 +155,10 @@ xdotool mousemove "$tx" "$ty" click 3
 check "a right click opens the tray menu" session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
 import -window root "$artifacts/shell_tray_menu.png"
 
+# Whether two pictures differ; compare ends with 0 when they are alike, 1 when they differ and 2
+# when it cannot read them (a screenshot that was not taken must not count as a change).
+pictures_differ() { compare -metric AE "$1" "$2" null: 2>/dev/null; [ $? -eq 1 ]; }
+
 # The settings folder replaced by a file, then the tray menu's "S&tart Minimized".
 panel_crop() { # the status bar's first panel, cut out of a screenshot
     local w
@@ -193,7 +179,7 @@ check "the program goes on after Start Minimized fails" kill -0 "$first"
 panel_crop "$artifacts/shell_panel_start_minimised.png"
 import -window root "$artifacts/shell_start_minimised.png"
 check "panel 1 reports the failure" \
-    test "$(compare -metric AE "$artifacts/shell_panel_before.png" "$artifacts/shell_panel_start_minimised.png" null: 2>&1)" != 0
+    pictures_differ "$artifacts/shell_panel_before.png" "$artifacts/shell_panel_start_minimised.png"
 
 # The database spoiled under the running program, then Location > Select.
 python3 - "$NUVAR_DATA_DIR/nuvar.db" <<'PY'
@@ -211,7 +197,7 @@ xdotool key Escape
 sleep 0.5
 panel_crop "$artifacts/shell_panel_db.png"
 check "panel 1 reports the database failure" \
-    test "$(compare -metric AE "$artifacts/shell_panel_before_db.png" "$artifacts/shell_panel_db.png" null: 2>&1)" != 0
+    pictures_differ "$artifacts/shell_panel_before_db.png" "$artifacts/shell_panel_db.png"
 
-kill "$first" 2>/dev/null
-exit $((failures > 0))
+session_stop "$first"
+e2e_finish

@@ -8,6 +8,8 @@
 #   pulse_wait_for_sound "$dir/out.raw" 90 || fail
 #   pulse_wait_for_sound_after "$dir/out.raw" 28 90 || fail   # sound from second 28 on
 #   pulse_record_stop
+#   pulse_sound_of "$dir/out.raw" COMMAND... || fail     # recorded while COMMAND runs
+#   pulse_records_silence "$dir/silence.raw" || fail     # nothing playing: no sound found
 #   pulse_stop                       # also done on exit
 #
 # Works beside session.sh (its folder and clean-up are used when session_start ran first) or on
@@ -157,4 +159,22 @@ pulse_wait_for_sound_after() {
         fi
         sleep 1
     done
+}
+
+# Records the sink while a command runs; whether sound (above 0.05 of full scale) arrived.
+pulse_sound_of() { # pulse_sound_of RECORDING COMMAND...
+    local recording=$1
+    shift
+    pulse_record_start "$recording" || return 1
+    "$@" || { pulse_record_stop; return 1; }
+    # The command has ended; give the monitor a moment to hand over the last samples.
+    sleep 0.5
+    pulse_record_stop
+    pulse_has_sound "$recording" 0.05
+}
+
+# A second recorded with nothing playing holds no sound, so a search for sound cannot pass on
+# its own.
+pulse_records_silence() {
+    pulse_record_start "$1" && sleep 1 && pulse_record_stop && ! pulse_has_sound "$1"
 }

@@ -6,6 +6,8 @@
 #   session_start_wm         # openbox, the window manager (some faults show only under one)
 #   session_start_tray       # trayer docked at the bottom edge
 #   session_track PID        # a process to end on exit
+#   session_run COMMAND...   # a program in the background, ended on exit; its pid in $session_last_pid
+#   session_stop PID         # ends a program now and waits for it
 #
 # Needs Xvfb, xwininfo, openbox and trayer (Debian: xvfb x11-utils openbox trayer).
 
@@ -28,6 +30,17 @@ session_cleanup() {
 }
 
 session_track() { session_pids+=("$1"); }
+
+session_run() {
+    "$@" &
+    session_last_pid=$!
+    session_track "$session_last_pid"
+}
+
+session_stop() {
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 
 # Waits up to $2 seconds (default 20) for a command to succeed.
 session_wait_for() {
@@ -99,7 +112,5 @@ session_start_at() {
     local library
     library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
     [ -n "$library" ] || { session_log "libfaketime is missing"; return 1; }
-    (export LD_PRELOAD="$library" FAKETIME="@$moment" && exec "$@") &
-    session_last_pid=$!
-    session_track "$session_last_pid"
+    session_run env LD_PRELOAD="$library" FAKETIME="@$moment" "$@"
 }

@@ -9,23 +9,10 @@ set -u
 probe=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-command -v sox >/dev/null || { echo "SKIP: sox is not installed"; exit 77; }
-sox -h 2>&1 | grep -q 'AUDIO FILE FORMATS:.* mp3' || { echo "SKIP: sox cannot write MP3 (libsox-fmt-mp3)"; exit 77; }
+source "$here/../../e2e/lib/e2e.sh"
 source "$here/../../e2e/lib/pulse_sink.sh"
-
-passed=0
-failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok: $name"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name"
-    fi
-}
+e2e_need sox
+sox -h 2>&1 | grep -q 'AUDIO FILE FORMATS:.* mp3' || { echo "SKIP: sox cannot write MP3 (libsox-fmt-mp3)"; exit 77; }
 
 export QT_QPA_PLATFORM=offscreen
 pulse_start || exit 1
@@ -37,27 +24,13 @@ for format in mp3 ogg; do
     sox -n -r 44100 -c 2 "$work/music/my adhan.$format" synth 2 sine 660-330 vol 0.5 || exit 1
 done
 
-silence() {
-    pulse_record_start "$work/silence.raw" && sleep 1 && pulse_record_stop && ! pulse_has_sound "$work/silence.raw"
-}
-sound_of() { # sound_of RECORDING FILE preview|adhan
-    local recording=$1
-    shift
-    pulse_record_start "$recording" || return 1
-    "$probe" "$@" 3000 || { pulse_record_stop; return 1; }
-    sleep 0.5
-    pulse_record_stop
-    pulse_has_sound "$recording" 0.05
-}
-
-check "nothing playing records silence" silence
+check "nothing playing records silence" pulse_records_silence "$work/silence.raw"
 for format in mp3 ogg; do
     for way in preview adhan; do
         rm -f "$NUVAR_REGISTRY_FILE"
         check "an $format adhan chosen through Other file... reaches the sink ($way)" \
-            sound_of "$work/$format-$way.raw" "$work/music/my adhan.$format" "$way"
+            pulse_sound_of "$work/$format-$way.raw" "$probe" "$work/music/my adhan.$format" "$way" 3000
     done
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_finish
