@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace nuvar {
@@ -57,6 +58,21 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
             guarded(failures, "cmbRegion", [this] { regionPicked(); }));
     connect(regionBox(), &QComboBox::editTextChanged, this,
             guarded(failures, "cmbRegion", [this] { regionTextChanged(); }));
+}
+
+void CitySelectionFrame::keyPressEvent(QKeyEvent* event) {
+    // Return in the country or region list takes the typed entry, as picking it would (the box
+    // has done that before the key reaches its frame); it must not go on to the dialog's default
+    // button while the lists are still half filled. Only the city list lets it through.
+    const bool confirmsEntry = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QWidget* focus = focusWidget();
+    for (const QComboBox* box : {countryBox(), regionBox()}) {
+        if (confirmsEntry && focus && (focus == box || box->isAncestorOf(focus))) {
+            event->accept();
+            return;
+        }
+    }
+    QGroupBox::keyPressEvent(event);
 }
 
 QString CitySelectionFrame::country() const {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 
 namespace nuvar {
@@ -59,6 +60,9 @@ public:
     QString country() const;
     QString region() const;
     QString city() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void regionPicked();

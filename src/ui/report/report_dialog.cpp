@@ -14,7 +14,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -111,22 +110,6 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
 
     connect(m_okButton, &QPushButton::clicked, this, &ReportDialog::OKButton_Click);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void ReportDialog::keyPressEvent(QKeyEvent* event) {
-    // Return in the country or region list takes the typed entry, as picking it would (the box
-    // has done that before the key gets here); it must not also press Select with the lists half
-    // filled. In the city list it does both.
-    const bool confirmsEntry = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focus = focusWidget();
-    for (QWidget* box :
-         {static_cast<QWidget*>(m_frame->countryBox()), static_cast<QWidget*>(m_frame->regionBox())}) {
-        if (confirmsEntry && focus && (focus == box || box->isAncestorOf(focus))) {
-            event->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void ReportDialog::showEvent(QShowEvent* event) {

@@ -3,7 +3,9 @@
 // The user's side of the three lists: reading a list's entries and picking one of them.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 namespace nuvar::test {
 
@@ -22,6 +24,14 @@ inline bool pick(QComboBox* box, const QString& text) {
     box->setCurrentIndex(index);
     emit box->activated(index);
     return true;
+}
+
+// What typing a name into a list and pressing Return does.
+inline void typeAndReturn(QComboBox* box, const QString& text) {
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 }
 
 } // namespace nuvar::test

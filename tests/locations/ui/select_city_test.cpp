@@ -273,6 +273,20 @@ private slots:
         QTRY_VERIFY(!f.dialog);
     }
 
+    void returnTakesTheTypedEntryAndOnlyTheCityGoesOnToSelect() {
+        DialogFixture f;
+        f.open();
+        nuvar::test::typeAndReturn(f.frame()->countryBox(), QStringLiteral("Pakistan"));
+        nuvar::test::typeAndReturn(f.frame()->regionBox(), QStringLiteral("Punjab"));
+        QVERIFY2(MessageBox::answered().isEmpty(), qPrintable(MessageBox::answered().value(0).text));
+        QVERIFY(f.dialog && f.dialog->isVisible());
+        QVERIFY(f.db.currentLocations().isEmpty());
+
+        nuvar::test::typeAndReturn(f.frame()->cityBox(), QStringLiteral("Lahore"));
+        QCOMPARE(f.db.currentLocations(), QStringList{"1 Lahore/Punjab/Pakistan"});
+        QTRY_VERIFY(!f.dialog);
+    }
+
     void anUnknownCityAsksAndNoLeavesTheDialogAsItWas_data() {
         QTest::addColumn<QStringList>("choice"); // empty: the texts the dialog opens with
         QTest::newRow("untouched lists") << QStringList{};

@@ -199,12 +199,7 @@ private slots:
         WindowFixture f;
         f.open();
         CitySelectionFrame* frame = f.dialog->frame();
-        const auto typeAndReturn = [](QComboBox* box, const QString& text) {
-            box->setFocus(); // where the user's typing goes
-            box->lineEdit()->selectAll();
-            QTest::keyClicks(box->lineEdit(), text);
-            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-        };
+        using nuvar::test::typeAndReturn;
         typeAndReturn(frame->countryBox(), QStringLiteral("Pakistan"));
         QCOMPARE(nuvar::test::entries(frame->regionBox()),
                  (QStringList{QStringLiteral("Sindh"), QStringLiteral("Punjab")}));
