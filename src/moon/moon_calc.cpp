@@ -82,9 +82,12 @@ std::string_view zodiacNameForLongitude(double longitude) {
 }
 
 double moonJulianDay(PrayerCalculator& calculator, double day, std::string_view timeZone) {
-    const double timeZoneHours = readTimeZone(timeZone);
+    return moonJulianDay(calculator, day, readTimeZone(timeZone));
+}
+
+double moonJulianDay(PrayerCalculator& calculator, double day, double utcOffsetHours) {
     // A moment the calendar cannot hold goes on as it is, for calculateJD to report.
-    return calculator.calculateJD(hasCalendarDate(day) ? datePart(day) : day, timeZoneHours);
+    return calculator.calculateJD(hasCalendarDate(day) ? datePart(day) : day, utcOffsetHours);
 }
 
 MoonData moon_posit(double julianDay) {

@@ -31,6 +31,8 @@ struct MoonData {
 // for a TimeZone text. Failures of the Julian day go to the calculator's sink; a time zone
 // beyond the range of a double throws Overflow.
 double moonJulianDay(PrayerCalculator& calculator, double day, std::string_view timeZone);
+// The same for an offset from UTC in hours, as utcOffsetHours gives it for a location.
+double moonJulianDay(PrayerCalculator& calculator, double day, double utcOffsetHours);
 
 // The mean-period model, unrounded; the zodiac sign is taken before a longitude above 360 is
 // brought back into the first turn.

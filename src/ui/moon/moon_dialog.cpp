@@ -152,19 +152,10 @@ double MoonDialog::selectedDay() const {
 // The location's offset on that day as the prayer times take it: its zone's, daylight saving
 // included, when it follows one; else the TimeZone text as stored (read, and reported when
 // unreadable, by the Julian day's own step).
-std::string MoonDialog::timeZoneOn(double day) const {
-    const ProgramState& state = m_services.state;
-    const std::string zone = followedZone(state.currentCity, state.settings);
-    if (!zone.empty()) {
-        if (const std::optional<double> offset = zoneOffsetOnDate(zone, day))
-            return formatGeneral(*offset);
-    }
-    return state.currentCity.TimeZone;
-}
-
 void MoonDialog::ValidateForm() {
     const double day = selectedDay();
-    m_moonJD = moonJulianDay(m_calculator, day, timeZoneOn(day));
+    const ProgramState& state = m_services.state;
+    m_moonJD = moonJulianDay(m_calculator, day, utcOffsetHours(state.currentCity, day, state.settings));
     moonElong();
 
     m_moonDate = day;

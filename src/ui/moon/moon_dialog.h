@@ -76,7 +76,6 @@ private:
     void moonElong();
     void showPicture(const QString& path);
     void moonElongFailed(const Failure& failure);
-    std::string timeZoneOn(double day) const;
     double selectedDay() const;
     void watchKeysOf(QObject* control);
 
