@@ -72,46 +72,41 @@ import -window root "$artifacts/shell_window.png"
 # Menus: each opens under its title, which lies inside the window's outline.
 geometry "$window"
 wx=$X wy=$Y ww=$WIDTH
-# Where menus open and where a drag puts the window depend on Qt knowing the window's place just
-# after it is mapped, which is not yet reliable under openbox (the open shell issue): these checks
-# run when NUVAR_E2E_PLACEMENT=1 (the test e2e_shell_placement).
-if [ "${NUVAR_E2E_PLACEMENT:-0}" = 1 ]; then
-    # A click on the bare surface gives the window the keyboard.
-    xdotool mousemove $((wx + 300)) $((wy + 190)) click 1
-    sleep 0.5
-    for key in l v t h; do
-        if [ "$key" = l ]; then
-            # "Location" has no mnemonic: from the View menu one step to the left.
-            xdotool key --window "$window" alt+v
-            sleep 0.5
-            xdotool key Left
-        else
-            xdotool key --window "$window" "alt+$key"
-        fi
-        session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
-        read -r mx my <<<"$(popup_geometry "$first")"
-        import -window root "$artifacts/shell_menu_$key.png"
-        check "alt+$key opens its menu under the menu bar (at ${mx:-none},${my:-none}; window at $wx,$wy)" \
-            test -n "${mx:-}" -a "${mx:-0}" -ge "$wx" -a "${mx:-0}" -lt $((wx + ww)) \
-            -a "${my:-0}" -ge $((wy + 20)) -a "${my:-0}" -le $((wy + 80))
-        xdotool key Escape
-        session_wait_for "[ -z \"\$(popup_geometry $first)\" ]" 5
-    done
+# A click on the bare surface gives the window the keyboard.
+xdotool mousemove $((wx + 300)) $((wy + 190)) click 1
+sleep 0.5
+for key in l v t h; do
+    if [ "$key" = l ]; then
+        # "Location" has no mnemonic: from the View menu one step to the left.
+        xdotool key --window "$window" alt+v
+        sleep 0.5
+        xdotool key Left
+    else
+        xdotool key --window "$window" "alt+$key"
+    fi
+    session_wait_for "[ -n \"\$(popup_geometry $first)\" ]" 5
+    read -r mx my <<<"$(popup_geometry "$first")"
+    import -window root "$artifacts/shell_menu_$key.png"
+    check "alt+$key opens its menu under the menu bar (at ${mx:-none},${my:-none}; window at $wx,$wy)" \
+        test -n "${mx:-}" -a "${mx:-0}" -ge "$wx" -a "${mx:-0}" -lt $((wx + ww)) \
+        -a "${my:-0}" -ge $((wy + 20)) -a "${my:-0}" -le $((wy + 80))
+    xdotool key Escape
+    session_wait_for "[ -z \"\$(popup_geometry $first)\" ]" 5
+done
 
-    # Dragging the caption band moves the window.
-    geometry "$window"
-    x0=$X y0=$Y
-    xdotool mousemove $((x0 + WIDTH / 2)) $((y0 + 6)) mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool mousemove $((x0 + WIDTH / 2 + 10 * step)) $((y0 + 6 + 6 * step))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-    sleep 0.5
-    geometry "$window"
-    check "dragging the caption band moves the window by (100, 60) (from $x0,$y0 to $X,$Y)" \
-        test $((X - x0)) -ge 90 -a $((X - x0)) -le 110 -a $((Y - y0)) -ge 50 -a $((Y - y0)) -le 70
-fi
+# Dragging the caption band moves the window.
+geometry "$window"
+x0=$X y0=$Y
+xdotool mousemove $((x0 + WIDTH / 2)) $((y0 + 6)) mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((x0 + WIDTH / 2 + 10 * step)) $((y0 + 6 + 6 * step))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.5
+geometry "$window"
+check "dragging the caption band moves the window by (100, 60) (from $x0,$y0 to $X,$Y)" \
+    test $((X - x0)) -ge 90 -a $((X - x0)) -le 110 -a $((Y - y0)) -ge 50 -a $((Y - y0)) -le 70
 
 # A second start ends quietly, ten times.
 ok=0
