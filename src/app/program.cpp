@@ -3,6 +3,7 @@
 #include "app/city_selection_factory.h"
 #include "app/command_line.h"
 #include "app/guarded_application.h"
+#include "app/location_windows_factory.h"
 #include "app/splash_window.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
@@ -117,6 +118,9 @@ void Program::createMainWindow() {
     m_mainWindow->setClockWindow(std::move(clockLink));
     m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
                                    citySelectionFactory(*m_store, m_failures, m_state.currentCity));
+    m_mainWindow->setWindowFactory(SecondaryWindow::LocationsGrid,
+                                   locationsGridFactory(*m_store, m_failures, m_state.currentCity));
+    m_mainWindow->setWindowFactory(SecondaryWindow::EditCity, editCityFactory(*m_store, m_failures, m_state));
     m_mainWindow->setWindowFactory(SecondaryWindow::Moon,
                                    moonDialogFactory(m_state, m_clock, m_failures, m_paths.moonFolder()));
     m_mainWindow->setWindowFactory(

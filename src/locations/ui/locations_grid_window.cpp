@@ -1,0 +1,243 @@
+#include "locations/ui/locations_grid_window.h"
+
+#include "locations/store/city_search.h"
+#include "locations/store/location_store.h"
+#include "locations/store/name_collation.h"
+#include "locations/store/sql_failure.h"
+#include "ui/common/action_guard.h"
+#include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+
+#include <array>
+#include <functional>
+
+namespace nuvar {
+
+namespace {
+
+// The design, in twips.
+constexpr int kWindowWidth = 11160;
+constexpr int kWindowHeight = 4605;
+// The widths of the table's first ten columns, in table order; the rest keep the view's own.
+constexpr std::array<int, 10> kColumnWidths{600, 1600, 1500, 1500, 800, 800, 800, 800, 800, 1800};
+
+constexpr FailureStyle kLoadStyle{"In frmLocations load "};
+constexpr FailureStyle kFilterStyle{"In frmLocations find "};
+
+const QString kAllCities = QStringLiteral("SELECT * FROM Locations ORDER BY City COLLATE %1")
+                               .arg(QLatin1String(kAlphabeticalCollation));
+// The found cities in the order the search ranks them; the ids come as one JSON array, so any
+// number of them is a single bound value.
+const QString kFoundCities = QStringLiteral("SELECT L.* FROM json_each(:ids) AS J"
+                                            " JOIN Locations AS L ON L.CityId = J.value ORDER BY J.key");
+
+// The table view with word of the user's own moves: a click on a cell, or a key that leaves a row
+// selected. The view moves its current cell by itself too (to the first row when it gains the
+// focus), and that is no choice of the user's.
+class CityGrid : public QTableView {
+public:
+    CityGrid(std::function<void()> userMoved, QWidget* parent)
+        : QTableView(parent), m_userMoved(std::move(userMoved)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QTableView::mousePressEvent(event);
+        m_userMoved();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        QTableView::keyPressEvent(event);
+        m_userMoved();
+    }
+
+private:
+    std::function<void()> m_userMoved;
+};
+
+bool isRowMove(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& failures, CityRecord& currentCity,
+                                         QWidget* parent)
+    : QDialog(parent, Qt::Window), m_store(store), m_failures(failures), m_currentCity(currentCity) {
+    setObjectName(QStringLiteral("frmLocations"));
+    setWindowTitle(QString::fromLatin1(kLocationsGridCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
+    setFont(designFont(sansSerifFamilies(), 8.25, false));
+    const auto place = setTwipsGeometry;
+
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("txtFind"));
+    m_filter->setPlaceholderText(QString::fromLatin1(kLocationsFilterHint));
+    m_filter->setToolTip(QStringLiteral("A city's name, or part of it; narrow it with a comma and the "
+                                        "region, then another and the country: \"Hyderabad, , Pakistan\""));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->installEventFilter(this);
+    place(m_filter, 120, 300, 5000, 360);
+
+    auto* grid = new CityGrid(
+        [this] {
+            const QModelIndex current = m_grid->currentIndex();
+            if (current.isValid() && m_grid->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+                m_rowChosen = true;
+        },
+        this);
+    m_grid = grid;
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setAccessibleName(QStringLiteral("Select A City"));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(twipsToPixels(this, 285));
+    place(m_grid, 120, 840, 10935, 2295);
+    m_model = new QSqlQueryModel(this);
+    m_grid->setModel(m_model);
+
+    m_selectButton = new QPushButton(QStringLiteral("&Select City"), this);
+    m_selectButton->setObjectName(QStringLiteral("Command1"));
+    place(m_selectButton, 4030, 3600, 1215, 495);
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    place(m_cancelButton, 5915, 3600, 1215, 495);
+    // Enter in the find box must not press Select City before a row is chosen.
+    for (QPushButton* button : {m_selectButton, m_cancelButton})
+        button->setAutoDefault(false);
+
+    connect(m_selectButton, &QPushButton::clicked, this,
+            guarded(m_failures, "Command1", [this] { Command1_Click(); }));
+    connect(m_cancelButton, &QPushButton::clicked, this,
+            guarded(m_failures, "Command2", [this] { close(); }));
+    // A double click or Enter on a row picks it and confirms.
+    connect(m_grid, &QAbstractItemView::activated, this, guarded(m_failures, "DataGrid1", [this] {
+                if (m_rowChosen)
+                    Command1_Click();
+            }));
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString& text) { applyFilter(text); });
+
+    loadAll();
+    m_filter->setFocus();
+}
+
+bool LocationsGridWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        setWindowTitle(QString::fromLatin1(kLocationsGridCaption));
+    return QDialog::event(event);
+}
+
+// Up and down in the find box go on in the grid, so typing, Down and Select City pick a city
+// without the mouse.
+bool LocationsGridWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isRowMove(key) && m_model->rowCount() > 0) {
+            m_grid->setFocus(Qt::OtherFocusReason);
+            if (!m_grid->currentIndex().isValid() && key->key() == Qt::Key_Down)
+                chooseFirstRowIfNone();
+            else
+                QCoreApplication::sendEvent(m_grid, key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void LocationsGridWindow::chooseFirstRowIfNone() {
+    const QModelIndex first = m_model->index(0, 0);
+    m_grid->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+    m_rowChosen = true;
+}
+
+// The rows are fetched as the view scrolls to them, so the window opens without reading the
+// whole table. A failure leaves the grid empty; the window still opens.
+void LocationsGridWindow::loadAll() {
+    runStep(m_failures, kLoadStyle, [&] {
+        QSqlQuery query(m_store.database());
+        execOrThrow(query, kAllCities);
+        m_model->setQuery(std::move(query));
+    });
+    setColumnWidths();
+}
+
+void LocationsGridWindow::setColumnWidths() {
+    const int columns = std::min<int>(m_model->columnCount(), int(kColumnWidths.size()));
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnWidth(column, twipsToPixels(this, kColumnWidths[std::size_t(column)]));
+}
+
+void LocationsGridWindow::applyFilter(const QString& text) {
+    m_rowChosen = false;
+    if (text.trimmed().isEmpty()) {
+        loadAll();
+        return;
+    }
+    runStep(m_failures, kFilterStyle, [&] {
+        const QList<CityMatch> found = CityFinder(m_store.database()).search(text);
+        QJsonArray ids;
+        for (const CityMatch& match : found)
+            ids.append(match.cityId);
+        QSqlQuery query(m_store.database());
+        prepareOrThrow(query, kFoundCities);
+        query.bindValue(QStringLiteral(":ids"),
+                        QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+        execOrThrow(query);
+        m_model->setQuery(std::move(query));
+    });
+    setColumnWidths();
+}
+
+void LocationsGridWindow::Command1_Click() {
+    const QModelIndex current = m_grid->currentIndex();
+    if (!m_rowChosen || !current.isValid()) {
+        close();
+        return;
+    }
+    const QVariant id = m_model->record(current.row()).value(QStringLiteral("CityId"));
+    const CityRecord kept = m_currentCity;
+    CityRecord chosen =
+        m_store.getcity(static_cast<std::int32_t>(id.toLongLong()), QString::fromLatin1(kLocationsTable));
+    // getcity has said why it found nothing (the row went away since the grid read it): an empty
+    // record must not become the location, nor be stored.
+    if (chosen == CityRecord{}) {
+        close();
+        return;
+    }
+    m_currentCity = chosen;
+    const auto answer = MessageBox::question(
+        this, QString::fromLatin1(kCurrentLocationQuestionTitle),
+        QStringLiteral("Set the current Location as %1?").arg(QString::fromStdString(m_currentCity.city)),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        m_store.addCurrentCity(m_currentCity);
+    else
+        m_currentCity = kept;
+    close();
+}
+
+} // namespace nuvar
