@@ -4,6 +4,8 @@
 #include "locations/store/search_fold.h"
 #include "locations/store/sql_failure.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaType>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -18,11 +20,10 @@ namespace {
 // somewhere inside. The database query and the rows folded here rank alike.
 enum Rank { WholeName = 0, StartOfName = 1, StartOfWord = 2, Elsewhere = 3, NoMatch = 4 };
 
-// Cities with folded names: ranked, filtered and cut to the limit on CitySearch alone, then
-// joined to their Locations rows.
-const QString kFoldedQuery =
-    QStringLiteral("SELECT L.*, T.Population AS SearchPopulation, T.Rank AS SearchRank FROM"
-                   " (SELECT S.CityId, S.Population, S.FoldedCity,"
+// The ids of the cities with folded names that match, ranked, filtered and cut to the limit on
+// CitySearch alone.
+const QString kRankedQuery =
+    QStringLiteral("SELECT S.CityId, S.Population, S.FoldedCity,"
                    " CASE WHEN S.FoldedCity = :name THEN 0"
                    " WHEN substr(S.FoldedCity, 1, length(:name)) = :name THEN 1"
                    " WHEN instr(S.FoldedWords, :words) > 0 THEN 2 ELSE 3 END AS Rank"
@@ -31,8 +32,12 @@ const QString kFoldedQuery =
                    " AND substr(S.FoldedRegion, 1, length(:region)) = :region"
                    " AND substr(S.FoldedCountry, 1, length(:country)) = :country"
                    " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending)"
-                   " ORDER BY Rank, S.Population DESC, S.FoldedCity, S.CityId LIMIT :limit) AS T"
-                   " JOIN Locations AS L ON L.CityId = T.CityId");
+                   " ORDER BY Rank, S.Population DESC, S.FoldedCity, S.CityId LIMIT :limit");
+// The same cities joined to their Locations rows.
+const QString kFoldedQuery =
+    QStringLiteral("SELECT L.*, T.Population AS SearchPopulation, T.Rank AS SearchRank"
+                   " FROM (") +
+    kRankedQuery + QStringLiteral(") AS T JOIN Locations AS L ON L.CityId = T.CityId");
 const QString kContains = QStringLiteral("instr(S.FoldedCity, :name) > 0");
 const QString kWholeName = QStringLiteral("S.FoldedCity = :name");
 
@@ -91,10 +96,42 @@ private:
         m_rank;
 };
 
+// How a row that the search folds here ranks, the database's rule for the rows it folded in
+// advance; NoMatch when the row is not one of the query's. folded receives the folded name.
+int rankHere(const CityQuery& query, const QString& wordsNeedle, bool wholeNameOnly, const CityMatch& match,
+             QString& folded) {
+    folded = foldForSearch(match.city);
+    int rank = NoMatch;
+    if (folded == query.name)
+        rank = WholeName;
+    else if (wholeNameOnly)
+        return NoMatch;
+    else if (folded.startsWith(query.name))
+        rank = StartOfName;
+    else if (searchWords(folded).contains(wordsNeedle))
+        rank = StartOfWord;
+    else if (folded.contains(query.name))
+        rank = Elsewhere;
+    else
+        return NoMatch;
+    if (!foldForSearch(match.region).startsWith(query.region) ||
+        !foldForSearch(match.country).startsWith(query.country))
+        return NoMatch;
+    return rank;
+}
+
 bool hasSearchTables(const QSqlDatabase& db) {
     const QStringList tables = db.tables();
     return tables.contains(QStringLiteral("CitySearch"), Qt::CaseInsensitive) &&
            tables.contains(QStringLiteral("CitySearchPending"), Qt::CaseInsensitive);
+}
+
+void bindQuery(QSqlQuery& query, const CityQuery& cityQuery, const QString& wordsNeedle, int limit) {
+    query.bindValue(QStringLiteral(":name"), cityQuery.name);
+    query.bindValue(QStringLiteral(":words"), wordsNeedle);
+    query.bindValue(QStringLiteral(":region"), cityQuery.region);
+    query.bindValue(QStringLiteral(":country"), cityQuery.country);
+    query.bindValue(QStringLiteral(":limit"), limit > 0 ? limit : -1);
 }
 
 } // namespace
@@ -112,6 +149,77 @@ QList<CityMatch> CityFinder::search(const QString& text, int limit) const {
     return find(CityQuery::parse(text), Mode::Contains, limit);
 }
 
+QString CityFinder::searchIdsJson(const QString& text) const {
+    const CityQuery cityQuery = CityQuery::parse(text);
+    const auto toJson = [](const QList<std::int32_t>& ids) {
+        QJsonArray array;
+        for (const std::int32_t id : ids)
+            array.append(id);
+        return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    };
+    if (cityQuery.name.isEmpty())
+        return QStringLiteral("[]");
+    if (!hasSearchTables(m_db)) {
+        QList<std::int32_t> ids;
+        for (const CityMatch& match : find(cityQuery, Mode::Contains, 0))
+            ids.append(match.cityId);
+        return toJson(ids);
+    }
+
+    struct Ranked {
+        std::int32_t cityId;
+        int rank;
+        qint64 population;
+        QString foldedCity;
+    };
+    QList<Ranked> ranked;
+    const QString wordsNeedle = searchWords(cityQuery.name);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+
+    // Rows added or renamed since the build: few, folded here.
+    execOrThrow(query, kPendingQuery);
+    const RowReader pending(query.record());
+    while (query.next()) {
+        const CityMatch match = pending.match(query);
+        QString folded;
+        const int rank = rankHere(cityQuery, wordsNeedle, false, match, folded);
+        if (rank != NoMatch)
+            ranked.append({match.cityId, rank, 0, std::move(folded)});
+    }
+
+    if (ranked.isEmpty()) {
+        // The usual case: the database ranks and lists every id itself, one value for all.
+        prepareOrThrow(query, QStringLiteral("SELECT json_group_array(CityId) FROM (") +
+                                  kRankedQuery.arg(kContains) + u')');
+        bindQuery(query, cityQuery, wordsNeedle, 0);
+        execOrThrow(query);
+        return query.next() ? query.value(0).toString() : QStringLiteral("[]");
+    }
+
+    // Ranked in among the others.
+    prepareOrThrow(query, kRankedQuery.arg(kContains));
+    bindQuery(query, cityQuery, wordsNeedle, 0);
+    execOrThrow(query);
+    while (query.next())
+        ranked.append({static_cast<std::int32_t>(query.value(0).toLongLong()), query.value(3).toInt(),
+                       query.value(1).toLongLong(), query.value(2).toString()});
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.population != b.population)
+            return a.population > b.population;
+        if (a.foldedCity != b.foldedCity)
+            return a.foldedCity < b.foldedCity;
+        return a.cityId < b.cityId;
+    });
+    QList<std::int32_t> ids;
+    ids.reserve(ranked.size());
+    for (const Ranked& city : ranked)
+        ids.append(city.cityId);
+    return toJson(ids);
+}
+
 QList<CityMatch> CityFinder::byName(const QString& text) const {
     return find(CityQuery::parse(text), Mode::WholeName, 0);
 }
@@ -125,35 +233,17 @@ QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int lim
     // Folds a row here and keeps it when it matches.
     const auto consider = [&](const RowReader& reader, const QSqlQuery& query) {
         CityMatch match = reader.match(query);
-        const QString folded = foldForSearch(match.city);
-        int rank = NoMatch;
-        if (folded == cityQuery.name)
-            rank = WholeName;
-        else if (mode == Mode::WholeName)
-            return;
-        else if (folded.startsWith(cityQuery.name))
-            rank = StartOfName;
-        else if (searchWords(folded).contains(wordsNeedle))
-            rank = StartOfWord;
-        else if (folded.contains(cityQuery.name))
-            rank = Elsewhere;
-        else
-            return;
-        if (!foldForSearch(match.region).startsWith(cityQuery.region) ||
-            !foldForSearch(match.country).startsWith(cityQuery.country))
-            return;
-        candidates.append({std::move(match), rank, folded});
+        QString folded;
+        const int rank = rankHere(cityQuery, wordsNeedle, mode == Mode::WholeName, match, folded);
+        if (rank != NoMatch)
+            candidates.append({std::move(match), rank, std::move(folded)});
     };
 
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (hasSearchTables(m_db)) {
         prepareOrThrow(query, kFoldedQuery.arg(mode == Mode::WholeName ? kWholeName : kContains));
-        query.bindValue(QStringLiteral(":name"), cityQuery.name);
-        query.bindValue(QStringLiteral(":words"), wordsNeedle);
-        query.bindValue(QStringLiteral(":region"), cityQuery.region);
-        query.bindValue(QStringLiteral(":country"), cityQuery.country);
-        query.bindValue(QStringLiteral(":limit"), limit > 0 ? limit : -1);
+        bindQuery(query, cityQuery, wordsNeedle, limit);
         execOrThrow(query);
         const RowReader reader(query.record());
         while (query.next()) {

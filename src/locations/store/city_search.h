@@ -44,6 +44,11 @@ public:
     // each. limit 0 means all. Throws FailureError when the database fails.
     QList<CityMatch> search(const QString& text, int limit = 0) const;
 
+    // The ids of all the cities that search finds, in its order, as a JSON array of numbers,
+    // without reading their rows: for a query that joins them (json_each) and reads the rows only
+    // as a list shows them.
+    QString searchIdsJson(const QString& text) const;
+
     // Cities whose whole name is the query's name, narrowed the same way: one match names a city,
     // more are ambiguous.
     QList<CityMatch> byName(const QString& text) const;

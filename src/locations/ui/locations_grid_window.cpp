@@ -11,8 +11,6 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,9 +38,11 @@ constexpr FailureStyle kFilterStyle{"In frmLocations find "};
 const QString kAllCities = QStringLiteral("SELECT * FROM Locations ORDER BY City COLLATE %1")
                                .arg(QLatin1String(kAlphabeticalCollation));
 // The found cities in the order the search ranks them; the ids come as one JSON array, so any
-// number of them is a single bound value.
-const QString kFoundCities = QStringLiteral("SELECT L.* FROM json_each(:ids) AS J"
-                                            " JOIN Locations AS L ON L.CityId = J.value ORDER BY J.key");
+// number of them is a single bound value. The list drives the join (each id looked up by the
+// CityId index), so the rows come in its order; an ORDER BY would sort every found row before
+// the first could show.
+const QString kFoundCities =
+    QStringLiteral("SELECT L.* FROM json_each(:ids) AS J JOIN Locations AS L ON L.CityId = J.value");
 
 // The table view with word of the user's own moves: a click on a cell, or a key that leaves a row
 // selected. The view moves its current cell by itself too (to the first row when it gains the
@@ -198,14 +198,9 @@ void LocationsGridWindow::applyFilter(const QString& text) {
         return;
     }
     runStep(m_failures, kFilterStyle, [&] {
-        const QList<CityMatch> found = CityFinder(m_store.database()).search(text);
-        QJsonArray ids;
-        for (const CityMatch& match : found)
-            ids.append(match.cityId);
         QSqlQuery query(m_store.database());
         prepareOrThrow(query, kFoundCities);
-        query.bindValue(QStringLiteral(":ids"),
-                        QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
+        query.bindValue(QStringLiteral(":ids"), CityFinder(m_store.database()).searchIdsJson(text));
         execOrThrow(query);
         m_model->setQuery(std::move(query));
     });

@@ -1,0 +1,99 @@
+// The locations grid over the whole shipped database. Targets: the window opens in under 300 ms;
+// the find box answers a keystroke (the rows narrowed and the first screen of them read) in under
+// 50 ms.
+
+#include "locations/store/location_store.h"
+#include "locations/ui/locations_grid_window.h"
+
+#include <QApplication>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+class NullMessages : public nuvar::StoreMessages {
+public:
+    void showMessage(const QString&) override {}
+};
+
+nuvar::RecordingFailureSink& failures() {
+    static nuvar::RecordingFailureSink sink;
+    return sink;
+}
+
+// A user's copy of the shipped database, opened once for all benchmarks.
+nuvar::LocationStore& store() {
+    static QTemporaryDir home;
+    static NullMessages messages;
+    static nuvar::LocationStore opened(failures(), messages, QStringLiteral("bench"));
+    static const bool ready =
+        opened.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB));
+    if (!ready)
+        std::fprintf(stderr, "cannot open %s\n", NUVAR_SHIPPED_DB);
+    return opened;
+}
+
+void checkFailures(benchmark::State& state) {
+    if (!failures().texts.empty())
+        state.SkipWithError(failures().texts.back().c_str());
+}
+
+// From construction to the window shown and painted with its first rows.
+void BM_OpenGrid(benchmark::State& state) {
+    nuvar::CityRecord currentCity;
+    int rows = 0;
+    for (auto _ : state) {
+        nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        QApplication::processEvents();
+        rows = window.model()->rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows_read"] = rows;
+    checkFailures(state);
+}
+
+// One keystroke's narrowing, for queries from one letter (most cities match) to a whole name.
+void BM_FilterKeystroke(benchmark::State& state) {
+    static const QStringList queries{QStringLiteral("a"), QStringLiteral("sa"), QStringLiteral("lah"),
+                                     QStringLiteral("lahore"), QStringLiteral("san jose, , costa")};
+    const QString query = queries.at(int(state.range(0)));
+    nuvar::CityRecord currentCity;
+    nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QApplication::processEvents();
+    int rows = 0;
+    for (auto _ : state) {
+        window.applyFilter(query);
+        QApplication::processEvents();
+        rows = window.model()->rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetLabel(query.toStdString());
+    state.counters["rows_read"] = rows;
+    checkFailures(state);
+}
+
+BENCHMARK(BM_OpenGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
