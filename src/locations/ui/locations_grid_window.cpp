@@ -38,11 +38,11 @@ constexpr FailureStyle kFilterStyle{"In frmLocations find "};
 const QString kAllCities = QStringLiteral("SELECT * FROM Locations ORDER BY City COLLATE %1")
                                .arg(QLatin1String(kAlphabeticalCollation));
 // The found cities in the order the search ranks them; the ids come as one JSON array, so any
-// number of them is a single bound value. The list drives the join (each id looked up by the
-// CityId index), so the rows come in its order; an ORDER BY would sort every found row before
-// the first could show.
+// number of them is a single bound value. CROSS JOIN keeps the list the outer loop (each id
+// looked up in Locations), so the rows come in its order without an ORDER BY, which would sort
+// every found row before the first could show.
 const QString kFoundCities =
-    QStringLiteral("SELECT L.* FROM json_each(:ids) AS J JOIN Locations AS L ON L.CityId = J.value");
+    QStringLiteral("SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value");
 
 // The table view with word of the user's own moves: a click on a cell, or a key that leaves a row
 // selected. The view moves its current cell by itself too (to the first row when it gains the
@@ -156,21 +156,25 @@ bool LocationsGridWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_filter && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isRowMove(key) && m_model->rowCount() > 0) {
-            m_grid->setFocus(Qt::OtherFocusReason);
-            if (!m_grid->currentIndex().isValid() && key->key() == Qt::Key_Down)
-                chooseFirstRowIfNone();
-            else
+            // The first move picks the row the grid stands on (the first one at first); the
+            // next ones move on from it.
+            const QModelIndex current = m_grid->currentIndex();
+            if (current.isValid() && m_grid->selectionModel()->isRowSelected(current.row(), QModelIndex())) {
+                m_grid->setFocus(Qt::OtherFocusReason);
                 QCoreApplication::sendEvent(m_grid, key);
+            } else {
+                chooseRow(current.isValid() ? current.row() : 0);
+                m_grid->setFocus(Qt::OtherFocusReason);
+            }
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void LocationsGridWindow::chooseFirstRowIfNone() {
-    const QModelIndex first = m_model->index(0, 0);
-    m_grid->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
+void LocationsGridWindow::chooseRow(int row) {
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                          QItemSelectionModel::Rows);
     m_rowChosen = true;
 }
 

@@ -51,7 +51,7 @@ protected:
 private:
     void loadAll();
     void setColumnWidths();
-    void chooseFirstRowIfNone();
+    void chooseRow(int row);
 
     LocationStore& m_store;
     FailureSink& m_failures;

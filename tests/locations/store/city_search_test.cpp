@@ -122,6 +122,31 @@ TEST_F(CitySearchTest, RenamedAndAddedCitiesAreFoundByTheirNewNames) {
               QStringList{QStringLiteral("Ærøskøbing (Syddanmark)")});
 }
 
+// The id list behind the locations grid's find box ranks exactly as the search does: with every
+// name folded in advance, and with added and renamed rows folded on the way and ranked in.
+TEST_F(CitySearchTest, IdListFollowsTheSearchOrder) {
+    const CityFinder finder(connection);
+    const auto idsOfSearch = [&](const QString& text) {
+        QStringList ids;
+        for (const CityMatch& match : finder.search(text))
+            ids << QString::number(match.cityId);
+        return QStringLiteral("[") + ids.join(u',') + QStringLiteral("]");
+    };
+    const QStringList queries{QStringLiteral("jose"), QStringLiteral("san jose, , costa"),
+                              QStringLiteral("a"), QStringLiteral("nowhere"), QStringLiteral(", x")};
+    EXPECT_EQ(finder.searchIdsJson(QStringLiteral("jose")), QStringLiteral("[1,2,4,3,5]"));
+    for (const QString& text : queries)
+        EXPECT_EQ(finder.searchIdsJson(text), idsOfSearch(text)) << text.toStdString();
+
+    db.exec(QStringLiteral("UPDATE Locations SET City = 'Josefov' WHERE CityId = 6"));
+    db.exec(
+        QStringLiteral("INSERT INTO Locations (CityId, City, Region, Country, Latitude, Longitude, TimeZone)"
+                       " VALUES (7, 'Jose', 'New', 'Land', 1, 1, '0')"));
+    EXPECT_EQ(finder.searchIdsJson(QStringLiteral("jose")), QStringLiteral("[1,7,2,6,4,3,5]"));
+    for (const QString& text : queries)
+        EXPECT_EQ(finder.searchIdsJson(text), idsOfSearch(text)) << text.toStdString();
+}
+
 TEST(CitySearchPlain, WorksWithoutTheFoldedNamesTable) {
     FixtureDatabase db;
     db.addLocation(1, QStringLiteral("Reykjavík"), QStringLiteral("Capital Region"),
