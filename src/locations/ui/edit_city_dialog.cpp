@@ -89,7 +89,9 @@ void EditCityDialog::buildWindow() {
     setTwipsGeometry(m_longitude, 120, 960, 4212, 732);
     m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), this);
     m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
-    setTwipsGeometry(m_hanafi, 4680, 1200, 972, 372);
+    // The two boxes reach to the edge of their frame: at the design's widths their captions are
+    // cut off in today's fonts.
+    setTwipsGeometry(m_hanafi, 4680, 1200, 1300, 372);
 
     m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
                                         QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), this);
@@ -99,7 +101,7 @@ void EditCityDialog::buildWindow() {
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
     m_hemisphere->setChecked(true);
-    setTwipsGeometry(m_hemisphere, 4200, 240, 1332, 372);
+    setTwipsGeometry(m_hemisphere, 4020, 240, 1740, 372);
 
     auto* heightLabel = new QLabel(QStringLiteral("Height in metres above sea level"), this);
     heightLabel->setObjectName(QStringLiteral("Label2"));
