@@ -236,21 +236,26 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("cycleHeld");
+        QTest::addColumn<bool>("escape"); // else the window's close button
         QTest::newRow("Open from Database") << "mnuLocationsOpen"
                                             << "frmLocations"
-                                            << "Select Location" << true;
+                                            << "Select Location" << true << false;
+        QTest::newRow("Open from Database, Escape") << "mnuLocationsOpen"
+                                                    << "frmLocations"
+                                                    << "Select Location" << true << true;
         QTest::newRow("Edit Existing Location") << "mnuLocationsEdit"
                                                 << "dlgEditCity"
-                                                << "Edit City" << false;
+                                                << "Edit City" << false << true;
         QTest::newRow("toolbar four") << "Toolbar1_four"
                                       << "dlgEditCity"
-                                      << "Edit City" << false;
+                                      << "Edit City" << false << false;
     }
     void theMainWindowOpensBothWindows() {
         QFETCH(QString, command);
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(bool, cycleHeld);
+        QFETCH(bool, escape);
         GridFixture f;
         ProgramState state;
         state.currentCity.city = "Lahore";
@@ -279,7 +284,11 @@ private slots:
         QCOMPARE(opened->windowTitle(), caption);
         QCOMPARE(opened->parentWidget(), &main);
         QCOMPARE(main.mainTimer().isActive(), !cycleHeld);
-        opened->close();
+        if (escape)
+            QTest::keyClick(opened, Qt::Key_Escape);
+        else
+            opened->close();
+        // Discarded, not hidden: the next opening starts afresh.
         QTRY_VERIFY(!opened);
         QVERIFY(main.mainTimer().isActive());
     }
