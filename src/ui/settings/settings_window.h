@@ -96,6 +96,7 @@ private:
     void buildInterfaceTab(QGroupBox* frame);
     void buildClockTab(QGroupBox* frame);
     void buildStartupTab(QGroupBox* frame);
+    void buildMethodTab(QGroupBox* frame);
     void connectHandlers();
 
     // Opening: fills the controls in their order; a failing step shows its description.
@@ -123,6 +124,11 @@ private:
     bool ApplyInterface();
     bool applyClock();
     bool applyStartup();
+    bool applyMethod();
+
+    // Method: fills the tab from the settings, and enables what the chosen method uses.
+    void showCalculation(const CalculationSettings& calculation);
+    void methodChosen();
 
     SettingsWindowServices m_services;
     ProgramState& m_state;
@@ -164,6 +170,14 @@ private:
     QComboBox* m_clockFace = nullptr;
     // Startup
     std::array<QCheckBox*, 2> m_startup{};
+    // Method
+    QComboBox* m_method = nullptr;
+    QComboBox* m_highLatitude = nullptr;
+    QLineEdit* m_customFajr = nullptr;
+    QLineEdit* m_customIsha = nullptr;
+    QLineEdit* m_customIshaMinutes = nullptr;
+    std::array<QLineEdit*, 6> m_offsets{}; // Fajr, Sunrise, Zuhr, Asr, Maghrib, Isha
+    QLineEdit* m_hijriAdjustment = nullptr;
 };
 
 } // namespace nuvar
