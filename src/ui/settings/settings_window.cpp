@@ -246,11 +246,12 @@ QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, in
     return box;
 }
 
-void SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
-                              int height) {
+QLabel* SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
+                                 int height) {
     auto* label = new QLabel(caption, frame);
     label->setWordWrap(true);
     setTwipsGeometry(label, left, top, width, height);
+    return label;
 }
 
 // Layout: positions are the design's, in twips within the tab's frame; labels stand left of
@@ -404,7 +405,7 @@ void SettingsWindow::buildStartupTab(QGroupBox* frame) {
 }
 
 void SettingsWindow::buildMethodTab(QGroupBox* frame) {
-    addLabel(frame, QStringLiteral("Method"), 120, 300, 1380);
+    QLabel* methodCaption = addLabel(frame, QStringLiteral("&Method"), 120, 300, 1380);
     m_method = new QComboBox(frame);
     m_method->setObjectName(QStringLiteral("cmbMethod"));
     m_method->addItem(QStringLiteral("Classic (the Calculation tab's angles)"),
@@ -413,8 +414,9 @@ void SettingsWindow::buildMethodTab(QGroupBox* frame) {
         m_method->addItem(capitalised(method.title),
                           QString::fromLatin1(method.name.data(), qsizetype(method.name.size())));
     setTwipsGeometry(m_method, 1500, 270, 4800, 345);
+    methodCaption->setBuddy(m_method);
 
-    addLabel(frame, QStringLiteral("High latitudes"), 120, 720, 1380);
+    QLabel* ruleCaption = addLabel(frame, QStringLiteral("&High latitudes"), 120, 720, 1380);
     m_highLatitude = new QComboBox(frame);
     m_highLatitude->setObjectName(QStringLiteral("cmbHighLat"));
     for (const HighLatitudeRule rule : kRules)
@@ -422,6 +424,7 @@ void SettingsWindow::buildMethodTab(QGroupBox* frame) {
                                 QString::fromLatin1(highLatitudeRuleName(rule).data(),
                                                     qsizetype(highLatitudeRuleName(rule).size())));
     setTwipsGeometry(m_highLatitude, 1500, 690, 4800, 345);
+    ruleCaption->setBuddy(m_highLatitude);
 
     addLabel(frame, QStringLiteral("Custom angles: Fajr"), 120, 1140, 2340);
     m_customFajr = addBox(frame, "txtCustomFajr", 2520, 1140, 615);

@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -88,7 +89,7 @@ private:
     static const std::vector<Tab>& tabs();
 
     QLineEdit* addBox(QWidget* frame, const char* name, int left, int top, int width);
-    void addLabel(QWidget* frame, const QString& text, int left, int top, int width, int height = 288);
+    QLabel* addLabel(QWidget* frame, const QString& text, int left, int top, int width, int height = 288);
 
     void buildLocationTab(QGroupBox* frame);
     void buildSoundsTab(QGroupBox* frame);

@@ -162,17 +162,19 @@ QStringList cutTexts(QWidget* window) {
         cut << QStringLiteral("%1 \"%2\"").arg(control->objectName(), text);
     };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty())
+        // A caption with a buddy shows its mnemonic's "&" as an underline.
+        const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        if (text.isEmpty())
             continue;
         const QFontMetrics metrics(label->font());
         const QRect room = label->contentsRect();
         if (label->wordWrap()) {
             const QRect needed =
-                metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+                metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
             if (needed.width() > room.width() || needed.height() > room.height())
-                note(label, label->text());
-        } else if (metrics.horizontalAdvance(label->text()) > room.width()) {
-            note(label, label->text());
+                note(label, text);
+        } else if (metrics.horizontalAdvance(text) > room.width()) {
+            note(label, text);
         }
     }
     // A check box's or option's size hint is its indicator, the spacing and its caption.
