@@ -94,6 +94,12 @@ const CalculationField& calculationField(const char* name) {
     return *field;
 }
 
+// A typed text as a message repeats it: a long one cut, so the box stays readable.
+QString shortened(const QString& typed) {
+    constexpr qsizetype kShown = 40;
+    return typed.size() <= kShown ? typed : typed.left(kShown) + QChar(0x2026);
+}
+
 QString capitalised(std::string_view text) {
     QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     if (!shown.isEmpty())
@@ -847,10 +853,10 @@ bool SettingsWindow::applyMethod() {
         try {
             field.set(chosen, entry.value);
         } catch (const std::exception&) {
-            MessageBox::warning(
-                this, kMessageTitle,
-                QStringLiteral("%1 takes %2, not \"%3\". Nothing was stored.")
-                    .arg(entry.caption, QString::fromLatin1(field.accepts), entry.value.trimmed()));
+            MessageBox::warning(this, kMessageTitle,
+                                QStringLiteral("%1 takes %2, not \"%3\". Nothing was stored.")
+                                    .arg(entry.caption, QString::fromLatin1(field.accepts),
+                                         shortened(entry.value.trimmed())));
             entry.control->setFocus();
             return false;
         }
