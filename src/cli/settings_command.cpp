@@ -38,6 +38,22 @@ std::string fieldJson(const SettingsRecord& record, const SettingField& field) {
     return "null";
 }
 
+// The calculation settings: the method and the rule by name, the rest as numbers.
+std::string calculationText(const SettingsRecord& record, const CalculationField& field) {
+    return field.get(record.calculation).toString().toStdString();
+}
+
+std::string calculationJson(const SettingsRecord& record, const CalculationField& field) {
+    const QVariant value = field.get(record.calculation);
+    if (value.typeId() == QMetaType::QString) {
+        bool number = false;
+        value.toString().toDouble(&number);
+        if (!number)
+            return jsonString(value.toString().toStdString());
+    }
+    return value.toString().toStdString();
+}
+
 std::string settingNames() {
     std::string names;
     for (const SettingField& field : settingFields()) {
@@ -99,11 +115,15 @@ int showSettings(CommandContext& context, const Arguments& arguments) {
                 json += ',';
             json += jsonString(field.name) + ':' + fieldJson(record, field);
         }
+        for (const CalculationField& field : calculationFields())
+            json += ',' + jsonString(field.name) + ':' + calculationJson(record, field);
         context.out << json << "}\n";
         return 0;
     }
     for (const SettingField& field : settingFields())
         context.out << fieldLine(record, field) << '\n';
+    for (const CalculationField& field : calculationFields())
+        context.out << field.name << ' ' << escapeControls(calculationText(record, field)) << '\n';
     return 0;
 }
 

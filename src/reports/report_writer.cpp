@@ -1,5 +1,6 @@
 #include "reports/report_writer.h"
 
+#include "astro/methods/methods.h"
 #include "astro/prayer_times.h"
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
@@ -44,6 +45,59 @@ QDate qdateOf(double day) {
     return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(std::floor(day)));
 }
 
+// ---- What computed the times ----
+
+// One part of the note: a caption and its text, both plain (each format escapes them its way).
+struct NotePart {
+    const char* caption;
+    std::string text;
+};
+
+std::string degreesText(double degrees) {
+    return formatGeneral(degrees) + "\xC2\xB0"; // the degree sign, in UTF-8
+}
+
+// The method, its high-latitude rule when it has one, and the user's minutes, so a reader can
+// tell which timetable the times follow.
+std::vector<NotePart> calculationNote(const ProgramState& state) {
+    const CalculationSettings& calculation = state.settings.calculation;
+    std::vector<NotePart> note;
+    if (const std::optional<MethodDefinition> method = effectiveMethod(calculation)) {
+        std::string text(method->title);
+        if (method->name == kCustomMethod) {
+            text += ", Fajr " + degreesText(method->fajrAngle) + ", Isha ";
+            text += method->ishaMinutes > 0 ? std::to_string(method->ishaMinutes) + " min after Maghrib"
+                                            : degreesText(method->ishaAngle);
+        }
+        note.push_back({"Method", text});
+        const HighLatitudeRule rule = effectiveHighLatitudeRule(*method, calculation.highLatitudeRule);
+        if (rule != HighLatitudeRule::None)
+            note.push_back({"High latitudes", std::string(highLatitudeRuleTitle(rule))});
+    } else {
+        // The classic computation takes a zero angle as the default one, as calculatetimes does.
+        const auto angle = [&](std::uint8_t stored) {
+            return stored != 0 ? double(stored) : state.defaultTwilightAngle.toDouble();
+        };
+        note.push_back({"Method", "Classic, Fajr " + degreesText(angle(state.settings.twilightanglefajr)) +
+                                      ", Isha " + degreesText(angle(state.settings.twilightangleisha))});
+    }
+    const PrayerOffsets& offsets = calculation.offsets;
+    const std::pair<const char*, int> shifts[] = {{"Fajr", offsets.fajr},       {"Sunrise", offsets.sunrise},
+                                                  {"Zuhr", offsets.zuhr},       {"Asr", offsets.asr},
+                                                  {"Maghrib", offsets.maghrib}, {"Isha", offsets.isha}};
+    std::string adjusted;
+    for (const auto& [prayer, minutes] : shifts) {
+        if (minutes == 0)
+            continue;
+        if (!adjusted.empty())
+            adjusted += ", ";
+        adjusted += std::string(prayer) + (minutes > 0 ? " +" : " ") + std::to_string(minutes) + " min";
+    }
+    if (!adjusted.empty())
+        note.push_back({"Adjusted", adjusted});
+    return note;
+}
+
 // ---- HTML ----
 
 std::string escapeHtml(const std::string& text) {
@@ -75,9 +129,13 @@ void line(std::string& out, std::string_view text) {
     out += kCrLf;
 }
 
-void renderHtml(PrayerCalculator& calculator, const ReportRequest& request, RenderedReport& report) {
+void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const ReportRequest& request,
+                RenderedReport& report) {
     const CityRecord& city = request.place.city;
     const std::string name = escapeHtml(city.city);
+    std::string method;
+    for (const NotePart& part : calculationNote(state))
+        method += std::string("&nbsp;") + part.caption + ": " + escapeHtml(part.text);
     const auto asrHeading = [&](const char* caption, bool chosen) {
         return std::string(" <td>") + (chosen ? "<b>" : "") + caption + (chosen ? "</b>" : "") + "</td>";
     };
@@ -92,7 +150,7 @@ void renderHtml(PrayerCalculator& calculator, const ReportRequest& request, Rend
     line(head, "<table border=\"1\" >");
     line(head, "<tr><center>Nuvar Times for City " + name +
                    "&nbsp;Latitude: " + formatGeneral(city.Latitude) +
-                   "&nbsp;Longitude: " + formatGeneral(city.Longitude) + "</center></tr>");
+                   "&nbsp;Longitude: " + formatGeneral(city.Longitude) + method + "</center></tr>");
     line(head, "<tr><td>Date</td>");
     line(head, " <td>Fajr</td>");
     line(head, " <td>Sunrise</td>");
@@ -296,8 +354,9 @@ std::string placeKey(const CityRecord& city) {
     return "at" + formatGeneral(city.Latitude) + "_" + formatGeneral(city.Longitude);
 }
 
-void renderICalendar(PrayerCalculator& calculator, const SettingsRecord& settings,
-                     const ReportRequest& request, RenderedReport& report) {
+void renderICalendar(PrayerCalculator& calculator, const ProgramState& state, const ReportRequest& request,
+                     RenderedReport& report) {
+    const SettingsRecord& settings = state.settings;
     const CityRecord& city = request.place.city;
     const QTimeZone zone = request.place.zoneName.empty()
                                ? QTimeZone()
@@ -320,6 +379,10 @@ void renderICalendar(PrayerCalculator& calculator, const SettingsRecord& setting
     contentLine(head, std::string("PRODID:-//nuvar//Nuvar Times ") + kVersion + "//EN");
     contentLine(head, "CALSCALE:GREGORIAN");
     contentLine(head, "X-WR-CALNAME:" + escapeText("Nuvar Times for City " + city.city));
+    std::string description;
+    for (const NotePart& part : calculationNote(state))
+        description += (description.empty() ? "" : "; ") + std::string(part.caption) + ": " + part.text;
+    contentLine(head, "X-WR-CALDESC:" + escapeText(description));
     if (zoned) {
         contentLine(head, "X-WR-TIMEZONE:" + request.place.zoneName);
         renderTimeZone(head, request.place.zoneName, offsets);
@@ -432,13 +495,13 @@ RenderedReport renderReport(const ProgramState& state, const ReportRequest& requ
     RenderedReport report;
     switch (request.format) {
     case ReportFormat::Html:
-        renderHtml(calculator, request, report);
+        renderHtml(calculator, state, request, report);
         break;
     case ReportFormat::Csv:
         renderCsv(calculator, request, report);
         break;
     case ReportFormat::ICalendar:
-        renderICalendar(calculator, state.settings, request, report);
+        renderICalendar(calculator, state, request, report);
         break;
     }
     return report;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <set>
 #include <sys/resource.h>
 
@@ -138,7 +139,7 @@ TEST(ReportPage, LinesInOrderWithCrLfAndByteOrderMark) {
         "<center>",
         "<table border=\"1\" >",
         "<tr><center>Nuvar Times for City Karachi&nbsp;Latitude: 24.8608&nbsp;Longitude: "
-        "67.0104</center></tr>",
+        "67.0104&nbsp;Method: Classic, Fajr 18°, Isha 18°</center></tr>",
         "<tr><td>Date</td>",
         " <td>Fajr</td>",
         " <td>Sunrise</td>",
@@ -206,6 +207,75 @@ TEST(ReportPage, CityNameIsEscapedAndKeptAsTyped) {
             head.contains(QByteArray::fromStdString("<center>Nuvar Times for City " + c.shown + "&nbsp;")))
             << c.city;
     }
+}
+
+// The heading says which timetable the times follow: the method (and the rule it bounds Fajr and
+// Isha by), escaped like the city; the calendar carries the same note.
+TEST(ReportPage, HeadingNamesTheMethod) {
+    struct Case {
+        const char* what;
+        std::function<void(ProgramState&)> set;
+        std::string heading; // what follows the longitude
+    };
+    const std::vector<Case> cases{
+        {"classic, angles from the settings",
+         [](ProgramState& s) {
+             s.settings.twilightanglefajr = 15;
+             s.settings.twilightangleisha = 0; // the default angle
+         },
+         "&nbsp;Method: Classic, Fajr 15°, Isha 18°"},
+        {"named, its own rule", [](ProgramState& s) { s.settings.calculation.method = "mwl"; },
+         "&nbsp;Method: Muslim World League&nbsp;High latitudes: middle of the night"},
+        {"named, a chosen rule, offsets",
+         [](ProgramState& s) {
+             s.settings.calculation.method = "ISNA";
+             s.settings.calculation.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
+             s.settings.calculation.offsets.fajr = 2;
+             s.settings.calculation.offsets.isha = -3;
+         },
+         "&nbsp;Method: Islamic Society of North America&nbsp;High latitudes: one seventh of the "
+         "night&nbsp;Adjusted: Fajr +2 min, Isha -3 min"},
+        {"no rule",
+         [](ProgramState& s) {
+             s.settings.calculation.method = "umm-al-qura";
+             s.settings.calculation.highLatitudeRule = HighLatitudeRule::None;
+         },
+         "&nbsp;Method: Umm al-Qura University, Makkah"},
+        {"custom, Isha by minutes",
+         [](ProgramState& s) {
+             s.settings.calculation.method = "custom";
+             s.settings.calculation.customFajrAngle = 17.5;
+             s.settings.calculation.customIshaMinutes = 90;
+             s.settings.calculation.highLatitudeRule = HighLatitudeRule::TwilightAngle;
+         },
+         "&nbsp;Method: Custom angles, Fajr 17.5°, Isha 90 min after Maghrib&nbsp;High latitudes: "
+         "twilight angle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState state = programState();
+        c.set(state);
+        RecordingFailureSink sink;
+        const ReportRequest html = request(ReportFormat::Html, ReportPeriod::oneWeek(45000));
+        const std::vector<std::string> lines = crlfLines(renderReport(state, html, sink).head.mid(3));
+        ASSERT_GE(lines.size(), 16u);
+        EXPECT_EQ(lines[6], "<tr><center>Nuvar Times for City Karachi&nbsp;Latitude: 24.8608&nbsp;Longitude: "
+                            "67.0104" +
+                                c.heading + "</center></tr>");
+        EXPECT_TRUE(sink.texts.empty());
+    }
+
+    // A method's title is text like the city's: escaped in the page, a text value in the calendar.
+    ProgramState state = programState();
+    state.settings.calculation.method = "custom";
+    state.settings.calculation.customFajrAngle = 19.5;
+    state.settings.calculation.customIshaAngle = 17.5;
+    state.settings.calculation.highLatitudeRule = HighLatitudeRule::None;
+    RecordingFailureSink sink;
+    const QByteArray ics =
+        renderReport(state, request(ReportFormat::ICalendar, ReportPeriod::oneWeek(45000)), sink).head;
+    EXPECT_TRUE(ics.contains("X-WR-CALDESC:Method: Custom angles\\, Fajr 19.5°\\, Isha 17.5°\r\n"))
+        << ics.toStdString();
 }
 
 // ---- Periods ----

@@ -38,7 +38,10 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 15);
+    EXPECT_EQ(lines.size(), 15 + 12); // and the calculation settings
+    for (const char* line :
+         {"method classic", "highlatrule default", "customfajrangle 18", "offsetisha 0", "hijriadjust 0"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     for (const char* line :
          {"adanenabled true", "followdaylightsaving true", "transparency 128", "twilightanglefajr 18",
           "adan /opt/nuvar/adan/adan.wav", "clockface /opt/nuvar/clocks/clock.bmp", "hourhandcolor 66047",
@@ -50,7 +53,10 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
                                    QStringList{"settings", "set", "ADANENABLED", "0"},
                                    QStringList{"settings", "set", "warningtxt", " dakika "},
                                    QStringList{"settings", "set", "minutehandcolor", "-16777216"},
-                                   QStringList{"settings", "set", "followdaylightsaving", "0"}}) {
+                                   QStringList{"settings", "set", "followdaylightsaving", "0"},
+                                   QStringList{"settings", "set", "method", "MWL"},
+                                   QStringList{"settings", "set", "customishaangle", "17.25"},
+                                   QStringList{"settings", "set", "offsetfajr", "-3"}}) {
         run = runCli(set);
         EXPECT_EQ(run.status, 0) << set.join(' ').toStdString() << ": " << run.err.toStdString();
     }
@@ -60,7 +66,11 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     QJsonParseError error{};
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    EXPECT_EQ(json.size(), 15);
+    EXPECT_EQ(json.size(), 15 + 12);
+    EXPECT_EQ(json["method"].toString(), "mwl");
+    EXPECT_EQ(json["highlatrule"].toString(), "default");
+    EXPECT_EQ(json["customishaangle"].toDouble(), 17.25);
+    EXPECT_EQ(json["offsetfajr"].toInt(), -3);
     EXPECT_EQ(json["transparency"].toInt(), 200);
     EXPECT_EQ(json["adanenabled"], QJsonValue(false));
     EXPECT_EQ(json["warningenabled"], QJsonValue(true));
@@ -259,7 +269,7 @@ TEST_F(HostileSettingsTest, EchoedAndStoredTextsCannotDriveTheTerminalOrForgeLin
     ASSERT_EQ(runCli({"settings", "set", "warningtxt", " Minutes\nadanenabled false\x1b[31m"}).status, 0);
     const CliRun shown = runCli({"settings"});
     const QStringList lines = shown.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), static_cast<qsizetype>(settingFields().size()));
+    EXPECT_EQ(lines.size(), static_cast<qsizetype>(settingFields().size() + calculationFields().size()));
     EXPECT_TRUE(lines.contains("adanenabled true"));
     EXPECT_FALSE(lines.contains("adanenabled false"));
     EXPECT_TRUE(lines.contains("warningtxt  Minutes\\nadanenabled false\\x1b[31m"))

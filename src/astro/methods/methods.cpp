@@ -70,13 +70,19 @@ std::array<MethodDefinition, 13> makeMethods() {
 
 const std::array<MethodDefinition, 13> kMethods = makeMethods();
 
-constexpr std::array<std::pair<HighLatitudeRule, std::string_view>, 6> kRuleNames{{
-    {HighLatitudeRule::MethodDefault, "default"},
-    {HighLatitudeRule::None, "none"},
-    {HighLatitudeRule::MiddleOfTheNight, "middle"},
-    {HighLatitudeRule::SeventhOfTheNight, "seventh"},
-    {HighLatitudeRule::TwilightAngle, "angle"},
-    {HighLatitudeRule::Seasonal, "seasonal"},
+struct RuleNames {
+    HighLatitudeRule rule;
+    std::string_view name;
+    std::string_view title;
+};
+
+constexpr std::array<RuleNames, 6> kRuleNames{{
+    {HighLatitudeRule::MethodDefault, "default", "the method's own"},
+    {HighLatitudeRule::None, "none", "none"},
+    {HighLatitudeRule::MiddleOfTheNight, "middle", "middle of the night"},
+    {HighLatitudeRule::SeventhOfTheNight, "seventh", "one seventh of the night"},
+    {HighLatitudeRule::TwilightAngle, "angle", "twilight angle"},
+    {HighLatitudeRule::Seasonal, "seasonal", "seasonal minutes"},
 }};
 
 } // namespace
@@ -115,17 +121,29 @@ std::optional<MethodDefinition> effectiveMethod(const CalculationSettings& setti
 }
 
 std::string_view highLatitudeRuleName(HighLatitudeRule rule) {
-    for (const auto& [value, name] : kRuleNames) {
-        if (value == rule)
-            return name;
+    for (const RuleNames& names : kRuleNames) {
+        if (names.rule == rule)
+            return names.name;
     }
     return "default";
 }
 
+std::string_view highLatitudeRuleTitle(HighLatitudeRule rule) {
+    for (const RuleNames& names : kRuleNames) {
+        if (names.rule == rule)
+            return names.title;
+    }
+    return kRuleNames.front().title;
+}
+
+HighLatitudeRule effectiveHighLatitudeRule(const MethodDefinition& method, HighLatitudeRule chosen) {
+    return chosen == HighLatitudeRule::MethodDefault ? method.defaultRule : chosen;
+}
+
 std::optional<HighLatitudeRule> parseHighLatitudeRule(std::string_view name) {
-    for (const auto& [value, ruleName] : kRuleNames) {
-        if (sameName(ruleName, name))
-            return value;
+    for (const RuleNames& names : kRuleNames) {
+        if (sameName(names.name, name))
+            return names.rule;
     }
     return std::nullopt;
 }

@@ -49,5 +49,9 @@ std::optional<MethodDefinition> effectiveMethod(const CalculationSettings& setti
 // The rule's stored and typed name ("default", "none", "middle", "seventh", "angle", "seasonal").
 std::string_view highLatitudeRuleName(HighLatitudeRule rule);
 std::optional<HighLatitudeRule> parseHighLatitudeRule(std::string_view name);
+// The rule as a person reads it ("middle of the night"); "the method's own" for the default.
+std::string_view highLatitudeRuleTitle(HighLatitudeRule rule);
+// The rule a method computes with: the chosen one, or the method's own for the default.
+HighLatitudeRule effectiveHighLatitudeRule(const MethodDefinition& method, HighLatitudeRule chosen);
 
 } // namespace nuvar

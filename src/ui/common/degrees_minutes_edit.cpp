@@ -36,12 +36,13 @@ DegreesMinutesEdit::DegreesMinutesEdit(const QString& caption, const QString& de
         label->setFont(plain);
     }
 
-    // The design's places within the frame, in twips: left, top, width, height.
+    // Places within the frame, in twips: left, top, width, height. The captions get the room
+    // their text takes in the usual sans faces, which are wider than the design's.
     const auto place = setTwipsGeometry;
-    place(m_degreesLabel, 120, 240, 732, 288);
-    place(m_degrees, 840, 240, 492, 288);
-    place(m_minutesLabel, 1440, 240, 612, 288);
-    place(m_minutes, 2040, 240, 492, 288);
+    place(m_degreesLabel, 120, 240, 840, 288);
+    place(m_degrees, 960, 240, 492, 288);
+    place(m_minutesLabel, 1560, 240, 840, 288);
+    place(m_minutes, 2400, 240, 492, 288);
     place(m_decimal, 3000, 240, 972, 288);
 
     connect(m_degrees, &QLineEdit::textChanged, this, &DegreesMinutesEdit::joinIntoDecimal);

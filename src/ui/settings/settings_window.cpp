@@ -1,11 +1,13 @@
 #include "ui/settings/settings_window.h"
 
+#include "astro/methods/methods.h"
 #include "audio/sound_player.h"
 #include "core/numbers.h"
 #include "locations/store/city_rows.h"
 #include "locations/store/location_store.h"
 #include "settings/file_lister.h"
 #include "settings/program_paths.h"
+#include "settings/setting_fields.h"
 #include "settings/settings_store.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
@@ -34,6 +36,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuvar {
@@ -64,6 +67,44 @@ QColor colourOf(std::int32_t stored) {
 std::int32_t storedColour(const QColor& colour) {
     return std::int32_t(colour.red()) | (std::int32_t(colour.green()) << 8) |
            (std::int32_t(colour.blue()) << 16);
+}
+
+// The Method tab's offset boxes: their captions and the stored names of their fields.
+struct OffsetBox {
+    const char* caption;
+    const char* boxName;
+    const char* field;
+};
+constexpr std::array<OffsetBox, 6> kOffsetBoxes{{
+    {"Fajr", "txtOffsetFajr", "offsetfajr"},
+    {"Sunrise", "txtOffsetSunrise", "offsetsunrise"},
+    {"Zuhr", "txtOffsetZuhr", "offsetzuhr"},
+    {"Asr", "txtOffsetAsr", "offsetasr"},
+    {"Maghrib", "txtOffsetMaghrib", "offsetmaghrib"},
+    {"Isha", "txtOffsetIsha", "offsetisha"},
+}};
+
+constexpr HighLatitudeRule kRules[] = {
+    HighLatitudeRule::MethodDefault,     HighLatitudeRule::None,          HighLatitudeRule::MiddleOfTheNight,
+    HighLatitudeRule::SeventhOfTheNight, HighLatitudeRule::TwilightAngle, HighLatitudeRule::Seasonal};
+
+const CalculationField& calculationField(const char* name) {
+    const CalculationField* field = findCalculationField(QString::fromLatin1(name));
+    Q_ASSERT(field);
+    return *field;
+}
+
+// A typed text as a message repeats it: a long one cut, so the box stays readable.
+QString shortened(const QString& typed) {
+    constexpr qsizetype kShown = 40;
+    return typed.size() <= kShown ? typed : typed.left(kShown) + QChar(0x2026);
+}
+
+QString capitalised(std::string_view text) {
+    QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (!shown.isEmpty())
+        shown[0] = shown[0].toUpper();
+    return shown;
 }
 
 QFont designFont(const char* family, bool bold = true) {
@@ -114,6 +155,14 @@ const std::vector<SettingsWindow::Tab>& SettingsWindow::tabs() {
          {600, 1200, 1800},
          &SettingsWindow::buildStartupTab,
          &SettingsWindow::applyStartup},
+        // Last, so the six tabs before it keep their places and their buttons' indexes.
+        {"Method",
+         "Calculation method",
+         // Below the two lists, which take the whole width for the methods' long names.
+         5040,
+         {1260, 1800, 2340},
+         &SettingsWindow::buildMethodTab,
+         &SettingsWindow::applyMethod},
     };
     return list;
 }
@@ -176,11 +225,10 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
         connect(m_apply.back(), &QPushButton::clicked, this, [this, index] { applyTab(index, false); });
         (this->*tab.build)(frame);
     }
-    // One row of tabs of one width, however many there are.
+    // One row of tabs, each as wide as its caption needs, sharing out what is left.
     m_tabs->tabBar()->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(true);
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding: 3px 0px; }")
-                              .arg((width() - 4) / int(list.size())));
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     m_tabs->setCurrentIndex(tabIndex(QStringLiteral("Calculation")));
     // The tab it opens on, ready to type in.
     m_defaultAngle->setFocus();
@@ -204,11 +252,12 @@ QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, in
     return box;
 }
 
-void SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
-                              int height) {
+QLabel* SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
+                                 int height) {
     auto* label = new QLabel(caption, frame);
     label->setWordWrap(true);
     setTwipsGeometry(label, left, top, width, height);
+    return label;
 }
 
 // Layout: positions are the design's, in twips within the tab's frame; labels stand left of
@@ -232,7 +281,7 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
                                         QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), frame);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
-    setTwipsGeometry(m_latitude, 120, 1920, 5772, 732);
+    setTwipsGeometry(m_latitude, 120, 1920, 6180, 732);
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
     // The frame is narrow for its caption in the window's bold font.
@@ -240,7 +289,7 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     small.setBold(false);
     small.setPointSizeF(8.25);
     m_hemisphere->setFont(small);
-    setTwipsGeometry(m_hemisphere, 4020, 240, 1740, 288);
+    setTwipsGeometry(m_hemisphere, 4020, 240, 2100, 288);
 
     addLabel(frame, QStringLiteral("Height in metres above sea level"), 120, 2760, 1620, 540);
     m_msl = addBox(frame, "txtMSL", 1800, 2880, 852);
@@ -359,6 +408,51 @@ void SettingsWindow::buildStartupTab(QGroupBox* frame) {
         setTwipsGeometry(box, 960, tops[i], 3600, 372);
         m_startup[std::size_t(i)] = box;
     }
+}
+
+void SettingsWindow::buildMethodTab(QGroupBox* frame) {
+    QLabel* methodCaption = addLabel(frame, QStringLiteral("&Method"), 120, 300, 1380);
+    m_method = new QComboBox(frame);
+    m_method->setObjectName(QStringLiteral("cmbMethod"));
+    m_method->addItem(QStringLiteral("Classic (the Calculation tab's angles)"),
+                      QString::fromLatin1(kClassicMethod.data(), qsizetype(kClassicMethod.size())));
+    for (const MethodDefinition& method : namedMethods())
+        m_method->addItem(capitalised(method.title),
+                          QString::fromLatin1(method.name.data(), qsizetype(method.name.size())));
+    setTwipsGeometry(m_method, 1500, 270, 4800, 345);
+    methodCaption->setBuddy(m_method);
+
+    QLabel* ruleCaption = addLabel(frame, QStringLiteral("&High latitudes"), 120, 720, 1380);
+    m_highLatitude = new QComboBox(frame);
+    m_highLatitude->setObjectName(QStringLiteral("cmbHighLat"));
+    for (const HighLatitudeRule rule : kRules)
+        m_highLatitude->addItem(capitalised(highLatitudeRuleTitle(rule)),
+                                QString::fromLatin1(highLatitudeRuleName(rule).data(),
+                                                    qsizetype(highLatitudeRuleName(rule).size())));
+    setTwipsGeometry(m_highLatitude, 1500, 690, 4800, 345);
+    ruleCaption->setBuddy(m_highLatitude);
+
+    addLabel(frame, QStringLiteral("Custom angles: Fajr"), 120, 1140, 2340);
+    m_customFajr = addBox(frame, "txtCustomFajr", 2520, 1140, 615);
+    addLabel(frame, QStringLiteral("Isha"), 3300, 1140, 540);
+    m_customIsha = addBox(frame, "txtCustomIsha", 3840, 1140, 615);
+    addLabel(frame, QStringLiteral("or Isha minutes after Maghrib"), 120, 1500, 3600);
+    m_customIshaMinutes = addBox(frame, "txtCustomIshaMinutes", 3840, 1500, 615);
+
+    addLabel(frame, QStringLiteral("Minutes added to each time"), 120, 1920, 3600);
+    for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i) {
+        const int left = 120 + int(i % 3) * 1620;
+        const int top = 2220 + int(i / 3) * 360;
+        addLabel(frame, QString::fromLatin1(kOffsetBoxes[i].caption), left, top, 1000);
+        m_offsets[i] = addBox(frame, kOffsetBoxes[i].boxName, left + 1000, top, 495);
+        m_offsets[i]->setToolTip(QStringLiteral("Whole minutes from -30 to 30"));
+    }
+
+    addLabel(frame, QStringLiteral("Hijri date adjustment (days)"), 120, 3060, 3600);
+    m_hijriAdjustment = addBox(frame, "txtHijriAdjust", 3840, 3060, 615);
+    m_hijriAdjustment->setToolTip(QStringLiteral("Whole days from -2 to 2, after the local sighting"));
+
+    connect(m_method, &QComboBox::currentIndexChanged, this, [this] { methodChosen(); });
 }
 
 // Handlers that take effect at once.
@@ -504,6 +598,7 @@ void SettingsWindow::load() {
     loadStep([&] { m_adanEnabled->setChecked(m_state.settings.adanenabled); });
     loadStep([&] { m_warningEnabled->setChecked(m_state.settings.warningenabled); });
     loadStep([&] { m_warningMinutes->setText(QString::number(m_state.settings.warningminutes)); });
+    loadStep([&] { showCalculation(m_state.settings.calculation); });
     showHandColours();
     // Long texts show from their start.
     for (QLineEdit* box : findChildren<QLineEdit*>())
@@ -691,6 +786,84 @@ bool SettingsWindow::applyClock() {
 
 bool SettingsWindow::applyStartup() {
     m_services.registration->applyStartupTab(m_startup[0]->isChecked(), m_startup[1]->isChecked());
+    return true;
+}
+
+void SettingsWindow::showCalculation(const CalculationSettings& calculation) {
+    const auto shown = [&](const char* field) { return calculationField(field).get(calculation).toString(); };
+    m_method->setCurrentIndex(std::max(0, m_method->findData(shown("method"))));
+    m_highLatitude->setCurrentIndex(std::max(0, m_highLatitude->findData(shown("highlatrule"))));
+    m_customFajr->setText(shown("customfajrangle"));
+    m_customIsha->setText(shown("customishaangle"));
+    m_customIshaMinutes->setText(shown("customishaminutes"));
+    for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i)
+        m_offsets[i]->setText(shown(kOffsetBoxes[i].field));
+    m_hijriAdjustment->setText(shown("hijriadjust"));
+    methodChosen();
+}
+
+// The custom angles count only for "custom", a high-latitude rule only for a named method: the
+// boxes that do not count are shown as stored and cannot be edited.
+void SettingsWindow::methodChosen() {
+    const std::string name = utf8(m_method->currentData().toString());
+    const MethodDefinition* method = findMethod(name);
+    const bool custom = method && method->name == kCustomMethod;
+    for (QLineEdit* box : {m_customFajr, m_customIsha, m_customIshaMinutes})
+        box->setEnabled(custom);
+    m_highLatitude->setEnabled(method != nullptr);
+    m_highLatitude->setItemText(
+        0, method ? QStringLiteral("Method's own: %1")
+                        .arg(QString::fromUtf8(highLatitudeRuleTitle(method->defaultRule).data(),
+                                               qsizetype(highLatitudeRuleTitle(method->defaultRule).size())))
+                  : capitalised(highLatitudeRuleTitle(HighLatitudeRule::MethodDefault)));
+}
+
+// Nothing on this tab takes effect before its Apply: every box is checked by its setting's own
+// rule first, and one that is refused leaves the settings, in memory and stored, as they were.
+bool SettingsWindow::applyMethod() {
+    struct Entry {
+        const char* field;
+        QString caption;
+        QString value;
+        QWidget* control;
+    };
+    const QString method = m_method->currentData().toString();
+    std::vector<Entry> entries{{"method", QStringLiteral("Method"), method, m_method}};
+    if (m_highLatitude->isEnabled())
+        entries.push_back({"highlatrule", QStringLiteral("High latitudes"),
+                           m_highLatitude->currentData().toString(), m_highLatitude});
+    if (m_customFajr->isEnabled()) {
+        entries.push_back(
+            {"customfajrangle", QStringLiteral("The custom Fajr angle"), m_customFajr->text(), m_customFajr});
+        entries.push_back(
+            {"customishaangle", QStringLiteral("The custom Isha angle"), m_customIsha->text(), m_customIsha});
+        entries.push_back({"customishaminutes", QStringLiteral("The custom Isha minutes"),
+                           m_customIshaMinutes->text(), m_customIshaMinutes});
+    }
+    for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i)
+        entries.push_back({kOffsetBoxes[i].field,
+                           QStringLiteral("The %1 offset").arg(QLatin1String(kOffsetBoxes[i].caption)),
+                           m_offsets[i]->text(), m_offsets[i]});
+    entries.push_back({"hijriadjust", QStringLiteral("The Hijri date adjustment"), m_hijriAdjustment->text(),
+                       m_hijriAdjustment});
+
+    CalculationSettings chosen = m_state.settings.calculation;
+    for (const Entry& entry : entries) {
+        const CalculationField& field = calculationField(entry.field);
+        try {
+            field.set(chosen, entry.value);
+        } catch (const std::exception&) {
+            MessageBox::warning(this, kMessageTitle,
+                                QStringLiteral("%1 takes %2, not \"%3\". Nothing was stored.")
+                                    .arg(entry.caption, QString::fromLatin1(field.accepts),
+                                         shortened(entry.value.trimmed())));
+            entry.control->setFocus();
+            return false;
+        }
+    }
+    // The main window's next tick computes the times with these.
+    m_state.settings.calculation = chosen;
+    showCalculation(chosen);
     return true;
 }
 

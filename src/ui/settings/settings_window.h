@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -88,7 +89,7 @@ private:
     static const std::vector<Tab>& tabs();
 
     QLineEdit* addBox(QWidget* frame, const char* name, int left, int top, int width);
-    void addLabel(QWidget* frame, const QString& text, int left, int top, int width, int height = 288);
+    QLabel* addLabel(QWidget* frame, const QString& text, int left, int top, int width, int height = 288);
 
     void buildLocationTab(QGroupBox* frame);
     void buildSoundsTab(QGroupBox* frame);
@@ -96,6 +97,7 @@ private:
     void buildInterfaceTab(QGroupBox* frame);
     void buildClockTab(QGroupBox* frame);
     void buildStartupTab(QGroupBox* frame);
+    void buildMethodTab(QGroupBox* frame);
     void connectHandlers();
 
     // Opening: fills the controls in their order; a failing step shows its description.
@@ -123,6 +125,11 @@ private:
     bool ApplyInterface();
     bool applyClock();
     bool applyStartup();
+    bool applyMethod();
+
+    // Method: fills the tab from the settings, and enables what the chosen method uses.
+    void showCalculation(const CalculationSettings& calculation);
+    void methodChosen();
 
     SettingsWindowServices m_services;
     ProgramState& m_state;
@@ -164,6 +171,14 @@ private:
     QComboBox* m_clockFace = nullptr;
     // Startup
     std::array<QCheckBox*, 2> m_startup{};
+    // Method
+    QComboBox* m_method = nullptr;
+    QComboBox* m_highLatitude = nullptr;
+    QLineEdit* m_customFajr = nullptr;
+    QLineEdit* m_customIsha = nullptr;
+    QLineEdit* m_customIshaMinutes = nullptr;
+    std::array<QLineEdit*, 6> m_offsets{}; // Fajr, Sunrise, Zuhr, Asr, Maghrib, Isha
+    QLineEdit* m_hijriAdjustment = nullptr;
 };
 
 } // namespace nuvar

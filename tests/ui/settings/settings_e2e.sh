@@ -2,7 +2,8 @@
 # The settings window in the real program, as a user opens it: nuvar in a private X session with
 # a window manager, Tools > Options from the keyboard; the window "Settings" opens on its
 # Calculation tab with the default twilight angle ready to type in; a new angle and Apply there
-# are what "nuvar-cli settings" then shows; Escape closes the window without a question.
+# are what "nuvar-cli settings" then shows, and so is a method chosen and applied on the Method
+# tab; Escape closes the window without a question.
 # usage: settings_e2e.sh BIN_DIR ARTIFACTS_DIR
 set -uo pipefail
 
@@ -45,6 +46,17 @@ xdotool type --delay 50 16
 xdotool key --clearmodifiers alt+a
 check "Apply on the Calculation tab is visible in nuvar-cli settings" session_wait_for 'setting_is twilightangle 16' 10
 import -window root "$artifacts/settings_applied.png"
+
+# The Method tab, four tabs on; Alt+M is its method list, where typing picks an entry.
+check "the method starts as the classic one" setting_is method classic
+xdotool key --clearmodifiers ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
+sleep 0.3
+xdotool key --clearmodifiers alt+m
+xdotool type --delay 50 Egyptian
+xdotool key --clearmodifiers alt+a
+check "Apply on the Method tab is visible in nuvar-cli settings" session_wait_for 'setting_is method egypt' 10
+import -window root "$artifacts/settings_method.png"
+echo "screenshot: $artifacts/settings_method.png"
 
 xdotool key Escape
 check "Escape after an Apply closes the window without a question" \

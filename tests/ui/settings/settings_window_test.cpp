@@ -5,6 +5,8 @@
 #include "../../settings/test_home.h"
 #include "support/city_database.h"
 
+#include "astro/methods/methods.h"
+#include "astro/prayer_times.h"
 #include "core/clock.h"
 #include "core/datetime.h"
 #include "scheduler/alerts.h"
@@ -23,12 +25,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -146,6 +154,67 @@ QStringList entries(const QComboBox* list) {
     return texts;
 }
 
+// The texts that a control cuts: a caption wider (or, wrapped, taller) than its control, a list
+// entry wider than the list's text field, a tab caption wider than its tab.
+QStringList cutTexts(QWidget* window) {
+    QStringList cut;
+    const auto note = [&](const QWidget* control, const QString& text) {
+        cut << QStringLiteral("%1 \"%2\"").arg(control->objectName(), text);
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        // A caption with a buddy shows its mnemonic's "&" as an underline.
+        const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        if (text.isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
+            if (needed.width() > room.width() || needed.height() > room.height())
+                note(label, text);
+        } else if (metrics.horizontalAdvance(text) > room.width()) {
+            note(label, text);
+        }
+    }
+    // A check box's or option's size hint is its indicator, the spacing and its caption.
+    for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+        if ((qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)) &&
+            box->sizeHint().width() > box->width())
+            note(box, box->text());
+        if (qobject_cast<QPushButton*>(box) && !box->text().isEmpty()) {
+            const int margin = box->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, box);
+            if (box->fontMetrics().horizontalAdvance(QString(box->text()).remove(QLatin1Char('&'))) +
+                    2 * margin >
+                box->width())
+                note(box, box->text());
+        }
+    }
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (QFontMetrics(frame->font()).horizontalAdvance(frame->title()) > frame->width() - 16)
+            note(frame, frame->title());
+    }
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            const int icon = list->itemIcon(i).isNull() ? 0 : list->iconSize().width() + 4;
+            if (list->fontMetrics().horizontalAdvance(list->itemText(i)) + icon > field.width())
+                note(list, list->itemText(i));
+        }
+    }
+    for (const QTabBar* bar : window->findChildren<QTabBar*>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > bar->tabRect(i).width())
+                note(bar, bar->tabText(i));
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class SettingsWindowTest : public QObject {
@@ -178,6 +247,12 @@ private slots:
     void clockFaceShowsTheStoredFace();
     void menusOpenItModalOrPlaced();
     void daylightSavingBoxOpensAsStoredAndApplies();
+    void everyTextShowsWhole();
+    void methodTabOpensAsStoredAndEnablesWhatCounts();
+    void methodApplyStoresAndTheTimesFollow();
+    void methodBoxesRefuseValuesOutOfRange_data();
+    void methodBoxesRefuseValuesOutOfRange();
+    void methodCancelStoresNothing();
 };
 
 void SettingsWindowTest::opensOnCalculationWithItsTabs() {
@@ -189,7 +264,8 @@ void SettingsWindowTest::opensOnCalculationWithItsTabs() {
     QStringList titles;
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
-    QCOMPARE(titles, QStringList({"Location", "Sounds", "Calculation", "Interface", "Clock", "Startup"}));
+    QCOMPARE(titles,
+             QStringList({"Location", "Sounds", "Calculation", "Interface", "Clock", "Startup", "Method"}));
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Calculation"));
     // Every tab has its own three buttons, named by the tab's index.
     for (int i = 0; i < tabs->count(); ++i) {
@@ -694,6 +770,188 @@ void SettingsWindowTest::daylightSavingBoxOpensAsStoredAndApplies() {
 
     SettingsWindow reopened(world.services());
     QVERIFY(!control<QCheckBox>(&reopened, "chkDaylightSaving")->isChecked());
+}
+
+// Every caption shows whole at the window's own fonts, on every tab.
+void SettingsWindowTest::everyTextShowsWhole() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    SettingsWindow window(world.services());
+    window.show();
+    auto* tabs = control<QTabWidget>(&window, "SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    const QStringList cut = cutTexts(&window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void SettingsWindowTest::methodTabOpensAsStoredAndEnablesWhatCounts() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    {
+        SettingsWindow window(world.services());
+        auto* method = control<QComboBox>(&window, "cmbMethod");
+        // Classic first, then every named method; the first run keeps the classic method.
+        QCOMPARE(method->itemData(0).toString(), QStringLiteral("classic"));
+        QCOMPARE(method->count(), 1 + int(namedMethods().size()));
+        QCOMPARE(method->currentData().toString(), QStringLiteral("classic"));
+        QVERIFY(!control<QComboBox>(&window, "cmbHighLat")->isEnabled());
+        QVERIFY(!control(&window, "txtCustomFajr")->isEnabled());
+        QCOMPARE(boxText(&window, "txtOffsetFajr"), QStringLiteral("0"));
+    }
+
+    SettingsRecord settings = world.stored();
+    settings.calculation.method = "custom";
+    settings.calculation.customFajrAngle = 17.5;
+    settings.calculation.customIshaMinutes = 75;
+    settings.calculation.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
+    settings.calculation.offsets.maghrib = 3;
+    settings.calculation.hijriAdjustment = -1;
+    saveSettings(*world.utility, *world.paths, settings);
+    SettingsWindow window(world.services());
+    auto* method = control<QComboBox>(&window, "cmbMethod");
+    auto* rule = control<QComboBox>(&window, "cmbHighLat");
+    QCOMPARE(method->currentData().toString(), QStringLiteral("custom"));
+    QCOMPARE(rule->currentData().toString(), QStringLiteral("seventh"));
+    QCOMPARE(boxText(&window, "txtCustomFajr"), QStringLiteral("17.5"));
+    QCOMPARE(boxText(&window, "txtCustomIshaMinutes"), QStringLiteral("75"));
+    QCOMPARE(boxText(&window, "txtOffsetMaghrib"), QStringLiteral("3"));
+    QCOMPARE(boxText(&window, "txtHijriAdjust"), QStringLiteral("-1"));
+
+    // The custom angles count for "custom" alone, a high-latitude rule for every named method.
+    const std::vector<const char*> custom{"txtCustomFajr", "txtCustomIsha", "txtCustomIshaMinutes"};
+    for (const char* box : custom)
+        QVERIFY(control(&window, box)->isEnabled());
+    method->setCurrentIndex(method->findData(QStringLiteral("mwl")));
+    for (const char* box : custom)
+        QVERIFY(!control(&window, box)->isEnabled());
+    QVERIFY(rule->isEnabled());
+    QCOMPARE(rule->itemText(0), QStringLiteral("Method's own: middle of the night"));
+    method->setCurrentIndex(method->findData(QStringLiteral("classic")));
+    QVERIFY(!rule->isEnabled());
+    QVERIFY(control(&window, "txtOffsetFajr")->isEnabled()); // offsets count for every method
+}
+
+void SettingsWindowTest::methodApplyStoresAndTheTimesFollow() {
+    World world;
+    world.addCurrentCity(21.4225, 39.8262); // Makkah
+    world.state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
+    SettingsWindow window(world.services());
+    auto* method = control<QComboBox>(&window, "cmbMethod");
+    method->setCurrentIndex(method->findData(QStringLiteral("umm-al-qura")));
+    type(&window, "txtOffsetFajr", QStringLiteral("+2"));
+    type(&window, "txtHijriAdjust", QStringLiteral("1"));
+    // Nothing takes effect before the tab's Apply, nor is stored by another tab's.
+    QCOMPARE(world.state.settings.calculation.method, std::string("classic"));
+    click(&window, "cmdApply_2");
+    QCOMPARE(world.stored().calculation.method, std::string("classic"));
+
+    click(&window, "cmdApply_6");
+    QVERIFY(MessageBox::answered().isEmpty());
+    QVERIFY(window.applied());
+    const CalculationSettings stored = world.stored().calculation;
+    QCOMPARE(stored.method, std::string("umm-al-qura"));
+    QCOMPARE(stored.offsets.fajr, 2);
+    QCOMPARE(stored.hijriAdjustment, 1);
+    QCOMPARE(world.state.settings.calculation, stored);
+
+    // What the main window computes at its next tick: Umm al-Qura's Isha, 90 minutes after Maghrib
+    // (outside Ramadan), where the classic method had an angle.
+    PrayerCalculator calculator(world.state, world.failures);
+    const PrayerDay day = calculator.calculatetimes(world.state.currentCity, toDateValue(2026, 6, 1));
+    const double minutes =
+        (clockTextToTimeOfDay(day.ishaText) - clockTextToTimeOfDay(day.maghribText)) * 24 * 60;
+    QCOMPARE(std::lround(minutes), 90L);
+    QCOMPARE(world.failures.texts, std::vector<std::string>());
+
+    // OK on the tab applies and closes without a question.
+    auto* again = new SettingsWindow(world.services());
+    QPointer<SettingsWindow> guard(again);
+    auto* reopened = control<QComboBox>(again, "cmbMethod");
+    QCOMPARE(reopened->currentData().toString(), QStringLiteral("umm-al-qura"));
+    reopened->setCurrentIndex(reopened->findData(QStringLiteral("isna")));
+    again->show();
+    click(again, "cmdOK_6");
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(world.stored().calculation.method, std::string("isna"));
+}
+
+void SettingsWindowTest::methodBoxesRefuseValuesOutOfRange_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("offset 31") << "mwl"
+                               << "txtOffsetIsha"
+                               << "31"
+                               << "The Isha offset takes whole minutes from -30 to 30, not \"31\". "
+                                  "Nothing was stored.";
+    QTest::newRow("offset -45") << "classic"
+                                << "txtOffsetSunrise"
+                                << "-45"
+                                << "The Sunrise offset takes whole minutes from -30 to 30, not \"-45\". "
+                                   "Nothing was stored.";
+    QTest::newRow("offset no number") << "mwl"
+                                      << "txtOffsetZuhr"
+                                      << "soon"
+                                      << "The Zuhr offset takes whole minutes from -30 to 30, not \"soon\". "
+                                         "Nothing was stored.";
+    QTest::newRow("Hijri 3") << "mwl"
+                             << "txtHijriAdjust"
+                             << "3"
+                             << "The Hijri date adjustment takes whole days from -2 to 2, not \"3\". "
+                                "Nothing was stored.";
+    QTest::newRow("custom angle 0.5")
+        << "custom"
+        << "txtCustomFajr"
+        << "0.5"
+        << "The custom Fajr angle takes degrees from 1 to 30, fractions allowed, "
+           "not \"0.5\". Nothing was stored.";
+    QTest::newRow("custom minutes 300")
+        << "custom"
+        << "txtCustomIshaMinutes"
+        << "300"
+        << "The custom Isha minutes takes whole minutes from 0 to 240 (0: the custom Isha angle), not "
+           "\"300\". Nothing was stored.";
+}
+
+void SettingsWindowTest::methodBoxesRefuseValuesOutOfRange() {
+    QFETCH(QString, method);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    const SettingsRecord before = world.stored();
+    SettingsWindow window(world.services());
+    auto* list = control<QComboBox>(&window, "cmbMethod");
+    list->setCurrentIndex(list->findData(method));
+    type(&window, "txtOffsetFajr", QStringLiteral("5")); // a good value beside the bad one
+    type(&window, box.toLatin1().constData(), text);
+    click(&window, "cmdApply_6");
+    QCOMPARE(MessageBox::answered().size(), 1);
+    QCOMPARE(MessageBox::answered().first().text, message);
+    QVERIFY(!window.applied());
+    QCOMPARE(world.stored(), before);
+    QCOMPARE(world.state.settings.calculation, CalculationSettings());
+}
+
+void SettingsWindowTest::methodCancelStoresNothing() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    const SettingsRecord before = world.stored();
+    auto* list = control<QComboBox>(window, "cmbMethod");
+    list->setCurrentIndex(list->findData(QStringLiteral("egypt")));
+    type(window, "txtOffsetAsr", QStringLiteral("4"));
+    MessageBox::setNextAnswer(QMessageBox::Ok); // "This will cancel all setting changes!"
+    click(window, "cmdCancel_6");
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(world.stored(), before);
+    QCOMPARE(world.state.settings.calculation, CalculationSettings());
 }
 
 } // namespace nuvar
