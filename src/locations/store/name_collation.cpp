@@ -20,10 +20,14 @@ struct CollatorCloser {
 using CollatorPointer = std::unique_ptr<UCollator, CollatorCloser>;
 
 // The root locale's rules: no language's special letters, the order most readers expect.
+// Punctuation and spaces count only where the letters tie, so 'Ali Sabieh stands among the A's
+// and 's-Gravenzande among the S's, where a reader looks for them.
 const UCollator* rootCollator() {
     static const CollatorPointer collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         CollatorPointer opened(ucol_open("", &status));
+        if (U_SUCCESS(status))
+            ucol_setAttribute(opened.get(), UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
         return U_SUCCESS(status) ? std::move(opened) : CollatorPointer();
     }();
     return collator.get();
