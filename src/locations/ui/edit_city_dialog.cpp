@@ -20,7 +20,7 @@ namespace nuvar {
 namespace {
 
 // The design, in twips.
-constexpr int kDialogWidth = 6030;
+constexpr int kDialogWidth = 6600;
 constexpr int kDialogHeight = 3195;
 
 constexpr FailureStyle kSaveStyle{"In dlgEditCity save "};
@@ -86,7 +86,7 @@ void EditCityDialog::buildWindow() {
                                          QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), this);
     m_longitude->setObjectName(QStringLiteral("Frame1_1"));
     m_longitude->setLimit(180.0);
-    setTwipsGeometry(m_longitude, 120, 960, 4212, 732);
+    setTwipsGeometry(m_longitude, 120, 960, kDegreesMinutesFrameWidth, 732);
     m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), this);
     m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
     // The two boxes reach to the edge of their frame: at the design's widths their captions are
@@ -97,11 +97,11 @@ void EditCityDialog::buildWindow() {
                                         QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), this);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
     m_latitude->setLimit(90.0);
-    setTwipsGeometry(m_latitude, 120, 1800, 5772, 732);
+    setTwipsGeometry(m_latitude, 120, 1800, 6360, 732);
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
     m_hemisphere->setChecked(true);
-    setTwipsGeometry(m_hemisphere, 4020, 240, 1740, 372);
+    setTwipsGeometry(m_hemisphere, kDegreesMinutesBoxesEnd + 120, 240, 2100, 372);
 
     auto* heightLabel = new QLabel(QStringLiteral("Height in metres above sea level"), this);
     heightLabel->setObjectName(QStringLiteral("Label2"));

@@ -36,14 +36,15 @@ DegreesMinutesEdit::DegreesMinutesEdit(const QString& caption, const QString& de
         label->setFont(plain);
     }
 
-    // Places within the frame, in twips: left, top, width, height. The captions get the room
-    // their text takes in the usual sans faces, which are wider than the design's.
+    // Places within the frame, in twips: left, top, width, height. The minutes box gets the room
+    // of its longest value ("59.999", which the design's box cut to "9.99"), taken from the
+    // captions' spare room, so the boxes end about where the design's did.
     const auto place = setTwipsGeometry;
-    place(m_degreesLabel, 120, 240, 840, 288);
-    place(m_degrees, 960, 240, 492, 288);
-    place(m_minutesLabel, 1560, 240, 840, 288);
-    place(m_minutes, 2400, 240, 492, 288);
-    place(m_decimal, 3000, 240, 972, 288);
+    place(m_degreesLabel, 120, 240, 780, 288);
+    place(m_degrees, 900, 240, 492, 288);
+    place(m_minutesLabel, 1500, 240, 780, 288);
+    place(m_minutes, 2280, 240, kMinutesBoxWidth, 288);
+    place(m_decimal, 2280 + kMinutesBoxWidth + 108, 240, 972, 288);
 
     connect(m_degrees, &QLineEdit::textChanged, this, &DegreesMinutesEdit::joinIntoDecimal);
     connect(m_minutes, &QLineEdit::textChanged, this, &DegreesMinutesEdit::joinIntoDecimal);

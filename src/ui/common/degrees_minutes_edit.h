@@ -16,6 +16,12 @@ class QLineEdit;
 
 namespace nuvar {
 
+// The minutes box's width and the least width of a frame that shows the three boxes whole, in
+// twips; what a window puts to the right of the boxes starts at kDegreesMinutesBoxesEnd.
+inline constexpr int kMinutesBoxWidth = 720;
+inline constexpr int kDegreesMinutesBoxesEnd = 2280 + kMinutesBoxWidth + 108 + 972;
+inline constexpr int kDegreesMinutesFrameWidth = kDegreesMinutesBoxesEnd + 120;
+
 class DegreesMinutesEdit : public QGroupBox {
     Q_OBJECT
 

@@ -277,11 +277,11 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     m_longitude = new DegreesMinutesEdit(QStringLiteral("Longitude"), QStringLiteral("Text1_5"),
                                          QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), frame);
     m_longitude->setObjectName(QStringLiteral("Frame1_1"));
-    setTwipsGeometry(m_longitude, 120, 1080, 4212, 732);
+    setTwipsGeometry(m_longitude, 120, 1080, kDegreesMinutesFrameWidth, 732);
     m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
                                         QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), frame);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
-    setTwipsGeometry(m_latitude, 120, 1920, 6180, 732);
+    setTwipsGeometry(m_latitude, 120, 1920, 6300, 732);
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
     // The frame is narrow for its caption in the window's bold font.
@@ -289,7 +289,7 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     small.setBold(false);
     small.setPointSizeF(8.25);
     m_hemisphere->setFont(small);
-    setTwipsGeometry(m_hemisphere, 4020, 240, 2100, 288);
+    setTwipsGeometry(m_hemisphere, kDegreesMinutesBoxesEnd + 60, 240, 2100, 288);
 
     addLabel(frame, QStringLiteral("Height in metres above sea level"), 120, 2760, 1620, 540);
     m_msl = addBox(frame, "txtMSL", 1800, 2880, 852);

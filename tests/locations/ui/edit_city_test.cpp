@@ -1,3 +1,4 @@
+#include "support/cut_texts.h"
 #include "support/fixture_database.h"
 
 #include "locations/store/location_store.h"
@@ -94,6 +95,16 @@ private slots:
         MessageBox::setNextAnswer(QMessageBox::Ok);
     }
     void cleanup() { MessageBox::setNextAnswer(QMessageBox::NoButton); }
+
+    // Multan's minutes (28.692 and 11.808) are the longest a box shows; every caption and box
+    // shows its text whole.
+    void everyTextShowsWhole() {
+        EditFixture f(-30.1968, -171.4782, false);
+        f.open();
+        QCOMPARE(f.box("Text1_4")->text(), QStringLiteral("28.692"));
+        const QStringList cut = nuvar::test::cutTexts(f.dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
 
     // Opening fills the boxes so that the copy holds the join of the split coordinates, and Save
     // without edits stores that: the stored values rounded to 4 decimals, below one degree too.

@@ -4,6 +4,7 @@
 
 #include "../../settings/test_home.h"
 #include "support/city_database.h"
+#include "support/cut_texts.h"
 
 #include "astro/methods/methods.h"
 #include "astro/prayer_times.h"
@@ -152,67 +153,6 @@ QStringList entries(const QComboBox* list) {
     texts.sort();
     texts << list->itemText(list->count() - 1);
     return texts;
-}
-
-// The texts that a control cuts: a caption wider (or, wrapped, taller) than its control, a list
-// entry wider than the list's text field, a tab caption wider than its tab.
-QStringList cutTexts(QWidget* window) {
-    QStringList cut;
-    const auto note = [&](const QWidget* control, const QString& text) {
-        cut << QStringLiteral("%1 \"%2\"").arg(control->objectName(), text);
-    };
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-        // A caption with a buddy shows its mnemonic's "&" as an underline.
-        const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
-        if (text.isEmpty())
-            continue;
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        if (label->wordWrap()) {
-            const QRect needed =
-                metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
-            if (needed.width() > room.width() || needed.height() > room.height())
-                note(label, text);
-        } else if (metrics.horizontalAdvance(text) > room.width()) {
-            note(label, text);
-        }
-    }
-    // A check box's or option's size hint is its indicator, the spacing and its caption.
-    for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
-        if ((qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)) &&
-            box->sizeHint().width() > box->width())
-            note(box, box->text());
-        if (qobject_cast<QPushButton*>(box) && !box->text().isEmpty()) {
-            const int margin = box->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, box);
-            if (box->fontMetrics().horizontalAdvance(QString(box->text()).remove(QLatin1Char('&'))) +
-                    2 * margin >
-                box->width())
-                note(box, box->text());
-        }
-    }
-    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        if (QFontMetrics(frame->font()).horizontalAdvance(frame->title()) > frame->width() - 16)
-            note(frame, frame->title());
-    }
-    for (QComboBox* list : window->findChildren<QComboBox*>()) {
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        option.editable = list->isEditable();
-        const QRect field =
-            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        for (int i = 0; i < list->count(); ++i) {
-            const int icon = list->itemIcon(i).isNull() ? 0 : list->iconSize().width() + 4;
-            if (list->fontMetrics().horizontalAdvance(list->itemText(i)) + icon > field.width())
-                note(list, list->itemText(i));
-        }
-    }
-    for (const QTabBar* bar : window->findChildren<QTabBar*>()) {
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > bar->tabRect(i).width())
-                note(bar, bar->tabText(i));
-        }
-    }
-    return cut;
 }
 
 } // namespace
@@ -783,7 +723,7 @@ void SettingsWindowTest::everyTextShowsWhole() {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
     }
-    const QStringList cut = cutTexts(&window);
+    const QStringList cut = nuvar::test::cutTexts(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
