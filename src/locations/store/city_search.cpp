@@ -1,6 +1,7 @@
 #include "locations/store/city_search.h"
 
 #include "core/numbers.h"
+#include "locations/store/name_collation.h"
 #include "locations/store/search_fold.h"
 #include "locations/store/sql_failure.h"
 
@@ -46,6 +47,23 @@ const QString kPendingQuery =
     QStringLiteral("SELECT L.* FROM CitySearchPending AS P JOIN Locations AS L ON L.CityId = P.CityId");
 // A database without the search tables: every city is folded here.
 const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
+
+// The cities found by region or country and not by name, alphabetically: those of CitySearch,
+// and those that were folded here (:foldedHere, a JSON array of ids).
+const QString kByPlaceQuery =
+    QStringLiteral("SELECT json_group_array(CityId) FROM (SELECT L.CityId FROM Locations AS L"
+                   " WHERE L.CityId IN (SELECT S.CityId FROM CitySearch AS S"
+                   " WHERE instr(S.FoldedCity, :text) = 0"
+                   " AND (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
+                   " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending)"
+                   " UNION ALL SELECT value FROM json_each(:foldedHere))"
+                   " ORDER BY L.City COLLATE %1, L.CityId)")
+        .arg(QLatin1String(kAlphabeticalCollation));
+const QString kByPlacePlainQuery =
+    QStringLiteral("SELECT json_group_array(CityId) FROM (SELECT CityId FROM Locations"
+                   " WHERE CityId IN (SELECT value FROM json_each(:foldedHere))"
+                   " ORDER BY City COLLATE %1, CityId)")
+        .arg(QLatin1String(kAlphabeticalCollation));
 
 struct Candidate {
     CityMatch match;
@@ -218,6 +236,44 @@ QString CityFinder::searchIdsJson(const QString& text) const {
     for (const Ranked& city : ranked)
         ids.append(city.cityId);
     return toJson(ids);
+}
+
+QString CityFinder::anyNameIdsJson(const QString& text) const {
+    if (text.contains(u','))
+        return searchIdsJson(text);
+    const QString needle = foldForSearch(text);
+    if (needle.isEmpty())
+        return QStringLiteral("[]");
+    const QString byName = searchIdsJson(text);
+
+    // Rows the database has not folded (all of them without the search tables) are folded here.
+    const bool searchTables = hasSearchTables(m_db);
+    QJsonArray foldedHere;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    execOrThrow(query, searchTables ? kPendingQuery : kPlainQuery);
+    const RowReader reader(query.record());
+    while (query.next()) {
+        const CityMatch match = reader.match(query);
+        if (!foldForSearch(match.city).contains(needle) &&
+            (foldForSearch(match.region).contains(needle) || foldForSearch(match.country).contains(needle)))
+            foldedHere.append(match.cityId);
+    }
+
+    prepareOrThrow(query, searchTables ? kByPlaceQuery : kByPlacePlainQuery);
+    if (searchTables)
+        query.bindValue(QStringLiteral(":text"), needle);
+    query.bindValue(QStringLiteral(":foldedHere"),
+                    QString::fromUtf8(QJsonDocument(foldedHere).toJson(QJsonDocument::Compact)));
+    execOrThrow(query);
+    const QString byPlace = query.next() ? query.value(0).toString() : QStringLiteral("[]");
+
+    // Two JSON arrays of numbers joined into one.
+    if (byPlace.size() <= 2)
+        return byName;
+    if (byName.size() <= 2)
+        return byPlace;
+    return byName.chopped(1) + u',' + byPlace.sliced(1);
 }
 
 QList<CityMatch> CityFinder::byName(const QString& text) const {

@@ -94,8 +94,9 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFind"));
     m_filter->setPlaceholderText(QString::fromLatin1(kLocationsFilterHint));
-    m_filter->setToolTip(QStringLiteral("A city's name, or part of it; narrow it with a comma and the "
-                                        "region, then another and the country: \"Hyderabad, , Pakistan\""));
+    m_filter->setToolTip(QStringLiteral("A city, region or country, or part of its name; accents and case "
+                                        "do not matter. To narrow a city's name, add a comma and the region, "
+                                        "then another and the country: \"Hyderabad, , Pakistan\""));
     m_filter->setClearButtonEnabled(true);
     m_filter->installEventFilter(this);
     place(m_filter, 120, 300, 5000, 360);
@@ -204,7 +205,7 @@ void LocationsGridWindow::applyFilter(const QString& text) {
     runStep(m_failures, kFilterStyle, [&] {
         QSqlQuery query(m_store.database());
         prepareOrThrow(query, kFoundCities);
-        query.bindValue(QStringLiteral(":ids"), CityFinder(m_store.database()).searchIdsJson(text));
+        query.bindValue(QStringLiteral(":ids"), CityFinder(m_store.database()).anyNameIdsJson(text));
         execOrThrow(query);
         m_model->setQuery(std::move(query));
     });
