@@ -59,10 +59,17 @@ void BM_OpenGrid(benchmark::State& state) {
     checkFailures(state);
 }
 
-// One keystroke's narrowing, for queries from one letter (most cities match) to a whole name.
+// One keystroke's narrowing, for queries from one letter (most cities, regions and countries hold
+// it) to a whole name; "united" and "punjab" find their rows by country and region.
 void BM_FilterKeystroke(benchmark::State& state) {
-    static const QStringList queries{QStringLiteral("a"), QStringLiteral("sa"), QStringLiteral("lah"),
-                                     QStringLiteral("lahore"), QStringLiteral("san jose, , costa")};
+    static const QStringList queries{QStringLiteral("a"),
+                                     QStringLiteral("sa"),
+                                     QStringLiteral("lah"),
+                                     QStringLiteral("lahore"),
+                                     QStringLiteral("san jose, , costa"),
+                                     QStringLiteral("an"),
+                                     QStringLiteral("united"),
+                                     QStringLiteral("punjab")};
     const QString query = queries.at(int(state.range(0)));
     nuvar::CityRecord currentCity;
     nuvar::LocationsGridWindow window(store(), failures(), currentCity);
@@ -82,7 +89,7 @@ void BM_FilterKeystroke(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
