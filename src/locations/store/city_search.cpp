@@ -48,22 +48,22 @@ const QString kPendingQuery =
 // A database without the search tables: every city is folded here.
 const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
 
-// The cities found by region or country and not by name, alphabetically: those of CitySearch,
-// and those that were folded here (:foldedHere, a JSON array of ids).
-const QString kByPlaceQuery =
-    QStringLiteral("SELECT json_group_array(CityId) FROM (SELECT L.CityId FROM Locations AS L"
-                   " WHERE L.CityId IN (SELECT S.CityId FROM CitySearch AS S"
-                   " WHERE instr(S.FoldedCity, :text) = 0"
+// The cities of a find box: first those found by name, in the order of the ids (:ids, a JSON
+// array; CROSS JOIN keeps the list the outer loop, so the rows come in its order without sorting
+// them all); then those found by region or country alone (%1, with the ids that were folded here
+// in :foldedHere), alphabetically. SQLite runs the second arm of UNION ALL only once the first is
+// read, so its sort waits until a reader scrolls that far; its LIMIT keeps the planner from
+// dropping the ORDER BY of a subquery.
+const QString kAnyNameRows =
+    QStringLiteral("SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value"
+                   " UNION ALL SELECT * FROM (SELECT L.* FROM Locations AS L WHERE L.CityId IN (%1"
+                   "SELECT value FROM json_each(:foldedHere))"
+                   " ORDER BY L.City COLLATE %2, L.CityId LIMIT -1)")
+        .arg(QStringLiteral("%1"), QLatin1String(kAlphabeticalCollation));
+const QString kFoundByPlace =
+    QStringLiteral("SELECT S.CityId FROM CitySearch AS S WHERE instr(S.FoldedCity, :text) = 0"
                    " AND (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
-                   " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending)"
-                   " UNION ALL SELECT value FROM json_each(:foldedHere))"
-                   " ORDER BY L.City COLLATE %1, L.CityId)")
-        .arg(QLatin1String(kAlphabeticalCollation));
-const QString kByPlacePlainQuery =
-    QStringLiteral("SELECT json_group_array(CityId) FROM (SELECT CityId FROM Locations"
-                   " WHERE CityId IN (SELECT value FROM json_each(:foldedHere))"
-                   " ORDER BY City COLLATE %1, CityId)")
-        .arg(QLatin1String(kAlphabeticalCollation));
+                   " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending) UNION ALL ");
 
 struct Candidate {
     CityMatch match;
@@ -238,42 +238,37 @@ QString CityFinder::searchIdsJson(const QString& text) const {
     return toJson(ids);
 }
 
-QString CityFinder::anyNameIdsJson(const QString& text) const {
-    if (text.contains(u','))
-        return searchIdsJson(text);
-    const QString needle = foldForSearch(text);
-    if (needle.isEmpty())
-        return QStringLiteral("[]");
+QSqlQuery CityFinder::anyNameRows(const QString& text) const {
+    const QString needle = text.contains(u',') ? QString() : foldForSearch(text);
     const QString byName = searchIdsJson(text);
 
     // Rows the database has not folded (all of them without the search tables) are folded here.
     const bool searchTables = hasSearchTables(m_db);
     QJsonArray foldedHere;
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    execOrThrow(query, searchTables ? kPendingQuery : kPlainQuery);
-    const RowReader reader(query.record());
-    while (query.next()) {
-        const CityMatch match = reader.match(query);
-        if (!foldForSearch(match.city).contains(needle) &&
-            (foldForSearch(match.region).contains(needle) || foldForSearch(match.country).contains(needle)))
-            foldedHere.append(match.cityId);
+    if (!needle.isEmpty()) {
+        query.setForwardOnly(true);
+        execOrThrow(query, searchTables ? kPendingQuery : kPlainQuery);
+        const RowReader reader(query.record());
+        while (query.next()) {
+            const CityMatch match = reader.match(query);
+            if (!foldForSearch(match.city).contains(needle) &&
+                (foldForSearch(match.region).contains(needle) ||
+                 foldForSearch(match.country).contains(needle)))
+                foldedHere.append(match.cityId);
+        }
+        query = QSqlQuery(m_db);
     }
 
-    prepareOrThrow(query, searchTables ? kByPlaceQuery : kByPlacePlainQuery);
-    if (searchTables)
-        query.bindValue(QStringLiteral(":text"), needle);
+    const bool byPlace = !needle.isEmpty() && searchTables;
+    prepareOrThrow(query, kAnyNameRows.arg(byPlace ? kFoundByPlace : QString()));
+    query.bindValue(QStringLiteral(":ids"), byName);
     query.bindValue(QStringLiteral(":foldedHere"),
                     QString::fromUtf8(QJsonDocument(foldedHere).toJson(QJsonDocument::Compact)));
+    if (byPlace)
+        query.bindValue(QStringLiteral(":text"), needle);
     execOrThrow(query);
-    const QString byPlace = query.next() ? query.value(0).toString() : QStringLiteral("[]");
-
-    // Two JSON arrays of numbers joined into one.
-    if (byPlace.size() <= 2)
-        return byName;
-    if (byName.size() <= 2)
-        return byPlace;
-    return byName.chopped(1) + u',' + byPlace.sliced(1);
+    return query;
 }
 
 QList<CityMatch> CityFinder::byName(const QString& text) const {

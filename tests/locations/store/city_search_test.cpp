@@ -165,7 +165,11 @@ TEST(CitySearchPlain, WorksWithoutTheFoldedNamesTable) {
         EXPECT_EQ(found[0].country, QStringLiteral("Iceland"));
         // Found by country alone: alphabetically, not in id order.
         ASSERT_TRUE(registerAlphabeticalCollation(connection));
-        EXPECT_EQ(CityFinder(connection).anyNameIdsJson(QStringLiteral("ICELAND")), QStringLiteral("[2,1]"));
+        QSqlQuery rows = CityFinder(connection).anyNameRows(QStringLiteral("ICELAND"));
+        QStringList cities;
+        while (rows.next())
+            cities << rows.value(QStringLiteral("City")).toString();
+        EXPECT_EQ(cities, (QStringList{QStringLiteral("Akureyri"), QStringLiteral("Reykjavík")}));
         connection.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plain-test"));
