@@ -50,20 +50,26 @@ const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
 
 // The cities of a find box: first those found by name, in the order of the ids (:ids, a JSON
 // array; CROSS JOIN keeps the list the outer loop, so the rows come in its order without sorting
-// them all); then those found by region or country alone (%1, with the ids that were folded here
-// in :foldedHere), alphabetically. SQLite runs the second arm of UNION ALL only once the first is
-// read, so its sort waits until a reader scrolls that far; its LIMIT keeps the planner from
-// dropping the ORDER BY of a subquery.
-const QString kAnyNameRows =
-    QStringLiteral("SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value"
-                   " UNION ALL SELECT * FROM (SELECT L.* FROM Locations AS L WHERE L.CityId IN (%1"
-                   "SELECT value FROM json_each(:foldedHere))"
-                   " ORDER BY L.City COLLATE %2, L.CityId LIMIT -1)")
-        .arg(QStringLiteral("%1"), QLatin1String(kAlphabeticalCollation));
-const QString kFoundByPlace =
-    QStringLiteral("SELECT S.CityId FROM CitySearch AS S WHERE instr(S.FoldedCity, :text) = 0"
-                   " AND (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
-                   " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending) UNION ALL ");
+// them all); then those found by region or country alone, alphabetically: the ids folded here
+// (:foldedHere, a JSON array) and, when byFoldedPlace, those whose folded region or country holds
+// :text. SQLite runs the second arm of UNION ALL only once the first is read, so its scan and sort
+// wait until a reader gets that far; its LIMIT keeps the planner from dropping the ORDER BY of a
+// subquery.
+QString anyNameRowsSql(bool byFoldedPlace) {
+    const QString foundByPlace =
+        byFoldedPlace
+            ? QStringLiteral("SELECT S.CityId FROM CitySearch AS S WHERE instr(S.FoldedCity, :text) = 0"
+                             " AND (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
+                             " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending) UNION ALL ")
+            : QString();
+    return QStringLiteral(
+               "SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value"
+               " UNION ALL SELECT * FROM (SELECT L.* FROM Locations AS L WHERE L.CityId IN (") +
+           foundByPlace +
+           QStringLiteral(
+               "SELECT value FROM json_each(:foldedHere)) ORDER BY L.City COLLATE %1, L.CityId LIMIT -1)")
+               .arg(QLatin1String(kAlphabeticalCollation));
+}
 
 struct Candidate {
     CityMatch match;
@@ -261,7 +267,7 @@ QSqlQuery CityFinder::anyNameRows(const QString& text) const {
     }
 
     const bool byPlace = !needle.isEmpty() && searchTables;
-    prepareOrThrow(query, kAnyNameRows.arg(byPlace ? kFoundByPlace : QString()));
+    prepareOrThrow(query, anyNameRowsSql(byPlace));
     query.bindValue(QStringLiteral(":ids"), byName);
     query.bindValue(QStringLiteral(":foldedHere"),
                     QString::fromUtf8(QJsonDocument(foldedHere).toJson(QJsonDocument::Compact)));
