@@ -59,10 +59,17 @@ void BM_OpenGrid(benchmark::State& state) {
     checkFailures(state);
 }
 
-// One keystroke's narrowing, for queries from one letter (most cities match) to a whole name.
+// One keystroke's narrowing, for queries from one letter (most cities, regions and countries hold
+// it) to a whole name; "united" and "punjab" find their rows by country and region.
 void BM_FilterKeystroke(benchmark::State& state) {
-    static const QStringList queries{QStringLiteral("a"), QStringLiteral("sa"), QStringLiteral("lah"),
-                                     QStringLiteral("lahore"), QStringLiteral("san jose, , costa")};
+    static const QStringList queries{QStringLiteral("a"),
+                                     QStringLiteral("sa"),
+                                     QStringLiteral("lah"),
+                                     QStringLiteral("lahore"),
+                                     QStringLiteral("san jose, , costa"),
+                                     QStringLiteral("an"),
+                                     QStringLiteral("united"),
+                                     QStringLiteral("punjab")};
     const QString query = queries.at(int(state.range(0)));
     nuvar::CityRecord currentCity;
     nuvar::LocationsGridWindow window(store(), failures(), currentCity);
@@ -81,8 +88,32 @@ void BM_FilterKeystroke(benchmark::State& state) {
     checkFailures(state);
 }
 
+// A keystroke and then every row read, as scrolling to the end does: the cost that the rows found
+// by region or country put off until the grid reaches them.
+void BM_FilterReadToEnd(benchmark::State& state) {
+    static const QStringList queries{QStringLiteral("a"), QStringLiteral("an")};
+    const QString query = queries.at(int(state.range(0)));
+    nuvar::CityRecord currentCity;
+    nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QApplication::processEvents();
+    int rows = 0;
+    for (auto _ : state) {
+        window.applyFilter(query);
+        while (window.model()->canFetchMore())
+            window.model()->fetchMore();
+        rows = window.model()->rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetLabel(query.toStdString());
+    state.counters["rows_read"] = rows;
+    checkFailures(state);
+}
+
 BENCHMARK(BM_OpenGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterReadToEnd)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

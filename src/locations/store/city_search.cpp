@@ -1,6 +1,7 @@
 #include "locations/store/city_search.h"
 
 #include "core/numbers.h"
+#include "locations/store/name_collation.h"
 #include "locations/store/search_fold.h"
 #include "locations/store/sql_failure.h"
 
@@ -46,6 +47,29 @@ const QString kPendingQuery =
     QStringLiteral("SELECT L.* FROM CitySearchPending AS P JOIN Locations AS L ON L.CityId = P.CityId");
 // A database without the search tables: every city is folded here.
 const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
+
+// The cities of a find box: first those found by name, in the order of the ids (:ids, a JSON
+// array; CROSS JOIN keeps the list the outer loop, so the rows come in its order without sorting
+// them all); then those found by region or country alone, alphabetically: the ids folded here
+// (:foldedHere, a JSON array) and, when byFoldedPlace, those whose folded region or country holds
+// :text. SQLite runs the second arm of UNION ALL only once the first is read, so its scan and sort
+// wait until a reader gets that far; its LIMIT keeps the planner from dropping the ORDER BY of a
+// subquery.
+QString anyNameRowsSql(bool byFoldedPlace) {
+    const QString foundByPlace =
+        byFoldedPlace
+            ? QStringLiteral("SELECT S.CityId FROM CitySearch AS S WHERE instr(S.FoldedCity, :text) = 0"
+                             " AND (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
+                             " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending) UNION ALL ")
+            : QString();
+    return QStringLiteral(
+               "SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value"
+               " UNION ALL SELECT * FROM (SELECT L.* FROM Locations AS L WHERE L.CityId IN (") +
+           foundByPlace +
+           QStringLiteral(
+               "SELECT value FROM json_each(:foldedHere)) ORDER BY L.City COLLATE %1, L.CityId LIMIT -1)")
+               .arg(QLatin1String(kAlphabeticalCollation));
+}
 
 struct Candidate {
     CityMatch match;
@@ -218,6 +242,39 @@ QString CityFinder::searchIdsJson(const QString& text) const {
     for (const Ranked& city : ranked)
         ids.append(city.cityId);
     return toJson(ids);
+}
+
+QSqlQuery CityFinder::anyNameRows(const QString& text) const {
+    const QString needle = text.contains(u',') ? QString() : foldForSearch(text);
+    const QString byName = searchIdsJson(text);
+
+    // Rows the database has not folded (all of them without the search tables) are folded here.
+    const bool searchTables = hasSearchTables(m_db);
+    QJsonArray foldedHere;
+    QSqlQuery query(m_db);
+    if (!needle.isEmpty()) {
+        query.setForwardOnly(true);
+        execOrThrow(query, searchTables ? kPendingQuery : kPlainQuery);
+        const RowReader reader(query.record());
+        while (query.next()) {
+            const CityMatch match = reader.match(query);
+            if (!foldForSearch(match.city).contains(needle) &&
+                (foldForSearch(match.region).contains(needle) ||
+                 foldForSearch(match.country).contains(needle)))
+                foldedHere.append(match.cityId);
+        }
+        query = QSqlQuery(m_db);
+    }
+
+    const bool byPlace = !needle.isEmpty() && searchTables;
+    prepareOrThrow(query, anyNameRowsSql(byPlace));
+    query.bindValue(QStringLiteral(":ids"), byName);
+    query.bindValue(QStringLiteral(":foldedHere"),
+                    QString::fromUtf8(QJsonDocument(foldedHere).toJson(QJsonDocument::Compact)));
+    if (byPlace)
+        query.bindValue(QStringLiteral(":text"), needle);
+    execOrThrow(query);
+    return query;
 }
 
 QList<CityMatch> CityFinder::byName(const QString& text) const {

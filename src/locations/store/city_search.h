@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <cstdint>
@@ -48,6 +49,15 @@ public:
     // without reading their rows: for a query that joins them (json_each) and reads the rows only
     // as a list shows them.
     QString searchIdsJson(const QString& text) const;
+
+    // The Locations rows (every column) of the cities that a find box taking a city, a region or
+    // a country alike finds, run and ready for a model to read. Text with a comma means what it
+    // means to search. Text without one finds the cities whose name, region or country holds it:
+    // those found by name first, in search's order, then those found by region or country alone,
+    // in the ALPHABETICAL order of their names (the connection must know that collation). The
+    // latter are gathered and sorted only when the reader reaches them, so a model that reads as
+    // it shows pays for the first screen. Throws FailureError when the database fails.
+    QSqlQuery anyNameRows(const QString& text) const;
 
     // Cities whose whole name is the query's name, narrowed the same way: one match names a city,
     // more are ambiguous.

@@ -37,13 +37,6 @@ constexpr FailureStyle kFilterStyle{"In frmLocations find "};
 
 const QString kAllCities = QStringLiteral("SELECT * FROM Locations ORDER BY City COLLATE %1")
                                .arg(QLatin1String(kAlphabeticalCollation));
-// The found cities in the order the search ranks them; the ids come as one JSON array, so any
-// number of them is a single bound value. CROSS JOIN keeps the list the outer loop (each id
-// looked up in Locations), so the rows come in its order without an ORDER BY, which would sort
-// every found row before the first could show.
-const QString kFoundCities =
-    QStringLiteral("SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value");
-
 // The table view with word of the user's own moves: a click on a cell, or a key that leaves a row
 // selected. The view moves its current cell by itself too (to the first row when it gains the
 // focus), and that is no choice of the user's.
@@ -94,8 +87,9 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFind"));
     m_filter->setPlaceholderText(QString::fromLatin1(kLocationsFilterHint));
-    m_filter->setToolTip(QStringLiteral("A city's name, or part of it; narrow it with a comma and the "
-                                        "region, then another and the country: \"Hyderabad, , Pakistan\""));
+    m_filter->setToolTip(QStringLiteral("A city, region or country, or part of its name; accents and case "
+                                        "do not matter. To narrow a city's name, add a comma and the region, "
+                                        "then another and the country: \"Hyderabad, , Pakistan\""));
     m_filter->setClearButtonEnabled(true);
     m_filter->installEventFilter(this);
     place(m_filter, 120, 300, 5000, 360);
@@ -201,13 +195,8 @@ void LocationsGridWindow::applyFilter(const QString& text) {
         loadAll();
         return;
     }
-    runStep(m_failures, kFilterStyle, [&] {
-        QSqlQuery query(m_store.database());
-        prepareOrThrow(query, kFoundCities);
-        query.bindValue(QStringLiteral(":ids"), CityFinder(m_store.database()).searchIdsJson(text));
-        execOrThrow(query);
-        m_model->setQuery(std::move(query));
-    });
+    runStep(m_failures, kFilterStyle,
+            [&] { m_model->setQuery(CityFinder(m_store.database()).anyNameRows(text)); });
     setColumnWidths();
 }
 

@@ -1,6 +1,7 @@
 #include "support/fixture_database.h"
 
 #include "locations/store/city_search.h"
+#include "locations/store/name_collation.h"
 #include "locations/store/search_fold.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,13 @@ TEST(CitySearchPlain, WorksWithoutTheFoldedNamesTable) {
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found[0].city, QStringLiteral("Reykjavík"));
         EXPECT_EQ(found[0].country, QStringLiteral("Iceland"));
+        // Found by country alone: alphabetically, not in id order.
+        ASSERT_TRUE(registerAlphabeticalCollation(connection));
+        QSqlQuery rows = CityFinder(connection).anyNameRows(QStringLiteral("ICELAND"));
+        QStringList cities;
+        while (rows.next())
+            cities << rows.value(QStringLiteral("City")).toString();
+        EXPECT_EQ(cities, (QStringList{QStringLiteral("Akureyri"), QStringLiteral("Reykjavík")}));
         connection.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plain-test"));

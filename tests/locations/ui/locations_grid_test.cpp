@@ -170,19 +170,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("cities");
         QTest::newRow("accent typed plain") << "EVRY" << QStringList{"Évry"};
+        // Found by name first, larger first (Bahawalpur, added since the build, counts none);
+        // then found by region or country alone, alphabetically.
         QTest::newRow("inside a name, larger first")
-            << "r" << QStringList{"Lahore", "Amritsar", "Zürich", "Évry"};
-        QTest::newRow("whole name first") << "san jose" << QStringList{"San Jose", "San José"};
+            << "r" << QStringList{"Lahore",     "Amritsar",  "Zürich",   "Évry",    "Bahawalpur",
+                                  "Alajuelita", "Eindhoven", "San Jose", "San José"};
+        QTest::newRow("whole name first") << "san jose" << QStringList{"San Jose", "San José", "Alajuelita"};
+        QTest::newRow("country") << "pakistan" << QStringList{"Bahawalpur", "Lahore"};
+        QTest::newRow("country in capitals") << "PAKISTAN" << QStringList{"Bahawalpur", "Lahore"};
+        QTest::newRow("country part, accent typed plain") << "mexic" << QStringList{"Puebla"};
+        QTest::newRow("region") << "punjab" << QStringList{"Amritsar", "Bahawalpur", "Lahore"};
+        QTest::newRow("region, accent typed plain") << "ile-de" << QStringList{"Évry"};
         QTest::newRow("with region") << "san jose, california" << QStringList{"San Jose"};
         QTest::newRow("with country") << "san jose, , costa" << QStringList{"San José"};
+        QTest::newRow("a comma keeps the name a city's") << "punjab," << QStringList{};
         QTest::newRow("nothing") << "xyz" << QStringList{};
-        QTest::newRow("cleared") << "" << QStringList{"Amritsar", "Eindhoven", "Évry",  "Lahore",
-                                                      "San Jose", "San José",  "Zürich"};
+        QTest::newRow("quotes and wildcards are text") << "%' OR 1=1 --" << QStringList{};
+        QTest::newRow("cleared") << "" << QStringList{"Alajuelita", "Amritsar", "Bahawalpur", "Eindhoven",
+                                                      "Évry",       "Lahore",   "Puebla",     "San Jose",
+                                                      "San José",   "Zürich"};
     }
     void theFindBoxNarrowsTheRowsAccentsAndCaseIgnored() {
         QFETCH(QString, text);
         QFETCH(QStringList, cities);
         GridFixture f;
+        // A place in a region named as another country's city; one whose country bears an accent.
+        f.db.addLocation(17, QStringLiteral("Alajuelita"), QStringLiteral("San José"),
+                         QStringLiteral("Costa Rica"), 9.9, -84.1, QStringLiteral("-6"), 80000);
+        f.db.addLocation(19, QStringLiteral("Puebla"), QStringLiteral("Puebla"), QStringLiteral("México"),
+                         19.04, -98.21, QStringLiteral("-6"), 1500000);
+        // Added since the names were folded in advance: folded as the search reads it.
+        f.db.exec(QStringLiteral(
+            "INSERT INTO Locations (CityId, City, Region, Country, Latitude, Longitude, TimeZone)"
+            " VALUES (18, 'Bahawalpur', 'Punjab', 'Pakistan', 29.4, 71.68, '5')"));
         f.open();
         f.window->filterBox()->setText(QStringLiteral("zzz"));
         f.window->filterBox()->setText(text);
