@@ -298,8 +298,8 @@ void RecentLocations::AddNew() {
     if (m_mode == RecentEditMode::Add)
         return;
     storePending();
-    if (m_rows.empty())
-        raise(ErrorNumber::NoCurrentRecord);
+    // An empty list is where a new user's first own place begins: the id comes from both tables,
+    // not from a last row, so there is nothing to go on from and nothing is missing.
     const std::optional<std::int64_t> largest = largestCityId(database());
     Row fresh;
     fresh.values[at(RecentColumn::CityId)] = QString::number(nextCityId(largest.value_or(0)));

@@ -57,7 +57,7 @@ public:
     QString zoneName() const;
 
     // Stores the current row's changes, then a new row with the CityId one above the largest of
-    // both tables. An empty record set has no row to go on from: NoCurrentRecord.
+    // both tables (1 when both are empty), an empty record set included.
     void AddNew();
     // Stores the current row's changes and reads the rows again, from the first.
     void Requery();

@@ -159,15 +159,27 @@ private slots:
         QCOMPARE(f.db.currentLocations().size(), 2);
     }
 
-    void addNewOnAnEmptyListIsReported() {
+    // A user whose city the database lacks comes here with no own places yet.
+    void addNewOnAnEmptyListStartsTheFirstOwnPlace() {
         MessageBoxAnswers answers;
         EditorFixture f;
+        f.db.addLocation(410, QStringLiteral("Far"), QStringLiteral("R"), QStringLiteral("C"));
         f.open();
         QCOMPARE(f.status(), QStringLiteral("Record: 0"));
         f.click("cmdAdd");
-        QCOMPARE(answers.texts(), QStringList{QStringLiteral("In AddNew No current record 3021")});
+        QVERIFY(f.window->isAdding());
+        QCOMPARE(f.box(CityId)->text(), QStringLiteral("411"));
+        f.type(City, QStringLiteral("Own Place"));
+        f.type(Region, QStringLiteral("Hills"));
+        f.type(Country, QStringLiteral("Nowhere"));
+        f.type(Latitude, QStringLiteral("12.5"));
+        f.type(Longitude, QStringLiteral("-3.25"));
+        f.type(TimeZone, QStringLiteral("5"));
+        f.click("cmdUpdate");
+        QVERIFY(answers.texts().isEmpty());
         QVERIFY(!f.window->isAdding());
-        QCOMPARE(f.visibleButtons(), (QStringList{"cmdAdd", "cmdRefresh", "cmdClose"}));
+        QCOMPARE(f.status(), QStringLiteral("Record: 1"));
+        QCOMPARE(f.db.currentLocations(), QStringList{QStringLiteral("411 Own Place/Hills/Nowhere")});
         QVERIFY(f.db.failures.texts.empty());
     }
 
