@@ -70,8 +70,7 @@ void BM_LargestRegionCities(benchmark::State& state) {
 void BM_OpenDialog(benchmark::State& state) {
     nuvar::CityRecord currentCity;
     for (auto _ : state) {
-        nuvar::SelectCityDialog dialog(
-            {{store(), failures(), [](const QString&) {}}, [] { return false; }, [] {}}, currentCity);
+        nuvar::SelectCityDialog dialog({{store(), failures(), [](const QString&) {}}, [] {}}, currentCity);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         benchmark::DoNotOptimize(dialog.frame()->countryBox()->count());

@@ -15,10 +15,9 @@ WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, 
                  if (main)
                      main->showLocationText(text);
              }},
-            [main] { return main && main->canOpen(SecondaryWindow::NewLocation); },
             [main] {
                 if (main)
-                    main->openWindow(SecondaryWindow::NewLocation);
+                    main->showWindowUnplaced(SecondaryWindow::NewLocation);
             },
         };
         return new SelectCityDialog(std::move(services), currentCity, mainWindow);

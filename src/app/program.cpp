@@ -8,6 +8,7 @@
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
+#include "locations/recent/new_location_factory.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
 #include "ui/about/about_box.h"
@@ -121,6 +122,9 @@ void Program::createMainWindow() {
     m_mainWindow->setWindowFactory(SecondaryWindow::LocationsGrid,
                                    locationsGridFactory(*m_store, m_failures, m_state.currentCity));
     m_mainWindow->setWindowFactory(SecondaryWindow::EditCity, editCityFactory(*m_store, m_failures, m_state));
+    m_mainWindow->setWindowFactory(
+        SecondaryWindow::NewLocation,
+        newLocationFactory(*m_store, m_failures, m_state.currentCity, m_paths.databaseFile()));
     m_mainWindow->setWindowFactory(SecondaryWindow::Moon,
                                    moonDialogFactory(m_state, m_clock, m_failures, m_paths.moonFolder()));
     m_mainWindow->setWindowFactory(

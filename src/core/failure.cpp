@@ -42,6 +42,10 @@ std::string_view describe(ErrorNumber number) {
         return "Invalid picture";
     case ErrorNumber::DatabaseError:
         return "Database error";
+    case ErrorNumber::NoCurrentRecord:
+        return "No current record";
+    case ErrorNumber::CityIdTaken:
+        return "The city id belongs to another city in the database";
     case ErrorNumber::DatabaseNotFound:
         return "Could not find the database file";
     case ErrorNumber::DatabaseDamaged:

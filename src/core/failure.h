@@ -33,6 +33,8 @@ enum class ErrorNumber : int {
     ObjectRequired = 424,
     InvalidPicture = 481,
     DatabaseError = 3146,
+    NoCurrentRecord = 3021,
+    CityIdTaken = 3022,
     DatabaseNotFound = 3024,
     DatabaseDamaged = 3049,
     TableNotFound = 3078,

@@ -1,5 +1,6 @@
 #include "locations/store/location_store.h"
 
+#include "locations/store/city_ids.h"
 #include "locations/store/city_row.h"
 #include "locations/store/name_collation.h"
 #include "locations/store/schema.h"
@@ -278,6 +279,8 @@ bool LocationStore::addCurrentCity(const CityRecord& currentCity) {
         requireOpen();
         QSqlDatabase db = database();
         inTransaction(db, [&] {
+            refuseClashingCityId(db, currentCity.CityID, text(currentCity.city), text(currentCity.Region),
+                                 text(currentCity.country));
             QSqlQuery query(db);
             prepareOrThrow(query, insertCity(db, kCurrentLocTable));
             bindCity(query, currentCity);
@@ -313,18 +316,13 @@ std::optional<std::int32_t> LocationStore::addCityToLocations(const CityRecord& 
         requireOpen();
         QSqlDatabase db = database();
         inTransaction(db, [&] {
+            // Above the ids of both tables: a user's own CurrentLoc row may hold one that
+            // Locations has not given out yet.
+            const std::optional<std::int64_t> largest = largestCityId(db);
+            CityRecord stored = record;
+            stored.CityID = largest ? nextCityId(*largest) : 1;
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            execOrThrow(query, QStringLiteral("SELECT CityId FROM Locations ORDER BY CityId DESC LIMIT 1"));
-            qint64 newId = 1;
-            if (query.next())
-                newId = query.value(0).toLongLong() + 1;
-            if (newId > std::numeric_limits<std::int32_t>::max())
-                raise(ErrorNumber::Overflow);
-            query.finish();
-
-            CityRecord stored = record;
-            stored.CityID = static_cast<std::int32_t>(newId);
             prepareOrThrow(query, insertCity(db, kLocationsTable));
             bindCity(query, stored);
             execOrThrow(query);

@@ -61,13 +61,14 @@ public:
     // "Select a City from database" and leaves currentCity as it was.
     CurrentCityLoad loadCurrentCity(CityRecord& currentCity);
 
-    // Appends the city as the newest CurrentLoc row, in one transaction.
+    // Appends the city as the newest CurrentLoc row, in one transaction. Refused (CityIdTaken)
+    // when Locations gives the city's id to a city of other names.
     bool addCurrentCity(const CityRecord& currentCity);
 
     // Whether Locations has a row with exactly these country, region and city names.
     bool cityExists(const QString& country, const QString& region, const QString& city);
 
-    // Stores the city in Locations under the largest id plus 1 (1 in an empty table) and
+    // Stores the city in Locations under the largest id of both tables plus 1 (1 when both are empty) and
     // leaves the new id in currentCity.CityID. Returns the new id, or nothing on failure
     // (reported; currentCity unchanged).
     std::optional<std::int32_t> addCityToLocations(const CityRecord& city, CityRecord& currentCity);

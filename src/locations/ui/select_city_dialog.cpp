@@ -97,14 +97,11 @@ void SelectCityDialog::cityNotFound() {
     if (MessageBox::question(this, kMessageTitle, QString::fromLatin1(kCityNotFoundQuestion),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (m_services.newLocationAvailable && m_services.newLocationAvailable() && m_services.openNewLocation) {
-        const auto openNewLocation = m_services.openNewLocation;
-        close();
+    // The dialog goes (deleting itself), so the hook is held here.
+    const auto openNewLocation = m_services.openNewLocation;
+    close();
+    if (openNewLocation)
         openNewLocation();
-        return;
-    }
-    // Without the editor this program cannot add the city; the user may still pick another.
-    MessageBox::information(this, kMessageTitle, QString::fromLatin1(kAddingCitiesUnavailable));
 }
 
 } // namespace nuvar

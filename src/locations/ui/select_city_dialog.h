@@ -17,17 +17,13 @@ namespace nuvar {
 
 struct SelectCityServices {
     CitySelectionServices lists;
-    // The recent-locations editor, to which an unknown city leads: whether this program has
-    // one, and opening it (without waiting for it).
-    std::function<bool()> newLocationAvailable;
+    // Opens the recent-locations editor (without waiting for it), to which an unknown city leads.
     std::function<void()> openNewLocation;
 };
 
 inline constexpr char kSelectCityCaption[] = "Select your city";
 inline constexpr char kCityNotFoundQuestion[] =
     "sorry, can't find your city... Do you want to add it to the database?";
-inline constexpr char kAddingCitiesUnavailable[] =
-    "Adding a city to the database is not available in this version of nuvar yet.";
 
 class SelectCityDialog : public QDialog {
     Q_OBJECT

@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
 #include <random>
 
 namespace nuvar {
@@ -473,6 +474,19 @@ void MainWindow::openWindow(SecondaryWindow kind) {
             return;
         }
     }
+}
+
+void MainWindow::showWindowUnplaced(SecondaryWindow kind) {
+    const auto command = std::find_if(std::begin(kWindowCommands), std::end(kWindowCommands),
+                                      [kind](const WindowCommand& row) { return row.window == kind; });
+    QWidget* window = command == std::end(kWindowCommands) ? nullptr : createWindow(kind);
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (command->restartsCycleOnClose)
+        restartTimerWhenClosed(window);
 }
 
 void MainWindow::addWindowCommand(QAction* item, const std::string& control) {

@@ -91,6 +91,9 @@ public:
     void setWindowFactory(SecondaryWindow kind, WindowFactory factory);
     // Opens a secondary window as its menu command does (nothing when no factory is set).
     void openWindow(SecondaryWindow kind);
+    // Shows a secondary window where it was made, without waiting for it and without stopping
+    // the cycle; if its command restarts the cycle on closing, so does this.
+    void showWindowUnplaced(SecondaryWindow kind);
     // Whether a window is registered, so that its commands are enabled.
     bool canOpen(SecondaryWindow kind) const;
     // The location label's text, for windows that report their progress there.

@@ -169,12 +169,8 @@ void ReportDialog::OKButton_Click() {
 
 void ReportDialog::cityNotFound() {
     MessageBox::information(this, kMessageTitle, QString::fromLatin1(kReportCityNotFound));
-    if (m_services.newLocationAvailable && m_services.newLocationAvailable() && m_services.openNewLocation) {
+    if (m_services.openNewLocation)
         m_services.openNewLocation();
-        return;
-    }
-    // Without the editor this program cannot add the city; the user may still pick another.
-    MessageBox::information(this, kMessageTitle, QString::fromLatin1(kAddingCitiesUnavailable));
 }
 
 bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeriod& period) {

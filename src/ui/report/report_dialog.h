@@ -31,9 +31,7 @@ struct ReportDialogServices {
     const ProgramState& state; // the settings the days are computed with
     const Clock& clock;        // "today", from which the year, month and week are counted
     ProgramPaths paths;        // where reports go
-    // The recent-locations editor, to which an unknown city leads: whether this program has
-    // one, and opening it (without waiting for it).
-    std::function<bool()> newLocationAvailable;
+    // Opens the recent-locations editor (without waiting for it), to which an unknown city leads.
     std::function<void()> openNewLocation;
 };
 

@@ -19,10 +19,9 @@ WindowFactory reportFactory(LocationStore& store, FailureSink& failures, const P
             state,
             clock,
             paths,
-            [main] { return main && main->canOpen(SecondaryWindow::NewLocation); },
             [main] {
                 if (main)
-                    main->openWindow(SecondaryWindow::NewLocation);
+                    main->showWindowUnplaced(SecondaryWindow::NewLocation);
             },
         };
         return new ReportDialog(std::move(services), mainWindow);

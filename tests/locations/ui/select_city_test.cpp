@@ -28,7 +28,6 @@ struct DialogFixture {
     CityDatabase db;
     CityRecord currentCity;
     QStringList locationTexts;
-    bool editorAvailable = false;
     int editorOpened = 0;
     QPointer<SelectCityDialog> dialog;
 
@@ -43,8 +42,7 @@ struct DialogFixture {
         return {db.store(), db.failures, [this](const QString& text) { locationTexts << text; }};
     }
     void open() {
-        SelectCityServices services{listServices(), [this] { return editorAvailable; },
-                                    [this] { ++editorOpened; }};
+        SelectCityServices services{listServices(), [this] { ++editorOpened; }};
         dialog = new SelectCityDialog(std::move(services), currentCity);
         dialog->show();
     }
@@ -319,20 +317,12 @@ private slots:
         QCOMPARE(f.editorOpened, 0);
     }
 
-    void yesOpensTheEditorOnlyWhenTheProgramHasOne() {
+    void yesOpensTheEditorAndClosesTheDialog() {
         DialogFixture f;
         f.open();
         MessageBox::setNextAnswer(QMessageBox::Yes);
         f.clickSelect();
-        QCOMPARE(MessageBox::answered().size(), 2);
-        QCOMPARE(
-            MessageBox::answered().last().text,
-            QStringLiteral("Adding a city to the database is not available in this version of nuvar yet."));
-        QVERIFY(f.dialog->isVisible());
-        QCOMPARE(f.editorOpened, 0);
-
-        f.editorAvailable = true;
-        f.clickSelect();
+        QCOMPARE(MessageBox::answered().size(), 1);
         QCOMPARE(f.editorOpened, 1);
         QTRY_VERIFY(!f.dialog);
         QVERIFY(f.db.currentLocations().isEmpty());

@@ -322,9 +322,7 @@ private slots:
             QCOMPARE(MessageBox::answered().first().text,
                      QStringLiteral("sorry, can't find your city... Add it to the database."));
             QCOMPARE(editorOpened, editor ? 1 : 0);
-            QCOMPARE(MessageBox::answered().size(), editor ? 1 : 2);
-            if (!editor)
-                QCOMPARE(MessageBox::answered().last().text, QString::fromLatin1(kAddingCitiesUnavailable));
+            QCOMPARE(MessageBox::answered().size(), 1);
             QCOMPARE(f.dialog->frame()->country(), QStringLiteral("Pakistan"));
             QCOMPARE(f.dialog->frame()->region(), QStringLiteral("Select Region"));
             QCOMPARE(f.dialog->frame()->city(), QStringLiteral("Atlantis"));
