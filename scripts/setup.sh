@@ -17,6 +17,7 @@ packages=(
   qt6-declarative-dev  # Qt TextToSpeech's CMake package needs the QML integration files
   # run: speech engine, audio back end, the world's time zones
   qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata
+  qt6-wayland  # a Wayland session without Xwayland
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
@@ -24,6 +25,7 @@ packages=(
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
   libsox-fmt-mp3  # sox writes the MP3 adhan of the own-adhan test
   openbox  # the window manager of the settings window's end-to-end test
+  weston xwayland dbus-bin  # a Wayland session with Xwayland; a private bus for the tray's host
 )
 
 missing=()

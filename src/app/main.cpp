@@ -1,11 +1,18 @@
 #include "app/guarded_application.h"
 #include "app/program.h"
+#include "app/window_platform.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    nuvar::GuardedApplication application(argc, argv);
+    // The window system is chosen before the application object exists: it connects at once.
+    QStringList commandLine;
+    for (int i = 0; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    nuvar::PlatformCommandLine platformCommandLine(
+        argc, argv, nuvar::platformToRequest(nuvar::SessionEnvironment::current(), commandLine));
+    nuvar::GuardedApplication application(platformCommandLine.argc(), platformCommandLine.argv());
     QApplication::setApplicationName(QStringLiteral("nuvar"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(NUVAR_VERSION_MAJOR)

@@ -5,6 +5,7 @@
 #include "app/guarded_application.h"
 #include "app/location_windows_factory.h"
 #include "app/splash_window.h"
+#include "app/window_platform.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
@@ -196,6 +197,10 @@ bool Program::startUp() {
         else
             m_mainWindow->show();
         m_mainWindow->refreshWaqt();
+        // Said once: the session keeps these limits for the whole run.
+        const QString limits = sessionLimitsNote(QGuiApplication::platformName());
+        if (!limits.isEmpty())
+            m_mainWindow->reportFailure(limits.toStdString());
     }
     splash.reset();
     return first || !m_instanceLock.anotherInstanceRuns();

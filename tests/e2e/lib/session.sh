@@ -3,6 +3,8 @@
 #
 #   source tests/e2e/lib/session.sh
 #   session_start            # exports HOME, XDG_*, DISPLAY, NUVAR_DATA_DIR, NUVAR_REGISTRY_FILE
+#   session_prepare          # the same without an X server (then session_start_weston)
+#   session_start_weston [native]   # weston (headless) with Xwayland, or without it
 #   session_start_wm         # openbox, the window manager (some faults show only under one)
 #   session_start_tray       # trayer docked at the bottom edge
 #   session_track PID        # a process to end on exit
@@ -55,7 +57,8 @@ session_wait_for() {
     done
 }
 
-session_start() {
+# The private HOME and runtime folder alone, without a display server.
+session_prepare() {
     trap session_cleanup EXIT
     trap 'exit 130' INT TERM
     session_dir=$(mktemp -d "${TMPDIR:-/tmp}/nuvar-e2e.XXXXXX")
@@ -69,7 +72,11 @@ session_start() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     # Nothing of the developer's desktop may leak in.
-    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+    unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER DISPLAY
+}
+
+session_start() {
+    session_prepare
     export QT_QPA_PLATFORM=xcb
 
     # The server picks its display itself and says which: two sessions started at the same moment
@@ -97,6 +104,27 @@ session_start_tray() {
         --transparent false --SetDockType true >"$session_dir/trayer.log" 2>&1 &
     session_track $!
     session_wait_for "xwininfo -root -tree | grep -q '\"panel\"'" 20 || { cat "$session_dir/trayer.log" >&2; return 1; }
+}
+
+# A Wayland session instead of Xvfb: weston on its headless back end, with Xwayland unless
+# "native" is given. Exports WAYLAND_DISPLAY, and DISPLAY when Xwayland is there; Qt is left to
+# choose its platform. Call after session_prepare. Needs weston (and xwayland).
+session_start_weston() {
+    local socket="nuvar-e2e-$$-${#session_pids[@]}" options=(--xwayland)
+    local log="$session_dir/$socket.log"
+    # Natively the screen can only be read through weston's debugging protocol.
+    [ "${1:-}" = native ] && options=(--debug)
+    weston --backend=headless-backend.so --use-pixman --socket="$socket" --width=1280 --height=1024 --idle-time=0 \
+        "${options[@]}" --log="$log" >/dev/null 2>&1 &
+    session_track $!
+    session_wait_for "[ -S '$XDG_RUNTIME_DIR/$socket' ]" 30 || { cat "$log" >&2; return 1; }
+    export WAYLAND_DISPLAY=$socket
+    unset QT_QPA_PLATFORM
+    [ "${1:-}" = native ] && { session_log "weston on $WAYLAND_DISPLAY, no X display"; return 0; }
+    # Xwayland starts on the first X client; weston says which display it listens on.
+    session_wait_for "grep -q 'xserver listening on display' '$log'" 30 || { cat "$log" >&2; return 1; }
+    export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    session_log "weston on $WAYLAND_DISPLAY, Xwayland on $DISPLAY, HOME=$HOME"
 }
 
 # The id of trayer's panel window.

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The desktop program in a Wayland session (weston, headless), as on today's desktops:
+#   - with Xwayland (WAYLAND_DISPLAY and DISPLAY both set, no platform chosen) it comes up on X11:
+#     its main window is an X11 window of Xwayland, shaped, whole on the screen, and its time
+#     table holds the times of nuvar-cli (a picture of the window is kept in the artifacts folder);
+#   - without Xwayland it comes up natively on Wayland and keeps running (a screenshot is kept).
+# usage: wayland_e2e.sh BIN_DIR DISPLAY_CHECK ARTIFACTS_DIR
+set -uo pipefail
+
+bin=$1
+display_check=$2
+artifacts=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+moment="2024-03-12 14:30"
+export TZ=Asia/Karachi
+
+source "$here/lib/e2e.sh"
+e2e_need weston Xwayland xwininfo xdotool import faketime sqlite3 python3
+session_prepare || exit 1
+mkdir -p "$artifacts"
+
+# Whether a running program loaded the given Qt platform plugin.
+uses_platform() { grep -q -E "libq$2[-.]" "/proc/$1/maps"; }
+
+e2e_make_city_current "$bin" Karachi || exit 1
+hanafi=$(sqlite3 "$NUVAR_DATA_DIR/nuvar.db" "select coalesce(isHanafi, 0) from CurrentLoc order by ID desc limit 1")
+mapfile -t expected < <("$bin/nuvar-cli" times --at "$moment" --json | python3 -c '
+import json, sys
+day = json.load(sys.stdin)
+asr = "asr_hanafi" if sys.argv[1] not in ("", "0") else "asr_shafi"
+for key in ("fajr", "sunrise", "zuhr", asr, "maghrib", "isha"):
+    print(day[key])' "$hanafi")
+
+# With Xwayland.
+session_start_weston || exit 1
+session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/wayland_xwayland.log" 2>&1
+program=$session_last_pid
+check "the window \"nuvar\" is an X11 window of Xwayland" e2e_wait_for_window '^nuvar$' 30
+window=$(e2e_visible_window '^nuvar$')
+check "the program runs on xcb" uses_platform "$program" xcb
+check "the window has its outline" sh -c "xwininfo -shape -id '$window' | grep -q 'Window shape extents'"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+screen=$(xwininfo -root | awk '/-geometry/ { print $2 }')
+echo "window at $X,$Y, ${WIDTH}x$HEIGHT on a ${screen%%+*} screen"
+check "the window stands whole on the screen" test "$X" -ge 0 -a "$Y" -ge 0 \
+    -a $((X + WIDTH)) -le "${screen%%x*}" -a $((Y + HEIGHT)) -le "$(echo "${screen#*x}" | cut -d+ -f1)"
+sleep 1 # let the first ticks paint
+# Xwayland keeps no picture of its root window: the window's own is read, its corner at 0,0.
+import -window "$window" "$artifacts/wayland_xwayland.png"
+check "the time table holds the times of nuvar-cli" \
+    "$display_check" "$bin/nuvar" "$artifacts/wayland_xwayland.png" 0 0 "$moment" "${expected[@]}"
+session_stop "$program"
+
+# Without Xwayland: a second weston on its own socket, no X display at all.
+unset DISPLAY
+session_start_weston native || exit 1
+session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/wayland_native.log" 2>&1
+program=$session_last_pid
+check "natively the program runs on wayland" session_wait_for "uses_platform $program wayland" 30
+sleep 3
+check "natively the program keeps running" kill -0 "$program"
+(cd "$artifacts" && rm -f wayland-screenshot*.png && timeout 20 weston-screenshooter &&
+    mv wayland-screenshot*.png wayland_native.png) && echo "screenshot: $artifacts/wayland_native.png"
+session_stop "$program"
+
+e2e_finish
