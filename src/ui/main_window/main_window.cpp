@@ -110,7 +110,8 @@ const WindowCommand* commandFor(std::string_view control) {
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::FramelessWindowHint), m_state(state), m_clock(clock),
       m_calculator(state, *this), m_services(std::move(services)),
-      m_clockWindow(std::make_unique<ClockWindowLink>()), m_trayClicks(QApplication::doubleClickInterval()) {
+      m_clockWindow(std::make_unique<ClockWindowLink>()),
+      m_trayClicks(QApplication::doubleClickInterval(), sessionTrayKind()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("nuvar"));
     buildWindow();
@@ -167,6 +168,7 @@ void MainWindow::load() {
     const int firstFrame = static_cast<int>(std::uniform_real_distribution<double>(0.0, 1.0)(random) * 27.0);
     setWindowIcon(moonIcon(firstFrame));
     m_tray->setIcon(moonIcon(firstFrame));
+    m_shownIconFrame = firstFrame;
     m_tooltip = QStringLiteral("Starting up...");
     m_tray->setToolTip(m_tooltip);
     m_tray->show();
@@ -217,9 +219,14 @@ void MainWindow::tick() {
     runTickStep([this] { required(m_services.nuvarwarning)(); });
     runTickStep([this] {
         m_iconFrame = nextMoonFrame(m_iconFrame);
-        const QIcon& icon = moonIcon(m_iconFrame);
-        setWindowIcon(icon);
-        m_tray->setIcon(icon);
+        // Each new icon goes out to the window system (and over the bus to a StatusNotifier
+        // host): only a changed frame is sent.
+        if (m_iconFrame != m_shownIconFrame) {
+            const QIcon& icon = moonIcon(m_iconFrame);
+            setWindowIcon(icon);
+            m_tray->setIcon(icon);
+            m_shownIconFrame = m_iconFrame;
+        }
         const QString tip =
             trayTooltip(QString::fromStdString(nextPrayerText())).replace(QChar(13), QChar(10));
         if (tip != m_tooltip) {
@@ -319,6 +326,10 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
             Restore();
             break;
         case TrayAction::PopupMenu:
+            if (m_trayClicks.kind() == TrayKind::StatusNotifier) {
+                popUpTrayMenu(); // the menu speaks as it opens; no right double click to wait for
+                break;
+            }
             try {
                 speak("Bismilla");
             } catch (const std::exception&) {

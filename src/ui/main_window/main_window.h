@@ -183,6 +183,7 @@ private:
     QTimer m_trayMenuDelay;
     QTimer m_restoreCheck;
     int m_iconFrame = 0;
+    int m_shownIconFrame = -1; // the frame the window and tray icons show
     bool m_firstShowDone = false;
     bool m_timerBoxOpen = false;
     TrayClickReader m_trayClicks;

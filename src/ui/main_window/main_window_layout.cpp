@@ -284,6 +284,17 @@ void MainWindow::buildStatusBar() {
 void MainWindow::buildTrayIcon() {
     m_tray = new QSystemTrayIcon(this);
     m_tray->setObjectName(QStringLiteral("trayIcon"));
+    if (m_trayClicks.kind() == TrayKind::StatusNotifier) {
+        // The host shows the menu itself from what Qt publishes of it; the greeting goes with
+        // its opening there. An XEmbed tray's menu is opened by the window (handleTrayActivation).
+        m_tray->setContextMenu(m_trayMenu);
+        connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
+            try {
+                speak("Bismilla");
+            } catch (const std::exception&) {
+            }
+        });
+    }
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         runAction(*this, "trayIcon", [&] { handleTrayActivation(reason); });
     });

@@ -1,5 +1,9 @@
 #include "ui/main_window/tray_text.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+
 namespace nuvar {
 
 QString trayTooltip(const QString& countdown) {
@@ -14,15 +18,32 @@ TrayAction TrayClickReader::read(QSystemTrayIcon::ActivationReason reason, qint6
     case QSystemTrayIcon::DoubleClick:
         return TrayAction::Restore;
     case QSystemTrayIcon::Context:
+        if (m_kind == TrayKind::StatusNotifier)
+            return TrayAction::PopupMenu;
         if (m_lastContextMs >= 0 && atMs - m_lastContextMs <= m_doubleClickMs) {
             m_lastContextMs = -1;
             return TrayAction::HideWindows;
         }
         m_lastContextMs = atMs;
         return TrayAction::PopupMenu;
+    case QSystemTrayIcon::MiddleClick:
+        return m_kind == TrayKind::StatusNotifier ? TrayAction::HideWindows : TrayAction::None;
     default:
         return TrayAction::None;
     }
+}
+
+TrayKind sessionTrayKind() {
+    static const TrayKind kind = [] {
+        const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher))
+            return TrayKind::XEmbed;
+        QDBusInterface host(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, bus);
+        return host.property("IsStatusNotifierHostRegistered").toBool() ? TrayKind::StatusNotifier
+                                                                        : TrayKind::XEmbed;
+    }();
+    return kind;
 }
 
 } // namespace nuvar

@@ -290,6 +290,17 @@ private slots:
         QCOMPARE(reader.read(QSystemTrayIcon::MiddleClick, 2100), TrayAction::None);
     }
 
+    // A StatusNotifier host reports no right double click: every menu request opens the menu,
+    // and the secondary activate (middle click) hides the windows in its place.
+    void statusNotifierActionsMapToTheFiveActions() {
+        TrayClickReader reader(400, TrayKind::StatusNotifier);
+        QCOMPARE(reader.read(QSystemTrayIcon::Trigger, 0), TrayAction::Restore);
+        QCOMPARE(reader.read(QSystemTrayIcon::Context, 1000), TrayAction::PopupMenu);
+        QCOMPARE(reader.read(QSystemTrayIcon::Context, 1100), TrayAction::PopupMenu);
+        QCOMPARE(reader.read(QSystemTrayIcon::MiddleClick, 1200), TrayAction::HideWindows);
+        QCOMPARE(reader.read(QSystemTrayIcon::Unknown, 1300), TrayAction::None);
+    }
+
     void popupStatesFollowRestoreAndMinimise() {
         Fixture f;
         QAction* restore = f.action(QStringLiteral("mpopsysrestore"));
