@@ -75,9 +75,22 @@ FacePicture::FacePicture(QWidget* parent) : QWidget(parent) {
 }
 
 void FacePicture::setPicture(const QImage& picture) {
-    m_canvas = picture.convertToFormat(QImage::Format_RGB32);
-    if (size() != m_canvas.size())
-        resize(m_canvas.size());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1.0 && !picture.isNull()) {
+        const QSize pixels(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
+        if (m_scaledFrom != picture.cacheKey() || m_scaled.size() != pixels) {
+            m_scaled = picture.convertToFormat(QImage::Format_RGB32)
+                           .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaledFrom = picture.cacheKey();
+        }
+        m_canvas = m_scaled;
+        m_scale = static_cast<qreal>(pixels.width()) / picture.width();
+    } else {
+        m_canvas = picture.convertToFormat(QImage::Format_RGB32);
+        m_scale = 1.0;
+    }
+    if (size() != picture.size())
+        resize(picture.size());
     update();
 }
 
@@ -91,7 +104,7 @@ void FacePicture::drawLine(QPoint end, int width, const QColor& colour) {
         return;
     QPainter painter(&m_canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(colour, width);
+    QPen pen(colour, width * m_scale);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     painter.drawLine(toPixels(QPointF(0, 0)), toPixels(QPointF(end)));
@@ -100,7 +113,8 @@ void FacePicture::drawLine(QPoint end, int width, const QColor& colour) {
 
 void FacePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_canvas);
+    // The canvas holds the screen's pixels of the box: drawn over it, one to one.
+    painter.drawImage(QRectF(rect()), m_canvas);
 }
 
 StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, FailureSink& sink,

@@ -29,13 +29,15 @@ class FacePicture : public QWidget {
 public:
     explicit FacePicture(QWidget* parent);
 
-    // Shows a new picture, wiping what was drawn before; the box takes the picture's size.
+    // Shows a new picture, wiping what was drawn before; the box takes the picture's size. On a
+    // screen of more than one pixel per point the canvas holds the picture scaled up to the
+    // screen's pixels, so that the hands are drawn as finely as the screen shows them.
     void setPicture(const QImage& picture);
-    // What the box shows: the picture and the hands drawn on it.
+    // What the box shows: the picture and the hands drawn on it, in the screen's pixels.
     const QImage& canvas() const { return m_canvas; }
     // Face units to the canvas's pixels.
     QPointF toPixels(QPointF faceUnits) const;
-    // A straight line from the centre to (x, y) in face units, width in pixels.
+    // A straight line from the centre to (x, y) in face units, width in the box's pixels.
     void drawLine(QPoint end, int width, const QColor& colour);
 
 protected:
@@ -43,6 +45,10 @@ protected:
 
 private:
     QImage m_canvas;
+    qreal m_scale = 1.0; // canvas pixels per pixel of the box
+    // The last picture scaled up, kept while the same picture comes again every second.
+    qint64 m_scaledFrom = 0;
+    QImage m_scaled;
 };
 
 // The built-in face (the program's picture resource 101), shown when a face file is missing.

@@ -84,18 +84,23 @@ int main(int argc, char** argv) {
         wrongTexts += shown != expected.at(i);
     }
 
-    // The table's pixels, inside the window's outline, against the running program's.
+    // The table's pixels, inside the window's outline, against the running program's. On a
+    // screen of more pixels than points (QT_SCALE_FACTOR) both hold the screen's pixels.
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = drawn.devicePixelRatio();
     const QRegion outline = window.mask().isEmpty() ? QRegion(window.rect()) : window.mask();
     long compared = 0;
     long differing = 0;
     for (int i = 0; i < 12; ++i) {
         const QLabel* label = window.findChild<QLabel*>(QStringLiteral("lblWaqt%1").arg(i));
-        const QRect area(label->mapTo(&window, QPoint(0, 0)), label->size());
+        const QRect points(label->mapTo(&window, QPoint(0, 0)), label->size());
+        const QRect area(QPoint(qRound(points.left() * ratio), qRound(points.top() * ratio)),
+                         QSize(qRound(points.width() * ratio), qRound(points.height() * ratio)));
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QPoint onScreen = origin + QPoint(x, y);
-                if (!outline.contains(QPoint(x, y)) || !screenshot.rect().contains(onScreen))
+                const QPoint point(static_cast<int>(x / ratio), static_cast<int>(y / ratio));
+                if (!outline.contains(point) || !screenshot.rect().contains(onScreen))
                     continue;
                 ++compared;
                 differing += !near(drawn.pixel(x, y), screenshot.pixel(onScreen));

@@ -13,8 +13,13 @@ QImage drawMoonFrame(int frame) {
 const QIcon& moonIcon(int frame) {
     static std::array<QIcon, kMoonFrameCount> icons;
     const int index = ((frame % kMoonFrameCount) + kMoonFrameCount) % kMoonFrameCount;
-    if (icons[index].isNull())
-        icons[index] = QIcon(QPixmap::fromImage(drawMoonFrame(index)));
+    if (icons[index].isNull()) {
+        // A second drawing at twice the size, which a screen of two pixels per point picks,
+        // instead of the small one scaled up.
+        QIcon icon(QPixmap::fromImage(drawMoonFrame(index)));
+        icon.addPixmap(QPixmap::fromImage(drawMoonPhase(index, 2 * kMoonIconSize)));
+        icons[index] = icon;
+    }
     return icons[index];
 }
 

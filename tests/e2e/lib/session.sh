@@ -83,7 +83,7 @@ session_start() {
     # could otherwise both choose the same free number, and the second would test on the first's
     # server.
     local display_file="$session_dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >"$session_dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${NUVAR_E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$display_file" >"$session_dir/xvfb.log" 2>&1 &
     session_track $!
     session_wait_for "[ -s '$display_file' ]" 20 || { cat "$session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$(tr -dc '0-9' <"$display_file")"
