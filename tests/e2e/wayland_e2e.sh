@@ -3,7 +3,8 @@
 #   - with Xwayland (WAYLAND_DISPLAY and DISPLAY both set, no platform chosen) it comes up on X11:
 #     its main window is an X11 window of Xwayland, shaped, whole on the screen, and its time
 #     table holds the times of nuvar-cli (a picture of the window is kept in the artifacts folder);
-#   - without Xwayland it comes up natively on Wayland and keeps running (a screenshot is kept).
+#   - without Xwayland it comes up natively on Wayland, maps its window and keeps running (a
+#     screenshot is kept).
 # usage: wayland_e2e.sh BIN_DIR DISPLAY_CHECK ARTIFACTS_DIR
 set -uo pipefail
 
@@ -57,10 +58,12 @@ session_start_weston native || exit 1
 session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/wayland_native.log" 2>&1
 program=$session_last_pid
 check "natively the program runs on wayland" session_wait_for "uses_platform $program wayland" 30
-sleep 3
-check "natively the program keeps running" kill -0 "$program"
+check "natively the main window is mapped" \
+    session_wait_for "grep -q 'set_title(\"nuvar\")' '$session_weston_log'" 30
+sleep 1 # let the first ticks paint
 (cd "$artifacts" && rm -f wayland-screenshot*.png && timeout 20 weston-screenshooter &&
     mv wayland-screenshot*.png wayland_native.png) && echo "screenshot: $artifacts/wayland_native.png"
+check "natively the program keeps running" kill -0 "$program"
 session_stop "$program"
 
 e2e_finish

@@ -108,12 +108,15 @@ session_start_tray() {
 
 # A Wayland session instead of Xvfb: weston on its headless back end, with Xwayland unless
 # "native" is given. Exports WAYLAND_DISPLAY, and DISPLAY when Xwayland is there; Qt is left to
-# choose its platform. Call after session_prepare. Needs weston (and xwayland).
+# choose its platform. Its log is $session_weston_log (natively with the protocol's messages).
+# Call after session_prepare. Needs weston (and xwayland).
 session_start_weston() {
     local socket="nuvar-e2e-$$-${#session_pids[@]}" options=(--xwayland)
     local log="$session_dir/$socket.log"
-    # Natively the screen can only be read through weston's debugging protocol.
-    [ "${1:-}" = native ] && options=(--debug)
+    session_weston_log=$log
+    # Natively the screen can only be read through weston's debugging protocol, and the windows
+    # are known from the protocol messages in its log.
+    [ "${1:-}" = native ] && options=(--debug --logger-scopes=log,proto)
     weston --backend=headless-backend.so --use-pixman --socket="$socket" --width=1280 --height=1024 --idle-time=0 \
         "${options[@]}" --log="$log" >/dev/null 2>&1 &
     session_track $!
