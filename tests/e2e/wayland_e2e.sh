@@ -40,6 +40,10 @@ check "the window \"nuvar\" is an X11 window of Xwayland" e2e_wait_for_window '^
 window=$(e2e_visible_window '^nuvar$')
 check "the program runs on xcb" uses_platform "$program" xcb
 check "the window has its outline" sh -c "xwininfo -shape -id '$window' | grep -q 'Window shape extents'"
+# Where the window stands is weston's to decide: its X window manager places an X11 tool window
+# itself once the window asked to be raised before being mapped (as Qt does), and keeps the X11
+# coordinates apart from the screen's. So the place checked here is "whole on the screen"; the
+# places the program gives its windows are checked under openbox (tests/clock/clock_window_e2e.sh).
 eval "$(xdotool getwindowgeometry --shell "$window")"
 screen=$(xwininfo -root | awk '/-geometry/ { print $2 }')
 echo "window at $X,$Y, ${WIDTH}x$HEIGHT on a ${screen%%+*} screen"

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QGuiApplication>
 
 namespace nuvar {
 
@@ -35,6 +36,11 @@ TrayAction TrayClickReader::read(QSystemTrayIcon::ActivationReason reason, qint6
 
 TrayKind sessionTrayKind() {
     static const TrayKind kind = [] {
+        // Only the desktop platforms put a tray icon on the bus; elsewhere (offscreen) a
+        // watcher of the session the program happens to run in must not change its clicks.
+        const QString platform = QGuiApplication::platformName();
+        if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
+            return TrayKind::XEmbed;
         const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher))
