@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program on a screen of two pixels per point (QT_SCALE_FACTOR=2) under Xvfb: the
 # main window comes up at twice its designed size in pixels, its time table whole and holding the
-# times of nuvar-cli, and its outline (the ellipse with its bite) cut at the scaled size. The
-# screenshot is kept in the artifacts folder.
+# times of nuvar-cli, its icon's Moon frame drawn at twice the pixels, and its outline (the
+# ellipse with its bite) cut at the scaled size. The screenshot is kept in the artifacts folder.
 # usage: hidpi_e2e.sh BIN_DIR DISPLAY_CHECK ARTIFACTS_DIR
 set -uo pipefail
 
@@ -16,7 +16,7 @@ export TZ=Asia/Karachi
 export NUVAR_E2E_SCREEN=2560x1600
 
 source "$here/lib/e2e.sh"
-e2e_need Xvfb xwininfo xdotool import convert faketime sqlite3 python3
+e2e_need Xvfb xwininfo xprop xdotool import convert faketime sqlite3 python3
 session_start || exit 1
 mkdir -p "$artifacts"
 
@@ -42,6 +42,10 @@ echo "screenshot: $artifacts/hidpi.png (window at $X,$Y, ${WIDTH}x$HEIGHT)"
 check "the window is twice its designed size in pixels" test "$WIDTH" -eq 858 -a "$HEIGHT" -eq 774
 check "the time table is whole and holds the times of nuvar-cli" \
     "$display_check" "$bin/nuvar" "$artifacts/hidpi.png" "$X" "$Y" "$moment" "${expected[@]}"
+
+# The Moon frame of the window icon comes drawn at twice its size as well.
+check "the window icon holds a Moon frame of 96 pixels" \
+    sh -c "xprop -id '$window' _NET_WM_ICON | grep -q 'Icon (96 x 96)'"
 
 # Outside the outline the screen's own black shows: the corners and the bite's middle; inside, the
 # window's light green ground (beside the location text, left of the bite).
