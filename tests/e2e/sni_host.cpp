@@ -1,13 +1,15 @@
 // A StatusNotifier watcher and host of its own on the session bus, as KDE's panel or GNOME's
 // AppIndicator extension would be: it starts the program given on its command line, sees its tray
-// item register, reads the item's tooltip, follows its icon through the NewIcon signals, and then
-// clicks "Exit" in the item's menu through com.canonical.dbusmenu. Used by tray_sni_e2e.sh on a
-// private bus (dbus-run-session).
+// item register, reads the item's tooltip, follows its icon through the NewIcon signals, sends a
+// secondary activate and an activate (watching the main window go and come back with xdotool), and
+// then clicks "Exit" in the item's menu through com.canonical.dbusmenu. Used by tray_sni_e2e.sh on
+// a private bus (dbus-run-session).
 //
 //   nuvar_e2e_sni_host PROGRAM [ARGUMENT...]
 //
-// Prints one "name: value" line per finding (registered, tooltip, icons, icon sizes, exit item,
-// exit) for the script to check, and ends the program itself when it is still running at the end.
+// Prints one "name: value" line per finding (registered, tooltip, icons, icon sizes, secondary
+// activate, activate, exit item, exit) for the script to check, and ends the program itself when it is still
+// running at the end.
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -25,6 +27,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -154,11 +157,11 @@ public slots:
         m_frames.insert(QCryptographicHash::hash(all, QCryptographicHash::Sha1));
         // Enough to tell an animation from a single picture sent again.
         if (m_newIcons >= 10 || m_step.hasExpired(20000))
-            clickExit();
+            endIcons();
     }
 
 private:
-    enum class Phase { Tooltip, Icons, Exit };
+    enum class Phase { Tooltip, Icons, Clicks, Exit };
 
     QVariant property(const QString& name) const {
         QDBusMessage get = QDBusMessage::createMethodCall(
@@ -192,19 +195,70 @@ private:
             // Without signals the icons step still ends.
             QTimer::singleShot(25000, this, [this] {
                 if (m_phase == Phase::Icons)
-                    clickExit();
+                    endIcons();
             });
             return;
         }
         QTimer::singleShot(200, this, [this] { pollTooltip(); });
     }
 
-    void clickExit() {
-        m_phase = Phase::Exit;
+    void endIcons() {
+        m_phase = Phase::Clicks;
         report(
             QStringLiteral("icons"),
             QStringLiteral("%1 NewIcon signals, %2 different pictures").arg(m_newIcons).arg(m_frames.size()));
         report(QStringLiteral("icon sizes"), m_sizes);
+        // The clicks a host reports: the secondary activate (middle click) hides the window,
+        // the activate (left click) brings it back.
+        callItem(QStringLiteral("SecondaryActivate"));
+        waitFor([] { return !windowShown(); },
+                [this](bool hidden) {
+                    report(QStringLiteral("secondary activate"),
+                           hidden ? QStringLiteral("hides the window")
+                                  : QStringLiteral("leaves the window shown"));
+                    callItem(QStringLiteral("Activate"));
+                    waitFor(&windowShown, [this](bool shown) {
+                        report(QStringLiteral("activate"), shown
+                                                               ? QStringLiteral("shows the window")
+                                                               : QStringLiteral("leaves the window hidden"));
+                        clickExit();
+                    });
+                });
+    }
+
+    void callItem(const QString& method) const {
+        QDBusMessage call = QDBusMessage::createMethodCall(m_service, m_path, kItemInterface, method);
+        call << 0 << 0;
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    }
+
+    // Whether the main window is on the screen, as the X server knows it.
+    static bool windowShown() {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), QStringLiteral("^nuvar$")});
+        return search.waitForFinished(5000) && !search.readAllStandardOutput().trimmed().isEmpty();
+    }
+
+    // Asks the condition every 200 ms for up to 15 seconds, then says whether it came true.
+    void waitFor(std::function<bool()> condition, std::function<void(bool)> then) {
+        auto* poll = new QTimer(this);
+        auto waited = std::make_shared<QElapsedTimer>();
+        waited->start();
+        poll->setInterval(200);
+        connect(poll, &QTimer::timeout, this, [poll, waited, condition, then] {
+            const bool met = condition();
+            if (!met && !waited->hasExpired(15000))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            then(met);
+        });
+        poll->start();
+    }
+
+    void clickExit() {
+        m_phase = Phase::Exit;
         const QString menuPath = property(QStringLiteral("Menu")).value<QDBusObjectPath>().path();
         QDBusMessage layout =
             QDBusMessage::createMethodCall(m_service, menuPath, kMenuInterface, QStringLiteral("GetLayout"));

@@ -5,6 +5,7 @@
 #   - the item registers with the watcher,
 #   - its tooltip carries the countdown that nuvar-cli gives for that moment,
 #   - its icon changes with the Moon frames, announced by NewIcon signals,
+#   - the host's secondary activate (a middle click) hides the window, its activate shows it again,
 #   - "Exit" of its menu, clicked through the host, ends the program.
 # usage: tray_sni_e2e.sh BIN_DIR SNI_HOST ARTIFACTS_DIR
 set -uo pipefail
@@ -17,7 +18,7 @@ moment="2024-03-12 14:30"
 export TZ=Asia/Karachi
 
 source "$here/lib/e2e.sh"
-e2e_need Xvfb dbus-run-session faketime python3
+e2e_need Xvfb dbus-run-session xdotool faketime python3
 session_start || exit 1
 mkdir -p "$artifacts"
 
@@ -43,6 +44,9 @@ check "the tooltip carries the countdown" \
     sh -c '[ -n "$1" ] && { [ "${1#*"$2"}" != "$1" ] || [ "${1#*"$3"}" != "$1" ]; }' - "$tooltip" \
     "$countdown_now" "$countdown_next"
 check "the icon changes with the Moon frames" test "${pictures:-0}" -ge 5
+check "a middle click (secondary activate) hides the window" \
+    test "$(finding 'secondary activate')" = "hides the window"
+check "a left click (activate) shows it again" test "$(finding activate)" = "shows the window"
 check "the menu has its Exit item" sh -c "finding() { sed -n \"s/^\$1: //p\" '$findings'; }; finding 'exit item' | grep -qv none"
 check "Exit through the host ends the program" test "$(finding exit)" = 0
 
