@@ -20,8 +20,9 @@ QByteArray platformToRequest(const SessionEnvironment& environment, const QStrin
     if (environment.waylandDisplay.isEmpty())
         return {};
     // Without Xwayland the session's own protocol: Qt would otherwise try X11 first on some
-    // desktops and end for want of a display.
-    return environment.display.isEmpty() ? QByteArrayLiteral("wayland") : QByteArrayLiteral("xcb");
+    // desktops and end for want of a display. With it, Qt falls back to the session's protocol
+    // when the X display does not answer.
+    return environment.display.isEmpty() ? QByteArrayLiteral("wayland") : QByteArrayLiteral("xcb;wayland");
 }
 
 PlatformCommandLine::PlatformCommandLine(int argc, char** argv, const QByteArray& platform)

@@ -22,9 +22,10 @@ struct SessionEnvironment {
     static SessionEnvironment current();
 };
 
-// The platform the program asks Qt for: "xcb" in a Wayland session with an X display,
-// "wayland" in one without, else empty (Qt's own choice stands). The arguments are the whole
-// command line; a "-platform" among them, like QT_QPA_PLATFORM, is the user's choice.
+// The platforms the program asks Qt for, in Qt's order of trying: "xcb;wayland" in a Wayland
+// session with an X display (Xwayland first, natively when it does not answer), "wayland" in one
+// without, else empty (Qt's own choice stands). The arguments are the whole command line; a
+// "-platform" among them, like QT_QPA_PLATFORM, is the user's choice.
 QByteArray platformToRequest(const SessionEnvironment& environment, const QStringList& arguments);
 
 // The command line handed to the application object: the original one, with "-platform NAME"

@@ -15,11 +15,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("requested");
         const QStringList plain{"nuvar"};
-        QTest::newRow("Wayland with Xwayland")
-            << QByteArray("wayland-0") << QByteArray(":1") << QByteArray() << plain << QByteArray("xcb");
+        QTest::newRow("Wayland with Xwayland") << QByteArray("wayland-0") << QByteArray(":1") << QByteArray()
+                                               << plain << QByteArray("xcb;wayland");
         QTest::newRow("Wayland with Xwayland, other arguments")
             << QByteArray("wayland-0") << QByteArray(":1") << QByteArray() << QStringList{"nuvar", "-m"}
-            << QByteArray("xcb");
+            << QByteArray("xcb;wayland");
         QTest::newRow("Wayland without Xwayland")
             << QByteArray("wayland-0") << QByteArray() << QByteArray() << plain << QByteArray("wayland");
         QTest::newRow("X11 session") << QByteArray() << QByteArray(":0") << QByteArray() << plain
@@ -36,7 +36,7 @@ private slots:
         // A program started under the name "-platform" has chosen nothing.
         QTest::newRow("program named like the option")
             << QByteArray("wayland-0") << QByteArray(":1") << QByteArray() << QStringList{"-platform"}
-            << QByteArray("xcb");
+            << QByteArray("xcb;wayland");
     }
     void requestedPlatform() {
         QFETCH(QByteArray, wayland);
@@ -51,11 +51,11 @@ private slots:
         char name[] = "nuvar";
         char minimised[] = "-m";
         char* argv[] = {name, minimised, nullptr};
-        PlatformCommandLine line(2, argv, "xcb");
+        PlatformCommandLine line(2, argv, "xcb;wayland");
         QCOMPARE(line.argc(), 4);
         QCOMPARE(QByteArray(line.argv()[0]), QByteArray("nuvar"));
         QCOMPARE(QByteArray(line.argv()[1]), QByteArray("-platform"));
-        QCOMPARE(QByteArray(line.argv()[2]), QByteArray("xcb"));
+        QCOMPARE(QByteArray(line.argv()[2]), QByteArray("xcb;wayland"));
         QCOMPARE(QByteArray(line.argv()[3]), QByteArray("-m"));
         QCOMPARE(line.argv()[4], nullptr);
 

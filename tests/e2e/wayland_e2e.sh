@@ -4,7 +4,7 @@
 #     its main window is an X11 window of Xwayland, shaped, whole on the screen, and its time
 #     table holds the times of nuvar-cli (a picture of the window is kept in the artifacts folder);
 #   - without Xwayland it comes up natively on Wayland, maps its window and keeps running (a
-#     screenshot is kept).
+#     screenshot is kept), and so it does when DISPLAY names an X server that does not answer.
 # usage: wayland_e2e.sh BIN_DIR DISPLAY_CHECK ARTIFACTS_DIR
 set -uo pipefail
 
@@ -38,7 +38,8 @@ session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/wayland_xwayland.log" 2>
 program=$session_last_pid
 check "the window \"nuvar\" is an X11 window of Xwayland" e2e_wait_for_window '^nuvar$' 30
 window=$(e2e_visible_window '^nuvar$')
-check "the program runs on xcb" uses_platform "$program" xcb
+check "the program runs on xcb, not natively" sh -c "grep -q -E 'libqxcb[-.]' /proc/$program/maps &&
+    ! grep -q -E 'libqwayland[-.]' /proc/$program/maps"
 check "the window has its outline" sh -c "xwininfo -shape -id '$window' | grep -q 'Window shape extents'"
 # Where the window stands is weston's to decide: its X window manager places an X11 tool window
 # itself once the window asked to be raised before being mapped (as Qt does), and keeps the X11
@@ -68,6 +69,17 @@ sleep 1 # let the first ticks paint
 (cd "$artifacts" && rm -f wayland-screenshot*.png && timeout 20 weston-screenshooter &&
     mv wayland-screenshot*.png wayland_native.png) && echo "screenshot: $artifacts/wayland_native.png"
 check "natively the program keeps running" kill -0 "$program"
+session_stop "$program"
+
+# An X display that does not answer (a stale DISPLAY): the program falls back to running natively.
+dead=900
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+titles=$(grep -c 'set_title("nuvar")' "$session_weston_log")
+DISPLAY=":$dead" session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/wayland_fallback.log" 2>&1
+program=$session_last_pid
+check "with a silent X display the program falls back to wayland" \
+    session_wait_for "[ \$(grep -c 'set_title(\"nuvar\")' '$session_weston_log') -gt $titles ]" 30
+check "after the fallback the program keeps running" kill -0 "$program"
 session_stop "$program"
 
 e2e_finish
