@@ -25,7 +25,7 @@ packages=(
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
   libsox-fmt-mp3  # sox writes the MP3 adhan of the own-adhan test
   openbox  # the window manager of the settings window's end-to-end test
-  weston xwayland dbus-bin  # a Wayland session with Xwayland; a private bus for the tray's host
+  weston xwayland dbus-bin dbus-daemon  # a Wayland session with Xwayland; a private bus for the tray's host
 )
 
 missing=()
