@@ -15,7 +15,7 @@ inline constexpr int kMoonIconSize = 48;
 // One frame as a 48 x 48 picture; frame numbers wrap around.
 QImage drawMoonFrame(int frame);
 // The frame as an icon, built on first use and kept for the life of the program; drawn at 48
-// pixels, and at 96 as well when a screen has two or more pixels per point.
+// pixels, and at 96 as well when a screen has more than one pixel per point.
 const QIcon& moonIcon(int frame);
 
 // The next frame of the animation: 0..27, then 0 again.
