@@ -14,6 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-speech-dev qt6-svg-dev libqt6svg6
   libqt6sql6-sqlite libsqlite3-dev libicu-dev libgl-dev libxkbcommon-dev
   libgif-dev  # the Moon phase pictures are written as GIF files at build time
+  libxcb1-dev  # where an X11 window really stands, asked of the X server
   qt6-declarative-dev  # Qt TextToSpeech's CMake package needs the QML integration files
   # run: speech engine, audio back end, the world's time zones
   qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata

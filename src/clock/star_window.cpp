@@ -4,6 +4,7 @@
 #include "core/datetime.h"
 #include "settings/utility.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_position.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -292,6 +293,7 @@ void StarWindow::mousePressEvent(QMouseEvent* event) {
     }
     m_pressed = true;
     m_dragging = false;
+    syncWindowPosition(this);
     m_pressGlobal = event->globalPosition().toPoint();
     m_pressFrameOffset = m_pressGlobal - frameGeometry().topLeft();
 }

@@ -1,5 +1,7 @@
 #include "ui/common/caption_band.h"
 
+#include "ui/common/window_position.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +30,8 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             m_pressed = true;
             m_manual = false;
+            // The drag starts from where the window really is, not from a stale idea of it.
+            syncWindowPosition(m_window);
             m_pressAt = mouse->globalPosition().toPoint();
             m_windowAt = m_window->pos();
         }

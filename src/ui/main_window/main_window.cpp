@@ -9,6 +9,7 @@
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_position.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
 
@@ -214,6 +215,8 @@ void MainWindow::runTickStep(const std::function<void()>& step) {
 }
 
 void MainWindow::tick() {
+    // Menus open from where Qt thinks the window is; keep that true once a second.
+    syncWindowPosition(this);
     runTickStep([this] { refreshWaqt(); });
     runTickStep([this] { required(m_services.nuvaradan)(); });
     runTickStep([this] { required(m_services.nuvarwarning)(); });
