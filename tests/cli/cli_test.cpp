@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,22 @@ const std::vector<std::string> kKerala = {"--lat", "10", "--lon", "76", "--tz", 
 std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
+}
+
+// The clock starting at a moment ("YYYY-MM-DD HH:MM:SS") through libfaketime loaded straight into
+// the program: the faketime wrapper keeps a semaphore named by its pid, and one left by a killed
+// run makes a later run with the same pid fail. Empty when libfaketime is not installed.
+std::optional<QProcessEnvironment>
+clockAt(const QString& moment, QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+    for (const char* library : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                                "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1"}) {
+        if (QFile::exists(QString::fromLatin1(library))) {
+            environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLatin1(library));
+            environment.insert(QStringLiteral("FAKETIME"), QLatin1Char('@') + moment);
+            return environment;
+        }
+    }
+    return std::nullopt;
 }
 
 // A data folder of the user's own (NUVAR_DATA_DIR) holding a copy of the shipped database, for
@@ -155,12 +172,12 @@ TEST(Cli, NextPrayer) {
 }
 
 TEST(Cli, NowComesFromTheSystemClock) {
-    if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
-        GTEST_SKIP() << "faketime is not installed";
-    const ProcessResult run =
-        runProgram(with({"faketime", "-f", "@2011-12-03 11:15:00", kCli, "next"}, kKerala));
+    const auto morning = clockAt(QStringLiteral("2011-12-03 11:15:00"));
+    if (!morning)
+        GTEST_SKIP() << "libfaketime is not installed";
+    const ProcessResult run = runProgram(with({kCli, "next"}, kKerala), *morning);
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n") << run.err;
-    const ProcessResult hijri = runProgram({"faketime", "-f", "@2023-03-23 23:59:00", kCli, "hijri"});
+    const ProcessResult hijri = runProgram({kCli, "hijri"}, *clockAt(QStringLiteral("2023-03-23 23:59:00")));
     EXPECT_EQ(hijri.out, "01\nRamadan 1444\n");
 }
 
@@ -318,16 +335,17 @@ TEST(Cli, AZoneIsFollowedAndAFixedOffsetIsKept) {
 }
 
 TEST(Cli, NowIsTheLocationsClockWhenItFollowsAZone) {
-    if (runProgram({"faketime", "-f", "@2011-12-03 11:15:00", "true"}).status != 0)
-        GTEST_SKIP() << "faketime is not installed";
     // A laptop still on India's time at 18:00 is 13:30 in London, in summer.
     QProcessEnvironment india = QProcessEnvironment::systemEnvironment();
     india.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Kolkata"));
-    const std::vector<std::string> laptop = with({"faketime", "-f", "@2026-07-01 18:00:00", kCli, "next"},
-                                                 {"--lat", "51.50853", "--lon", "-0.12574", "--msl", "25"});
-    EXPECT_EQ(runProgram(with(laptop, {"--zone", "Europe/London"}), india).out,
+    const auto evening = clockAt(QStringLiteral("2026-07-01 18:00:00"), india);
+    if (!evening)
+        GTEST_SKIP() << "libfaketime is not installed";
+    const std::vector<std::string> laptop =
+        with({kCli, "next"}, {"--lat", "51.50853", "--lon", "-0.12574", "--msl", "25"});
+    EXPECT_EQ(runProgram(with(laptop, {"--zone", "Europe/London"}), *evening).out,
               "3 Hours and 57 Minutes for ASR\n");
-    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"}), india).out, "2 Hours and 23 Minutes for MAGRIB\n");
+    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"}), *evening).out, "2 Hours and 23 Minutes for MAGRIB\n");
 }
 
 TEST(Cli, ZoneOptionsThatDoNotFitAreRefused) {

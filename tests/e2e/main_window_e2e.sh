@@ -51,7 +51,9 @@ check "the time table holds the times of nuvar-cli" \
 check "the tray icon is docked" session_wait_for tray_holds_nuvar 20
 
 # A second instance does its start-up, then ends by itself; the first goes on.
-check "a second instance ends by itself" timeout 60 faketime -f "@$moment:00" "$bin/nuvar" -platform xcb
+library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+check "a second instance ends by itself" \
+    timeout 60 env LD_PRELOAD="$library" FAKETIME="@$moment:00" "$bin/nuvar" -platform xcb
 check "the first instance keeps running" kill -0 "$first"
 check "the first instance keeps its window" e2e_wait_for_window '^nuvar$' 5
 session_stop "$first"
