@@ -90,22 +90,6 @@ template <class Values> StoredValues toStored(const Values& values) {
     return stored;
 }
 
-// The write lock is taken at the start, so another program writing meanwhile is waited for.
-template <class Writes> void inTransaction(QSqlDatabase db, Writes&& writes) {
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        throw sqlFailure(begin.lastError());
-    begin.finish();
-    try {
-        writes();
-        if (!db.commit())
-            throw sqlFailure(db.lastError());
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-}
-
 int requiredIndex(const QSqlRecord& record, const char* name) {
     const int index = record.indexOf(QLatin1String(name)); // matched without regard to case
     if (index < 0)

@@ -149,24 +149,6 @@ void addZoneTriggers(const QSqlDatabase& db) {
     }
 }
 
-// Runs the writes as one transaction: all of them are stored, or none.
-// The write lock is taken at the start: a transaction that first reads and then writes could
-// meet another process doing the same, and SQLite would fail one of them at once instead of
-// letting it wait.
-template <class Writes> void inTransaction(QSqlDatabase db, Writes&& writes) {
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        throw sqlFailure(begin.lastError());
-    try {
-        writes();
-        if (!db.commit())
-            throw sqlFailure(db.lastError());
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-}
-
 } // namespace
 
 LocationStore::LocationStore(FailureSink& sink, StoreMessages& messages, QString connectionName)
