@@ -100,10 +100,19 @@ session_start_wm() {
 }
 
 session_start_tray() {
-    trayer --edge bottom --align right --widthtype pixel --width 160 --height 48 --heighttype pixel \
-        --transparent false --SetDockType true >"$session_dir/trayer.log" 2>&1 &
-    session_track $!
-    session_wait_for "xwininfo -root -tree | grep -q '\"panel\"'" 20 || { cat "$session_dir/trayer.log" >&2; return 1; }
+    # A trayer that never shows its panel (seen once in a run of the whole suite, with nothing in
+    # its log) is ended and started once more.
+    local attempt
+    for attempt in 1 2; do
+        trayer --edge bottom --align right --widthtype pixel --width 160 --height 48 --heighttype pixel \
+            --transparent false --SetDockType true >"$session_dir/trayer.log" 2>&1 &
+        session_last_tray=$!
+        session_track "$session_last_tray"
+        session_wait_for "xwininfo -root -tree | grep -q '\"panel\"'" 20 && return 0
+        cat "$session_dir/trayer.log" >&2
+        session_stop "$session_last_tray" 2>/dev/null || true
+    done
+    return 1
 }
 
 # A Wayland session instead of Xvfb: weston on its headless back end, with Xwayland unless
