@@ -1,9 +1,9 @@
-// Builds the database the program ships (nuvar.db) from the committed city list (cities.csv):
-// the source tables Countries, Regions and Cities, the Locations table made from them by a
-// joining query, an empty CurrentLoc, the indexes of the look-ups and the folded names that
-// city search reads (search_schema.h).
+// Builds the database the program ships (nuvar.db) from the committed city list (cities.csv) and
+// the other names of countries (country_names.csv): the source tables Countries, Regions and
+// Cities, the Locations table made from them by a joining query, an empty CurrentLoc, the indexes
+// of the look-ups and the folded names that city search reads (search_schema.h).
 //
-//   nuvar-dbbuild CITIES.csv OUTPUT.db
+//   nuvar-dbbuild CITIES.csv COUNTRY_NAMES.csv OUTPUT.db
 //
 // The file is written beside OUTPUT under a temporary name and renamed when complete, so a
 // failed build never leaves a half-made database behind.
@@ -43,6 +43,7 @@ struct CityRow {
     QVariant msl; // null when the height is not known
     QString zoneName;
     qint64 population = 0;
+    QStringList otherNames;
 };
 
 [[noreturn]] void fail(const QString& text) {
@@ -80,16 +81,11 @@ QStringList splitCsvLine(const QString& line, int lineNumber) {
     return fields;
 }
 
-std::vector<CityRow> readCities(const QString& path) {
+// Reads a CSV file with a header line, handing each line's fields to take by column name.
+template <typename Take> void readCsv(const QString& path, const QStringList& wanted, Take take) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-
-    const QStringList wanted{
-        QStringLiteral("CityId"),    QStringLiteral("City"),        QStringLiteral("Region"),
-        QStringLiteral("Country"),   QStringLiteral("CountryCode"), QStringLiteral("Latitude"),
-        QStringLiteral("Longitude"), QStringLiteral("TimeZone"),    QStringLiteral("MSL"),
-        QStringLiteral("ZoneName"),  QStringLiteral("Population")};
     QHash<QString, qsizetype> column;
     const QStringList header = splitCsvLine(QString::fromUtf8(file.readLine()).trimmed(), 1);
     for (const QString& name : wanted) {
@@ -98,8 +94,6 @@ std::vector<CityRow> readCities(const QString& path) {
             fail(QStringLiteral("%1: no column %2").arg(path, name));
         column.insert(name, index);
     }
-
-    std::vector<CityRow> rows;
     int lineNumber = 1;
     while (!file.atEnd()) {
         ++lineNumber;
@@ -108,11 +102,23 @@ std::vector<CityRow> readCities(const QString& path) {
             continue;
         const QStringList fields = splitCsvLine(line, lineNumber);
         if (fields.size() != header.size())
-            fail(QStringLiteral("line %1: %2 fields, expected %3")
+            fail(QStringLiteral("%1 line %2: %3 fields, expected %4")
+                     .arg(path)
                      .arg(lineNumber)
                      .arg(fields.size())
                      .arg(header.size()));
-        const auto at = [&](const char* name) { return fields.at(column.value(QLatin1String(name))); };
+        take([&](const char* name) { return fields.at(column.value(QLatin1String(name))); }, lineNumber);
+    }
+}
+
+std::vector<CityRow> readCities(const QString& path) {
+    const QStringList wanted{
+        QStringLiteral("CityId"),    QStringLiteral("City"),        QStringLiteral("Region"),
+        QStringLiteral("Country"),   QStringLiteral("CountryCode"), QStringLiteral("Latitude"),
+        QStringLiteral("Longitude"), QStringLiteral("TimeZone"),    QStringLiteral("MSL"),
+        QStringLiteral("ZoneName"),  QStringLiteral("Population"),  QStringLiteral("OtherNames")};
+    std::vector<CityRow> rows;
+    readCsv(path, wanted, [&](const auto& at, int lineNumber) {
         bool ok[5] = {};
         CityRow row;
         row.cityId = at("CityId").toLongLong(&ok[0]);
@@ -132,6 +138,7 @@ std::vector<CityRow> readCities(const QString& path) {
         }
         row.zoneName = at("ZoneName");
         row.population = at("Population").toLongLong(&ok[4]);
+        row.otherNames = at("OtherNames").split(u'|', Qt::SkipEmptyParts);
         for (bool good : ok) {
             if (!good)
                 fail(QStringLiteral("line %1: a number column does not hold a number").arg(lineNumber));
@@ -140,8 +147,27 @@ std::vector<CityRow> readCities(const QString& path) {
             row.countryCode.isEmpty())
             fail(QStringLiteral("line %1: missing id, name or country").arg(lineNumber));
         rows.push_back(std::move(row));
-    }
+    });
     return rows;
+}
+
+// The other names of countries by country code.
+QHash<QString, QStringList> readCountryNames(const QString& path) {
+    QHash<QString, QStringList> names;
+    readCsv(
+        path, {QStringLiteral("CountryCode"), QStringLiteral("Name")}, [&](const auto& at, int lineNumber) {
+            if (at("CountryCode").isEmpty() || at("Name").isEmpty())
+                fail(QStringLiteral("%1 line %2: a code and a name are needed").arg(path).arg(lineNumber));
+            names[at("CountryCode")] << at("Name");
+        });
+    return names;
+}
+
+QString foldedNameList(const QStringList& names) {
+    QStringList folded;
+    for (const QString& name : names)
+        folded << nuvar::foldForSearch(name);
+    return nuvar::nameList(folded);
 }
 
 void exec(QSqlQuery& query, const QString& sql) {
@@ -164,7 +190,8 @@ const char kBuildLocations[] =
     " INNER JOIN Countries ON Regions.CountryID = Countries.CountryID"
     " ORDER BY Cities.City COLLATE ALPHABETICAL, Cities.CityId";
 
-void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
+void build(QSqlDatabase& db, const std::vector<CityRow>& rows,
+           const QHash<QString, QStringList>& otherCountryNames) {
     QSqlQuery query(db);
     exec(query, QStringLiteral("PRAGMA journal_mode = OFF"));
     exec(query, QStringLiteral("PRAGMA synchronous = OFF"));
@@ -184,12 +211,13 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
         regionIds.insert({row.countryCode, row.region}, 0);
     }
     QHash<QString, int> countryIds;
-    query.prepare(QStringLiteral("INSERT INTO Countries (CountryID, Country) VALUES (?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO Countries (CountryID, Country, CountryCode) VALUES (?, ?, ?)"));
     for (auto it = countryNames.cbegin(); it != countryNames.cend(); ++it) {
         const int id = static_cast<int>(countryIds.size()) + 1;
         countryIds.insert(it.key(), id);
         query.addBindValue(id);
         query.addBindValue(it.value());
+        query.addBindValue(it.key());
         execPrepared(query);
     }
     query.prepare(QStringLiteral("INSERT INTO Regions (RegionID, Region, CountryID) VALUES (?, ?, ?)"));
@@ -235,17 +263,24 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
 
     for (const char* sql : nuvar::kCitySearchSchema)
         exec(query, QString::fromLatin1(sql));
-    query.prepare(
-        QStringLiteral("INSERT INTO CitySearch (CityId, FoldedCity, FoldedWords, FoldedRegion, FoldedCountry,"
-                       " Population) VALUES (?, ?, ?, ?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO CitySearch (CityId, FoldedCity, FoldedRegion, FoldedCountry,"
+                                 " Population, OtherNames, FoldedOther) VALUES (?, ?, ?, ?, ?, ?, ?)"));
     for (const CityRow& row : rows) {
-        const QString foldedCity = nuvar::foldForSearch(row.city);
         query.addBindValue(row.cityId);
-        query.addBindValue(foldedCity);
-        query.addBindValue(nuvar::searchWords(foldedCity));
+        query.addBindValue(nuvar::foldForSearch(row.city));
         query.addBindValue(nuvar::foldForSearch(row.region));
         query.addBindValue(nuvar::foldForSearch(row.country));
         query.addBindValue(row.population);
+        query.addBindValue(nuvar::nameList(row.otherNames));
+        query.addBindValue(foldedNameList(row.otherNames));
+        execPrepared(query);
+    }
+    query.prepare(QStringLiteral("INSERT INTO CountrySearch (FoldedCountry, FoldedNames) VALUES (?, ?)"));
+    for (auto it = countryNames.cbegin(); it != countryNames.cend(); ++it) {
+        if (!otherCountryNames.contains(it.key()))
+            continue;
+        query.addBindValue(nuvar::foldForSearch(it.value()));
+        query.addBindValue(foldedNameList(otherCountryNames.value(it.key())));
         execPrepared(query);
     }
     for (const char* sql : nuvar::kCitySearchTriggers)
@@ -262,14 +297,15 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: nuvar-dbbuild CITIES.csv OUTPUT.db\n");
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: nuvar-dbbuild CITIES.csv COUNTRY_NAMES.csv OUTPUT.db\n");
         return 2;
     }
-    const QString output = arguments.at(2);
+    const QString output = arguments.at(3);
     const QString partial = output + QStringLiteral(".partial");
     try {
         const std::vector<CityRow> rows = readCities(arguments.at(1));
+        const QHash<QString, QStringList> countryNames = readCountryNames(arguments.at(2));
         QFile::remove(partial);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("build"));
@@ -278,7 +314,7 @@ int main(int argc, char* argv[]) {
                 fail(db.lastError().text());
             if (!nuvar::registerAlphabeticalCollation(db))
                 fail(QStringLiteral("cannot register the alphabetical collation"));
-            build(db, rows);
+            build(db, rows, countryNames);
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("build"));

@@ -1,5 +1,6 @@
-// City search and the store's reads over the whole shipped database. The target for a search
-// is well under 100 ms.
+// City search and the store's reads over the whole shipped database (every place of 500 people
+// or more, with the other names they go by), and the first run's copy of it. The target for a
+// search of two letters or more is under 20 ms; for the copy, under 1 s.
 
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -42,17 +44,14 @@ void searchFor(benchmark::State& state, const char* text) {
     state.counters["found"] = static_cast<double>(found);
 }
 
-void BM_SearchName(benchmark::State& state) {
-    searchFor(state, "reykjavik");
-}
-void BM_SearchCommonPart(benchmark::State& state) {
-    searchFor(state, "san");
-}
-void BM_SearchSingleLetter(benchmark::State& state) {
-    searchFor(state, "a");
-}
-void BM_SearchWithRegionAndCountry(benchmark::State& state) {
-    searchFor(state, "london, england, britain");
+const char* const kQueries[] = {
+    "reykjavik", "san", "sa", "a", "bombay", "sao paulo", "paulo sao", "london, england, united kingdom",
+};
+
+void BM_Search(benchmark::State& state) {
+    const char* text = kQueries[state.range(0)];
+    state.SetLabel(text);
+    searchFor(state, text);
 }
 
 void BM_ByName(benchmark::State& state) {
@@ -72,10 +71,22 @@ void BM_CityExists(benchmark::State& state) {
             QStringLiteral("Iceland"), QStringLiteral("Capital Region"), QStringLiteral("Reykjavík")));
 }
 
-BENCHMARK(BM_SearchName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchCommonPart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchSingleLetter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchWithRegionAndCountry)->Unit(benchmark::kMillisecond);
+// A first run: the shipped database copied into a new home and opened.
+void BM_FirstRunCopy(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir home;
+        nuvar::RecordingFailureSink sink;
+        NullMessages messages;
+        state.ResumeTiming();
+        nuvar::LocationStore copied(sink, messages, QStringLiteral("bench-copy"));
+        benchmark::DoNotOptimize(
+            copied.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB)));
+    }
+}
+
+BENCHMARK(BM_Search)->DenseRange(0, std::size(kQueries) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRunCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Getcity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CityExists)->Unit(benchmark::kMicrosecond);

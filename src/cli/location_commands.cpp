@@ -93,8 +93,8 @@ CityRecord cityByName(UserDatabase& database, const std::string& name) {
         std::string text = quoteForMessage(name) + " names " + std::to_string(found.size()) +
                            " cities; give --city-id N, or add the region and country:";
         for (const CityMatch& match : found)
-            text += "\n  " +
-                    describeCity(match.cityId, utf8(match.city), utf8(match.region), utf8(match.country));
+            text += "\n  " + describeCity(match.cityId, utf8(match.shownName()), utf8(match.region),
+                                          utf8(match.country));
         throw UsageError(text);
     }
     return cityById(database, std::to_string(found.front().cityId));
@@ -172,12 +172,13 @@ int searchCities(CommandContext& context, const Arguments& arguments) {
                         .addNumber("longitude", match.longitude)
                         .add("timezone", utf8(match.timeZone))
                         .add("zone", utf8(match.zoneName))
+                        .addTextOrNull("found_by", utf8(match.otherName))
                         .str();
         }
         context.out << list << "]\n";
     } else {
         for (const CityMatch& match : found) {
-            context.out << describeCity(match.cityId, utf8(match.city), utf8(match.region),
+            context.out << describeCity(match.cityId, utf8(match.shownName()), utf8(match.region),
                                         utf8(match.country))
                         << "  " << formatGeneral(match.latitude) << ", " << formatGeneral(match.longitude)
                         << "  " << escapeControls(utf8(match.timeZone));

@@ -63,12 +63,36 @@ void FixtureDatabase::addLocation(int cityId, const QVariant& city, const QVaria
                         " VALUES (?, ?, ?, ?, ?, ?, ?)"),
          {cityId, city, region, country, latitude, longitude, timeZone});
     if (m_withSearchTable) {
-        const QString foldedCity = foldForSearch(city.toString());
-        exec(QStringLiteral("INSERT INTO CitySearch VALUES (?, ?, ?, ?, ?, ?)"),
-             {cityId, foldedCity, searchWords(foldedCity), foldForSearch(region.toString()),
+        exec(QStringLiteral(
+                 "INSERT INTO CitySearch (CityId, FoldedCity, FoldedRegion, FoldedCountry, Population)"
+                 " VALUES (?, ?, ?, ?, ?)"),
+             {cityId, foldForSearch(city.toString()), foldForSearch(region.toString()),
               foldForSearch(country.toString()), population});
         exec(QStringLiteral("DELETE FROM CitySearchPending WHERE CityId = ?"), {cityId});
     }
+}
+
+} // namespace nuvar::test
+
+namespace nuvar::test {
+
+namespace {
+QString foldedList(const QStringList& names) {
+    QStringList folded;
+    for (const QString& name : names)
+        folded << foldForSearch(name);
+    return nameList(folded);
+}
+} // namespace
+
+void FixtureDatabase::setOtherNames(int cityId, const QStringList& cityNames,
+                                    const QStringList& countryNames) {
+    exec(QStringLiteral("UPDATE CitySearch SET OtherNames = ?, FoldedOther = ? WHERE CityId = ?"),
+         {nameList(cityNames), foldedList(cityNames), cityId});
+    if (!countryNames.isEmpty())
+        exec(QStringLiteral("INSERT OR REPLACE INTO CountrySearch SELECT FoldedCountry, ? FROM CitySearch"
+                            " WHERE CityId = ?"),
+             {foldedList(countryNames), cityId});
 }
 
 } // namespace nuvar::test

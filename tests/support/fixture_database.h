@@ -38,6 +38,8 @@ public:
     void addLocation(int cityId, const QVariant& city, const QVariant& region, const QVariant& country,
                      double latitude = 0.0, double longitude = 0.0,
                      const QString& timeZone = QStringLiteral("0"), qint64 population = 0);
+    // The other names of a city, and of its country, as the builder writes them (search table only).
+    void setOtherNames(int cityId, const QStringList& cityNames, const QStringList& countryNames = {});
 
 private:
     QTemporaryDir m_dir;

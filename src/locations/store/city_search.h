@@ -1,17 +1,21 @@
 #pragma once
 
-// Finding cities in Locations by name, accents and case ignored: the look-up behind
-// "nuvar-cli city search" and "--city NAME[, REGION[, COUNTRY]]".
+// Finding cities in Locations by any name they go by, accents, case and the order of the words
+// ignored: the look-up behind "nuvar-cli city search", "--city NAME[, REGION[, COUNTRY]]", the
+// locations grid's find box and the city dialog's completion.
 //
-// The shipped database holds every name folded in advance (table CitySearch); rows added or
-// renamed later are folded when they are read, so they are found too.
+// The shipped database holds every name folded in advance (table CitySearch), with the other names
+// of each place and of each country; rows added or renamed later are folded (by their own name)
+// when they are read, so they are found too.
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace nuvar {
 
@@ -25,11 +29,18 @@ struct CityMatch {
     QString timeZone;
     QString zoneName; // IANA zone, empty when the row has none
     qint64 population = 0;
+    // The other name the city was found by, as written ("Bombay" for Mumbai); empty when it was
+    // found by its own.
+    QString otherName;
+
+    // The city's name, and the other name it was found by in brackets: "Mumbai (Bombay)".
+    QString shownName() const;
 };
 
-// "NAME[, REGION[, COUNTRY]]" split at its commas and folded.
+// "NAME[, REGION[, COUNTRY]]" split at its commas and folded, and the name's words.
 struct CityQuery {
     QString name;
+    QStringList words;
     QString region;
     QString country;
     static CityQuery parse(const QString& text);
@@ -39,10 +50,12 @@ class CityFinder {
 public:
     explicit CityFinder(QSqlDatabase db) : m_db(std::move(db)) {}
 
-    // Cities whose name contains the query's name, narrowed to regions and countries whose names
-    // start with the query's region and country. Best first: the whole name, then names that
-    // start with it, then a word that starts with it, then the rest; larger places first within
-    // each. limit 0 means all. Throws FailureError when the database fails.
+    // Cities with a name (their own or another) that holds every word of the query's name, in any
+    // order, narrowed to regions whose names start with the query's region and countries with a
+    // name that starts with the query's country. Best first: a name that is the query's whole
+    // name, then one that starts with it, then one whose words start with the query's words, then
+    // the rest; larger places first within each. A city is ranked by its best name, its own when
+    // another is no better. limit 0 means all. Throws FailureError when the database fails.
     QList<CityMatch> search(const QString& text, int limit = 0) const;
 
     // The ids of all the cities that search finds, in its order, as a JSON array of numbers,
@@ -60,11 +73,14 @@ public:
     QSqlQuery anyNameRows(const QString& text) const;
 
     // Cities whose whole name is the query's name, narrowed the same way: one match names a city,
-    // more are ambiguous.
+    // more are ambiguous. Only when no city's own name is it, the cities that go by it too.
     QList<CityMatch> byName(const QString& text) const;
+
+    struct Ranked;
 
 private:
     enum class Mode { Contains, WholeName };
+    QList<Ranked> rank(const CityQuery& query, Mode mode) const;
     QList<CityMatch> find(const CityQuery& query, Mode mode, int limit) const;
 
     QSqlDatabase m_db;

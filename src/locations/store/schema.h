@@ -34,7 +34,7 @@ inline constexpr const char* kZoneNameTriggers[][2] = {
 
 // The source tables that Locations is built from.
 inline constexpr const char* kSourceTablesSchema[] = {
-    "CREATE TABLE Countries (CountryID INTEGER PRIMARY KEY, Country TEXT NOT NULL)",
+    "CREATE TABLE Countries (CountryID INTEGER PRIMARY KEY, Country TEXT NOT NULL, CountryCode TEXT)",
     "CREATE TABLE Regions (RegionID INTEGER PRIMARY KEY, Region TEXT NOT NULL, CountryID INTEGER NOT NULL)",
     "CREATE TABLE Cities (CityId INTEGER PRIMARY KEY, City TEXT NOT NULL, RegionID INTEGER NOT NULL,"
     " Latitude REAL NOT NULL, Longitude REAL NOT NULL, TimeZone TEXT NOT NULL, ZoneName TEXT)",
@@ -42,13 +42,11 @@ inline constexpr const char* kSourceTablesSchema[] = {
 
 // The look-ups' indexes, made once the tables are filled.
 inline constexpr const char* kLocationIndexes[] = {
-    "CREATE INDEX LocationsCountry ON Locations (Country)",
     "CREATE INDEX LocationsRegion ON Locations (Country, Region)",
     "CREATE INDEX LocationsCity ON Locations (City)",
     "CREATE INDEX LocationsCityId ON Locations (CityId)",
     "CREATE INDEX CurrentLocCityId ON CurrentLoc (CityId)",
     "CREATE INDEX RegionsCountry ON Regions (CountryID)",
-    "CREATE INDEX CitiesRegion ON Cities (RegionID)",
 };
 
 } // namespace nuvar

@@ -58,6 +58,16 @@ bool isMark(QChar c) {
 
 } // namespace
 
+QString nameList(const QStringList& names) {
+    if (names.isEmpty())
+        return QStringLiteral(""); // empty, not null: the columns are NOT NULL
+    return u'|' + names.join(u'|') + u'|';
+}
+
+QStringList namesOfList(const QString& list) {
+    return list.split(u'|', Qt::SkipEmptyParts);
+}
+
 QString foldForSearch(QStringView text) {
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString folded;
@@ -65,6 +75,10 @@ QString foldForSearch(QStringView text) {
     for (const QChar c : decomposed) {
         if (isMark(c))
             continue;
+        if (c == u'|') {
+            folded += u' ';
+            continue;
+        }
         if (const QStringView plain = plainLetters(c.unicode()); !plain.isEmpty())
             folded += plain;
         else

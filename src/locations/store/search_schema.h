@@ -2,20 +2,22 @@
 
 // The tables behind city search, as the database builder creates them.
 //
-// CitySearch holds every Locations row's names folded in advance (foldForSearch, and the city's
-// name as searchWords) with the place's population for ranking. Triggers keep it honest whoever writes
-// Locations: a row that is added, renamed or removed loses its folded names and its id goes to
-// CitySearchPending, whose rows the search folds as it reads them. The triggers are plain SQL, so any
-// connection's writes keep working.
+// CitySearch holds every Locations row's names folded in advance (foldForSearch) with the place's
+// population for ranking, and the other names the place goes by: OtherNames as written and
+// FoldedOther folded, both as nameList writes them, in the same order. CountrySearch holds the
+// other names a country goes by, folded, the same way ("|uk|great britain|").
+// Triggers keep it honest whoever writes Locations: a row that is added, renamed or removed loses
+// its folded names and its id goes to CitySearchPending, whose rows the search folds as it reads
+// them. The triggers are plain SQL, so any connection's writes keep working.
 
 namespace nuvar {
 
 inline constexpr const char* kCitySearchSchema[] = {
-    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, FoldedCity TEXT NOT NULL, FoldedWords TEXT NOT "
-    "NULL,"
-    " FoldedRegion TEXT NOT NULL, FoldedCountry TEXT NOT NULL, Population INTEGER NOT NULL DEFAULT 0)",
-    "CREATE INDEX CitySearchName ON CitySearch (FoldedCity)",
+    "CREATE TABLE CitySearch (CityId INTEGER PRIMARY KEY, FoldedCity TEXT NOT NULL,"
+    " FoldedRegion TEXT NOT NULL, FoldedCountry TEXT NOT NULL, Population INTEGER NOT NULL DEFAULT 0,"
+    " OtherNames TEXT NOT NULL DEFAULT '', FoldedOther TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE CitySearchPending (CityId INTEGER PRIMARY KEY)",
+    "CREATE TABLE CountrySearch (FoldedCountry TEXT PRIMARY KEY, FoldedNames TEXT NOT NULL)",
 };
 
 // Created once CitySearch is filled, so the build's own writes do not fire them.

@@ -1,15 +1,21 @@
 #include "locations/ui/city_selection_frame.h"
 
 #include "locations/store/location_store.h"
+#include "locations/store/search_fold.h"
 #include "locations/ui/get_field.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace nuvar {
 
@@ -24,6 +30,39 @@ const char* const kCaptions[3] = {"Country", "Region/State", "City"};
 const char* const kBoxNames[3] = {"cmbCountry", "cmbRegion", "cmbCity"};
 
 const QString kMessageTitle = QStringLiteral("nuvar");
+
+// Completion as search finds names: what is typed, folded, anywhere in an entry's folded name
+// ("sao p" and "São P" both offer "São Paulo"); the entry keeps its own spelling.
+class FoldedNameCompleter : public QCompleter {
+public:
+    explicit FoldedNameCompleter(QComboBox* box) : QCompleter(box) {
+        setModel(box->model());
+        setCompletionRole(kFoldedNameRole);
+        setCaseSensitivity(Qt::CaseSensitive);
+        setFilterMode(Qt::MatchContains);
+        setCompletionMode(QCompleter::PopupCompletion);
+    }
+    QStringList splitPath(const QString& path) const override { return {foldForSearch(path)}; }
+    QString pathFromIndex(const QModelIndex& index) const override {
+        return index.data(Qt::DisplayRole).toString();
+    }
+};
+
+// The longest entry's width in the box's font.
+int longestEntryWidth(const QComboBox& box) {
+    const QFontMetrics metrics = box.fontMetrics();
+    int longest = 0;
+    for (int i = 0; i < box.count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(box.itemText(i)));
+    return longest;
+}
+
+void showLongTextInTooltip(QComboBox& box) {
+    const QString text = box.currentText();
+    const bool fits =
+        box.lineEdit() && box.fontMetrics().horizontalAdvance(text) <= box.lineEdit()->width() - 4;
+    box.setToolTip(fits ? QString() : text);
+}
 
 } // namespace
 
@@ -44,13 +83,20 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
         box->setEditable(true);
         // Typed text never becomes an entry; entries keep the order in which they were added.
         box->setInsertPolicy(QComboBox::NoInsert);
-        // Completing must not change the letter case of what is typed: names match exactly.
-        box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        box->setCompleter(new FoldedNameCompleter(box));
         place(box, layout.boxLeft, layout.tops[i], kBoxWidth, kBoxHeight);
+        connect(box, &QComboBox::editTextChanged, box, [box] { showLongTextInTooltip(*box); });
         label->setBuddy(box);
         m_boxes[i] = box;
     }
 
+    m_drawnBoxWidth = m_boxes[0]->width();
+    // An open list is as wide as its longest entry, up to the screen's width.
+    connect(this, &CitySelectionFrame::listFilled, this, [this] {
+        for (QComboBox* box : m_boxes)
+            box->view()->setMinimumWidth(
+                std::min(longestEntryWidth(*box) + 24, box->screen()->availableGeometry().width()));
+    });
     FailureSink& failures = m_services.failures;
     connect(countryBox(), &QComboBox::activated, this,
             guarded(failures, "cmbCountry", [this] { LoadRegion(); }));
@@ -94,6 +140,7 @@ void CitySelectionFrame::openLists() {
              QStringLiteral("Country"), {m_services.store, m_services.failures, m_services.showLocationText});
     window()->update();
     m_loaded = true;
+    emit listFilled();
 }
 
 void CitySelectionFrame::LoadRegion() {
@@ -111,6 +158,7 @@ void CitySelectionFrame::LoadRegion() {
     // Refilling the regions ends with their new text, which loads the (still empty) city list.
     getField(*regionBox(), FieldSource::regionsOfCountry(country()), QStringLiteral("Region"),
              {m_services.store, m_services.failures, m_services.showLocationText});
+    emit listFilled();
 }
 
 void CitySelectionFrame::LoadCity() {
@@ -122,6 +170,43 @@ void CitySelectionFrame::LoadCity() {
     cityBox()->clearEditText();
     getField(*cityBox(), FieldSource::citiesOfRegion(region()), QStringLiteral("City"),
              {m_services.store, m_services.failures, m_services.showLocationText});
+    emit listFilled();
+}
+
+void CitySelectionFrame::pick(const QString& country, const QString& region, const QString& city) {
+    const int countryRow = countryBox()->findText(country);
+    if (country.isEmpty() || countryRow < 0)
+        return;
+    countryBox()->setCurrentIndex(countryRow);
+    LoadRegion();
+    // A region's new text loads its cities.
+    const int regionRow = regionBox()->findText(region);
+    if (region.isEmpty() || regionRow < 0)
+        return;
+    regionBox()->setCurrentIndex(regionRow);
+    const int cityRow = cityBox()->findText(city);
+    if (!city.isEmpty() && cityRow >= 0)
+        cityBox()->setCurrentIndex(cityRow);
+}
+
+int CitySelectionFrame::extraWidthWanted() const {
+    int extra = 0;
+    for (const QComboBox* box : m_boxes) {
+        const int textRoom = box->lineEdit() ? box->lineEdit()->width() : box->width();
+        const int frame = box->width() - textRoom;
+        extra = std::max(extra, longestEntryWidth(*box) + frame + 8 - m_drawnBoxWidth);
+    }
+    return std::clamp(extra, 0, m_drawnBoxWidth);
+}
+
+void CitySelectionFrame::widenBoxes(int extra) {
+    if (m_drawnFrameWidth == 0)
+        m_drawnFrameWidth = width();
+    resize(m_drawnFrameWidth + extra, height());
+    for (QComboBox* box : m_boxes) {
+        box->resize(m_drawnBoxWidth + extra, box->height());
+        showLongTextInTooltip(*box);
+    }
 }
 
 void CitySelectionFrame::regionTextChanged() {

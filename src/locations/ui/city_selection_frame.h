@@ -61,6 +61,20 @@ public:
     QString region() const;
     QString city() const;
 
+    // Picks the entries of the three lists one after the other, as the user would; a name that a
+    // list does not hold stops there.
+    void pick(const QString& country, const QString& region, const QString& city);
+
+    // The width the boxes want beyond their drawn width for their longest entries, in pixels, at
+    // most the drawn width again; and the boxes (and the frame) widened by it. A text longer than
+    // its box shows in full in the box's tooltip.
+    int extraWidthWanted() const;
+    void widenBoxes(int extra);
+
+signals:
+    // One of the lists has been filled anew.
+    void listFilled();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -74,6 +88,8 @@ private:
     bool m_loaded = false;
     // Picking an entry changes the text first; that change has loaded the cities already.
     bool m_citiesLoadedByTextChange = false;
+    int m_drawnBoxWidth = 0;
+    int m_drawnFrameWidth = 0;
 };
 
 } // namespace nuvar

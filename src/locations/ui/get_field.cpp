@@ -1,6 +1,7 @@
 #include "locations/ui/get_field.h"
 
 #include "locations/store/location_store.h"
+#include "locations/store/search_fold.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -58,6 +59,8 @@ int getField(QComboBox& box, const FieldSource& source, const QString& column,
     {
         const QSignalBlocker blocker(&box);
         box.addItems(values);
+        for (int i = 0; i < box.count(); ++i)
+            box.setItemData(i, foldForSearch(values.at(i)), kFoldedNameRole);
         // No entry is picked yet, so picking the first one is a change like any other.
         box.setCurrentIndex(-1);
     }

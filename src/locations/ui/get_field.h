@@ -7,6 +7,7 @@
 #include "locations/store/field_source.h"
 
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
@@ -23,9 +24,13 @@ struct FieldServices {
     std::function<void(const QString&)> showLocationText;
 };
 
+// Each entry's name folded for search (foldForSearch), for the box's completion.
+inline constexpr int kFoldedNameRole = Qt::UserRole + 1;
+
 inline constexpr char kLoadingRowsText[] = "Please wait..... Loading Cities of the world...";
 
-// Empties the box, adds every distinct non-null value of the column (letter case counts), sets
+// Empties the box, adds every distinct non-null value of the column (letter case counts) with its
+// folded name (kFoldedNameRole), sets
 // the main window's label to "Loaded <rows> Cities of the world..." and the box's text to
 // "Select <column>". A failure is reported as "In get field <description> <number>" and the
 // steps after it still run. Returns the number of rows read.

@@ -1,12 +1,15 @@
 #include "locations/ui/select_city_dialog.h"
 
 #include "locations/store/location_store.h"
+#include "locations/store/place_guess.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <optional>
@@ -18,9 +21,11 @@ namespace {
 // The design, in twips.
 constexpr int kDialogWidth = 6030;
 constexpr int kDialogHeight = 3195;
+constexpr int kButtonLeft = 4680;
 
 // A failed lookup is reported like any other failed step; the dialog stays as it is.
 constexpr FailureStyle kSelectStyle{"In select city ", true, " "};
+constexpr FailureStyle kGuessStyle{"In select city guess ", true, " "};
 
 const QString kMessageTitle = QStringLiteral("nuvar");
 
@@ -44,16 +49,41 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
 
     m_okButton = new QPushButton(QStringLiteral("Select"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
-    place(m_okButton, 4680, 120, 1215, 375);
+    place(m_okButton, kButtonLeft, 120, 1215, 375);
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    place(m_cancelButton, 4680, 600, 1215, 375);
+    place(m_cancelButton, kButtonLeft, 600, 1215, 375);
 
     FailureSink& failures = m_services.lists.failures;
     connect(m_okButton, &QPushButton::clicked, this,
             guarded(failures, "OKButton", [this] { OKButton_Click(); }));
     connect(m_cancelButton, &QPushButton::clicked, this,
             guarded(failures, "CancelButton", [this] { close(); }));
+    connect(m_frame, &CitySelectionFrame::listFilled, this, [this] { fitWidth(); });
+}
+
+void SelectCityDialog::fitWidth() {
+    const int extra = m_frame->extraWidthWanted();
+    m_frame->widenBoxes(extra);
+    const int buttonLeft = twipsToPixels(this, kButtonLeft) + extra;
+    m_okButton->move(buttonLeft, m_okButton->y());
+    m_cancelButton->move(buttonLeft, m_cancelButton->y());
+    setFixedSize(twipsToPixels(this, kDialogWidth) + extra, twipsToPixels(this, kDialogHeight));
+}
+
+void SelectCityDialog::pickFirstGuess() {
+    if (!(m_currentCity == CityRecord{}))
+        return;
+    PlaceGuess guess;
+    const QLocale::Territory territory = QLocale::system().territory();
+    const QString countryCode =
+        territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToCode(territory);
+    if (!runStep(m_services.lists.failures, kGuessStyle, [&] {
+            guess = guessPlace(m_services.lists.store.database(), countryCode,
+                               QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+        }))
+        return;
+    m_frame->pick(guess.country, guess.region, guess.city);
 }
 
 void SelectCityDialog::showEvent(QShowEvent* event) {
@@ -62,6 +92,7 @@ void SelectCityDialog::showEvent(QShowEvent* event) {
     if (!m_opened) {
         m_opened = true;
         m_frame->openLists();
+        pickFirstGuess();
         // Opened at start-up, the dialog shows before the main window does; once the windows
         // are up it comes to the front, so the main window does not cover it.
         QTimer::singleShot(0, this, [this] {

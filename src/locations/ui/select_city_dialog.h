@@ -42,6 +42,11 @@ protected:
 
 private:
     void cityNotFound();
+    // With no location yet, the lists start on the country of the desktop's locale and the city
+    // of the system's time zone.
+    void pickFirstGuess();
+    // The dialog widens for the boxes' longest names, up to twice their drawn width.
+    void fitWidth();
 
     SelectCityServices m_services;
     CityRecord& m_currentCity;

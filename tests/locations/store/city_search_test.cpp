@@ -110,6 +110,59 @@ TEST_F(CitySearchTest, RegionAndCountryNarrowTheNames) {
         (QStringList{QStringLiteral("Joseph City (Arizona)"), QStringLiteral("San Jose (California)")}));
 }
 
+// Other names find a place and say which one found it; a place's own name ranks before them, and
+// the words of a name may come in any order.
+TEST_F(CitySearchTest, OtherNamesAndWordOrder) {
+    db.addLocation(7, QStringLiteral("Mumbai"), QStringLiteral("Maharashtra"), QStringLiteral("India"), 19,
+                   72.8, QStringLiteral("5.5"), 12000000);
+    db.setOtherNames(7, {QStringLiteral("Bombay"), QStringLiteral("Mumbay")});
+    db.addLocation(8, QStringLiteral("Bombay Beach"), QStringLiteral("California"),
+                   QStringLiteral("United States"), 33.3, -115.7, QStringLiteral("-8"), 200);
+    db.setOtherNames(8, {}, {QStringLiteral("USA"), QStringLiteral("America")});
+    db.addLocation(9, QStringLiteral("São Paulo"), QStringLiteral("São Paulo"), QStringLiteral("Brazil"),
+                   -23.5, -46.6, QStringLiteral("-3"), 12000000);
+    db.addLocation(10, QStringLiteral("Paulo Afonso"), QStringLiteral("Bahia"), QStringLiteral("Brazil"),
+                   -9.4, -38.2, QStringLiteral("-3"), 100000);
+    const CityFinder finder(connection);
+    const auto shown = [&](const QList<CityMatch>& matches) {
+        QStringList names;
+        for (const CityMatch& match : matches)
+            names << match.shownName();
+        return names;
+    };
+    const struct {
+        const char* text;
+        QStringList found;
+    } cases[] = {
+        {"bombay", {QStringLiteral("Mumbai (Bombay)"), QStringLiteral("Bombay Beach")}},
+        {"BOMBAY BE", {QStringLiteral("Bombay Beach")}},
+        {"mumba", {QStringLiteral("Mumbai")}},
+        {"beach bom", {QStringLiteral("Bombay Beach")}},
+        {"sao paulo", {QStringLiteral("São Paulo")}},
+        {"paulo", {QStringLiteral("Paulo Afonso"), QStringLiteral("São Paulo")}},
+        {"paulo sao", {QStringLiteral("São Paulo")}},
+        {"pau s", {QStringLiteral("São Paulo")}},
+        {"bombay, , usa", {QStringLiteral("Bombay Beach")}},
+        {"bombay, , americ", {QStringLiteral("Bombay Beach")}},
+        {"bombay, , united states", {QStringLiteral("Bombay Beach")}},
+        {"bombay, , states", {}},
+        {"bombay|mumbay", {}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(shown(finder.search(QString::fromUtf8(row.text))), row.found) << row.text;
+
+    const QList<CityMatch> mumbai = finder.search(QStringLiteral("Bombay"));
+    ASSERT_FALSE(mumbai.isEmpty());
+    EXPECT_EQ(mumbai[0].city, QStringLiteral("Mumbai"));
+    EXPECT_EQ(mumbai[0].otherName, QStringLiteral("Bombay"));
+    EXPECT_EQ(mumbai[0].population, 12000000);
+    EXPECT_EQ(shown(finder.byName(QStringLiteral("bombay"))), QStringList{QStringLiteral("Mumbai (Bombay)")});
+    // A city's own name wins over a name another city goes by.
+    db.addLocation(11, QStringLiteral("Bombay"), QStringLiteral("New York"), QStringLiteral("United States"));
+    EXPECT_EQ(shown(finder.byName(QStringLiteral("bombay"))), QStringList{QStringLiteral("Bombay")});
+    EXPECT_EQ(finder.searchIdsJson(QStringLiteral("bombay")), QStringLiteral("[7,11,8]"));
+}
+
 TEST_F(CitySearchTest, RenamedAndAddedCitiesAreFoundByTheirNewNames) {
     db.exec(QStringLiteral("UPDATE Locations SET City = 'Zürich' WHERE CityId = 6"));
     db.exec(

@@ -168,6 +168,21 @@ TEST_F(CliTest, CitiesAreNamedBySearchIdOrUnambiguousName) {
         QStringList{QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("2643743")} + day);
     EXPECT_EQ(byName.status, 0) << byName.err.toStdString();
     EXPECT_EQ(byName.out, byId.out);
+    const CliRun byFullName = cli(QStringList{QStringLiteral("times"), QStringLiteral("--city"),
+                                              QStringLiteral("London, England, United Kingdom")} +
+                                  day);
+    EXPECT_EQ(byFullName.out, byId.out) << byFullName.err.toStdString();
+
+    // A city found by another name says which.
+    const CliRun bombay = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("bombay"),
+                               QStringLiteral("--limit"), QStringLiteral("1")});
+    EXPECT_TRUE(bombay.out.startsWith(QStringLiteral("1275339  Mumbai (Bombay), Maharashtra, India")))
+        << bombay.out.toStdString();
+    const CliRun bombayJson = cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("bombay"),
+                                   QStringLiteral("--limit"), QStringLiteral("1"), QStringLiteral("--json")});
+    EXPECT_TRUE(bombayJson.out.contains(QStringLiteral("\"city\":\"Mumbai\"")) &&
+                bombayJson.out.contains(QStringLiteral("\"found_by\":\"Bombay\"")))
+        << bombayJson.out.toStdString();
     // London's clocks are on summer time in June.
     EXPECT_TRUE(byId.out.contains(QStringLiteral("Zuhr  01:0"))) << byId.out.toStdString();
 

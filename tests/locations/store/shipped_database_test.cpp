@@ -3,6 +3,7 @@
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
 #include "locations/store/name_collation.h"
+#include "locations/store/place_guess.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -37,7 +38,8 @@ protected:
 };
 
 TEST_F(ShippedDatabaseTest, HoldsTheWorldsCitiesInTheExpectedLayout) {
-    EXPECT_GE(column(QStringLiteral("SELECT count(*) FROM Locations")).value(0).toInt(), 25000);
+    // Every place of 500 people or more.
+    EXPECT_GE(column(QStringLiteral("SELECT count(*) FROM Locations")).value(0).toInt(), 190000);
     EXPECT_GT(column(QStringLiteral("SELECT count(DISTINCT Country) FROM Locations")).value(0).toInt(), 240);
     EXPECT_EQ(
         column(QStringLiteral("SELECT count(*) FROM Locations WHERE CityId IN (SELECT CityId FROM Locations"
@@ -81,7 +83,8 @@ TEST_F(ShippedDatabaseTest, KnownCitiesHaveTheirCoordinatesAndStandardOffsets) {
     } cases[] = {
         {104515, "Mecca", "Saudi Arabia", 21.42, 39.83, "3"},
         {1642911, "Jakarta", "Indonesia", -6.21, 106.85, "7"},
-        {2643743, "London", "Britain (UK)", 51.51, -0.13, "0"},
+        {2643743, "London", "United Kingdom", 51.51, -0.13, "0"},
+        {3038999, "Soldeu", "Andorra", 42.58, 1.67, "1"},
         {5128581, "New York City", "United States", 40.71, -74.01, "-5"},
         {1273874, "Cochin", "India", 9.93, 76.26, "5.5"},
         {2147714, "Sydney", "Australia", -33.87, 151.21, "10"},
@@ -104,7 +107,7 @@ TEST_F(ShippedDatabaseTest, KnownCitiesHaveTheirCoordinatesAndStandardOffsets) {
 
 TEST_F(ShippedDatabaseTest, LocationsAndTheCountryListAreInAlphabeticalOrder) {
     const QVariantList cities = column(QStringLiteral("SELECT City FROM Locations ORDER BY rowid"));
-    ASSERT_GT(cities.size(), 25000);
+    ASSERT_GT(cities.size(), 190000);
     int outOfOrder = 0;
     for (qsizetype i = 1; i < cities.size(); ++i) {
         if (compareAlphabetically(cities.at(i - 1).toString().toStdString(),
@@ -130,9 +133,23 @@ TEST_F(ShippedDatabaseTest, SearchFindsTheWellKnownPlaceFirst) {
         const char* text;
         std::int32_t firstId;
     } cases[] = {
-        {"reykjavik", 3413829},         {"LONDON", 2643743},
-        {"new york", 5128581},          {"mecca, , saudi", 104515},
+        {"reykjavik", 3413829},
+        {"LONDON", 2643743},
+        {"new york", 5128581},
+        {"mecca, , saudi", 104515},
         {"sydney, new south", 2147714},
+        {"soldeu", 3038999},
+        {"bombay", 1275339},
+        {"madras", 1264527},
+        {"calcutta", 1275004},
+        {"sao paulo", 3448439},
+        {"São P", 3448439},
+        {"paulo sao", 3448439},
+        {"london, , uk", 2643743},
+        {"london, , united kingdom", 2643743},
+        {"istanbul, , türkiye", 745044},
+        {"istanbul, , turkey", 745044},
+        {"new york, , usa", 5128581},
     };
     for (const auto& row : cases) {
         const QList<CityMatch> found = finder.search(QString::fromUtf8(row.text));
@@ -141,6 +158,36 @@ TEST_F(ShippedDatabaseTest, SearchFindsTheWellKnownPlaceFirst) {
     }
     EXPECT_EQ(finder.byName(QStringLiteral("New York City")).size(), 1);
     EXPECT_GT(finder.byName(QStringLiteral("London")).size(), 1);
+    const QList<CityMatch> london = finder.byName(QStringLiteral("London, England, United Kingdom"));
+    ASSERT_EQ(london.size(), 1);
+    EXPECT_EQ(london.front().cityId, 2643743);
+    EXPECT_EQ(finder.search(QStringLiteral("bombay"), 1).value(0).shownName(),
+              QStringLiteral("Mumbai (Bombay)"));
+}
+
+TEST_F(ShippedDatabaseTest, FirstGuessFromLocaleAndTimeZone) {
+    const struct {
+        const char* countryCode;
+        const char* zone;
+        const char* country;
+        const char* region;
+        const char* city;
+    } cases[] = {
+        {"PK", "Asia/Karachi", "Pakistan", "Sindh", "Karachi"},
+        {"GB", "Europe/London", "United Kingdom", "England", "London"},
+        {"", "Asia/Karachi", "Pakistan", "Sindh", "Karachi"},
+        {"US", "America/New_York", "United States", "New York", "New York City"},
+        {"US", "Asia/Karachi", "United States", "", ""},
+        {"FR", "UTC", "France", "", ""},
+        {"", "", "", "", ""},
+    };
+    for (const auto& row : cases) {
+        const PlaceGuess guess =
+            guessPlace(store.database(), QString::fromLatin1(row.countryCode), QString::fromLatin1(row.zone));
+        EXPECT_EQ(guess.country, QString::fromUtf8(row.country)) << row.zone;
+        EXPECT_EQ(guess.region, QString::fromUtf8(row.region)) << row.zone;
+        EXPECT_EQ(guess.city, QString::fromUtf8(row.city)) << row.zone;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/common/message_box.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -358,6 +359,41 @@ private slots:
         QCOMPARE(f.db.currentLocations(), QStringList{row});
         QVERIFY(f.db.failures.texts.empty());
         QTRY_VERIFY(!f.dialog);
+    }
+
+    // Completion ignores accents and case and finds a part of the name; the dialog widens for the
+    // chosen country's longest names, and a name longer still shows whole in the tooltip.
+    void completionFoldsAndTheBoxesFitTheNames() {
+        DialogFixture f;
+        const QString longName = QStringLiteral("São Bernardo do Campo");
+        const QString longest = QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch "
+                                               "and the rest of a name far too long for any box");
+        f.db.addLocation(20, longName, QStringLiteral("São Paulo"), QStringLiteral("Brazil"));
+        f.db.addLocation(21, QStringLiteral("São Paulo"), QStringLiteral("São Paulo"),
+                         QStringLiteral("Brazil"));
+        f.db.addLocation(22, longest, QStringLiteral("Wales"), QStringLiteral("Britain"));
+        f.open();
+        const int drawnWidth = f.dialog->width();
+        QVERIFY(f.choose(QStringLiteral("Brazil"), QStringLiteral("São Paulo"), longName));
+
+        QCompleter* completer = f.frame()->cityBox()->completer();
+        for (const char* typed : {"sao b", "SÃO B", "bernardo"}) {
+            completer->setCompletionPrefix(QString::fromUtf8(typed));
+            QCOMPARE(completer->completionCount(), 1);
+            QCOMPARE(completer->currentCompletion(), longName);
+        }
+        completer->setCompletionPrefix(QStringLiteral("sao"));
+        QCOMPARE(completer->completionCount(), 2);
+
+        QComboBox* city = f.frame()->cityBox();
+        QVERIFY(f.dialog->width() > drawnWidth);
+        QVERIFY(city->fontMetrics().horizontalAdvance(longName) <= city->lineEdit()->width());
+        QVERIFY(city->toolTip().isEmpty());
+
+        QVERIFY(f.choose(QStringLiteral("Britain"), QStringLiteral("Wales"), longest));
+        // At most twice the drawn width, so the dialog stays on the screen.
+        QVERIFY(f.dialog->width() - drawnWidth <= city->width() / 2 + 1);
+        QCOMPARE(city->toolTip(), longest);
     }
 };
 

@@ -106,6 +106,11 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(dialog->frame()->countryBox()->count() > 200);
         QVERIFY(program.mainWindow()->mainTimer().isActive());
+        // The first guess from the locale (ur_PK) and the time zone (Asia/Karachi); still unconfirmed.
+        QCOMPARE(dialog->frame()->country(), QStringLiteral("Pakistan"));
+        QCOMPARE(dialog->frame()->region(), QStringLiteral("Sindh"));
+        QCOMPARE(dialog->frame()->city(), QStringLiteral("Karachi"));
+        QVERIFY(currentLocations(paths.databaseFile()).isEmpty());
 
         QVERIFY(pick(dialog->frame()->countryBox(), QStringLiteral("Pakistan")));
         QVERIFY(pick(dialog->frame()->regionBox(), QStringLiteral("Punjab")));

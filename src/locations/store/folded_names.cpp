@@ -1,0 +1,231 @@
+#include "locations/store/folded_names.h"
+
+#include "locations/store/city_search.h"
+#include "locations/store/sql_failure.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+namespace nuvar {
+
+namespace {
+
+constexpr char kCitiesSql[] =
+    "SELECT CityId, Population, FoldedCity, FoldedOther, FoldedRegion, FoldedCountry"
+    " FROM CitySearch";
+constexpr char kCountriesSql[] = "SELECT FoldedCountry, FoldedNames FROM CountrySearch";
+// The files whose names are kept; a program opens one, its tests a few.
+constexpr std::size_t kFilesKept = 4;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+bool isWordBreak(char c) {
+    return c == ' ' || c == '-' || c == '\'' || c == '(';
+}
+
+// Each "|"-separated name of a list.
+template <typename Take> void forEachName(std::string_view list, Take take) {
+    while (!list.empty()) {
+        const std::size_t end = list.find('|');
+        if (end != 0)
+            take(list.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        list.remove_prefix(end + 1);
+    }
+}
+
+bool startsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+// A statement of SQLite's own interface: the names are read as the UTF-8 they are stored in,
+// without a QVariant and a QString per value.
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) : m_connection(connection) {
+        check(sqlite3_prepare_v2(connection, sql, -1, &m_statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool next() {
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        check(result == SQLITE_DONE ? SQLITE_OK : result);
+        return false;
+    }
+    std::int64_t number(int column) const { return sqlite3_column_int64(m_statement, column); }
+    std::string_view text(int column) const {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return bytes ? std::string_view(bytes, std::size_t(sqlite3_column_bytes(m_statement, column)))
+                     : std::string_view();
+    }
+
+private:
+    void check(int result) const {
+        if (result != SQLITE_OK)
+            throw sqlFailure(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_connection)),
+                                       QSqlError::StatementError, QString::number(result)));
+    }
+    sqlite3* m_connection;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+sqlite3* connectionOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw FailureError(ErrorNumber::DatabaseError);
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+// A database file as it is now: the same path, file and time of change read the same names.
+QString fileKey(const QSqlDatabase& db) {
+    const QFileInfo file(db.databaseName());
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(file.canonicalFilePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.birthTime().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+FoldedQuery::FoldedQuery(const CityQuery& query)
+    : name(utf8(query.name)), region(utf8(query.region)), country(utf8(query.country)) {
+    for (const QString& word : query.words)
+        words.push_back(utf8(word));
+}
+
+NameRank rankFoldedName(const FoldedQuery& query, std::string_view folded) {
+    if (folded == query.name)
+        return NameRank::WholeName;
+    if (startsWith(folded, query.name))
+        return NameRank::StartOfName;
+    bool wordStarts = true;
+    for (const std::string& word : query.words) {
+        std::size_t at = folded.find(word);
+        if (at == std::string_view::npos)
+            return NameRank::NoMatch;
+        if (!wordStarts)
+            continue;
+        // The word may start a word of the name further on.
+        while (at != std::string_view::npos && at > 0 && !isWordBreak(folded[at - 1]))
+            at = folded.find(word, at + 1);
+        wordStarts = at != std::string_view::npos;
+    }
+    return wordStarts ? NameRank::StartOfWords : NameRank::Elsewhere;
+}
+
+FoldedNames::Span FoldedNames::add(std::string_view name) {
+    const Span span{std::uint32_t(m_text.size()), std::uint32_t(name.size())};
+    m_text.append(name);
+    return span;
+}
+
+std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
+    static std::mutex lock;
+    static std::vector<std::pair<QString, std::shared_ptr<const FoldedNames>>> kept;
+    const QString key = fileKey(db);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        for (const auto& [keptKey, names] : kept) {
+            if (keptKey == key)
+                return names;
+        }
+    }
+
+    auto names = std::make_shared<FoldedNames>();
+    sqlite3* connection = connectionOf(db);
+    std::unordered_map<std::string, std::uint32_t> regions;
+    std::unordered_map<std::string, std::uint32_t> countries;
+    const auto numbered = [&](std::unordered_map<std::string, std::uint32_t>& known, std::vector<Span>& spans,
+                              std::string_view text) {
+        const auto [at, added] = known.try_emplace(std::string(text), std::uint32_t(spans.size()));
+        if (added)
+            spans.push_back(names->add(text));
+        return at->second;
+    };
+
+    Statement cities(connection, kCitiesSql);
+    while (cities.next()) {
+        City city{
+            std::int32_t(cities.number(0)), cities.number(1), std::uint32_t(names->m_names.size()), 0, 0, 0};
+        names->m_names.push_back(names->add(cities.text(2)));
+        forEachName(cities.text(3),
+                    [&](std::string_view other) { names->m_names.push_back(names->add(other)); });
+        city.nameCount = std::uint32_t(names->m_names.size()) - city.firstName;
+        city.region = numbered(regions, names->m_regions, cities.text(4));
+        city.country = numbered(countries, names->m_countries, cities.text(5));
+        names->m_cities.push_back(city);
+    }
+    names->m_countryOtherNames.resize(names->m_countries.size());
+    Statement countryNames(connection, kCountriesSql);
+    while (countryNames.next()) {
+        const auto country = countries.find(std::string(countryNames.text(0)));
+        if (country == countries.end())
+            continue;
+        forEachName(countryNames.text(1), [&](std::string_view other) {
+            names->m_countryOtherNames[country->second].push_back(names->add(other));
+        });
+    }
+
+    const std::lock_guard<std::mutex> guard(lock);
+    kept.insert(kept.begin(), {key, names});
+    if (kept.size() > kFilesKept)
+        kept.pop_back();
+    return names;
+}
+
+std::vector<FoldedNames::Hit> FoldedNames::find(const FoldedQuery& query, bool wholeName) const {
+    // Which regions and countries the query leaves in, decided once for each.
+    std::vector<bool> regionIn(m_regions.size());
+    for (std::size_t i = 0; i < m_regions.size(); ++i)
+        regionIn[i] = startsWith(text(m_regions[i]), query.region);
+    std::vector<bool> countryIn(m_countries.size());
+    for (std::size_t i = 0; i < m_countries.size(); ++i) {
+        countryIn[i] = startsWith(text(m_countries[i]), query.country);
+        for (const Span other : m_countryOtherNames[i])
+            countryIn[i] = countryIn[i] || startsWith(text(other), query.country);
+    }
+
+    const auto rankOf = [&](std::string_view folded) {
+        if (wholeName)
+            return folded == query.name ? NameRank::WholeName : NameRank::NoMatch;
+        return rankFoldedName(query, folded);
+    };
+    std::vector<Hit> hits;
+    for (const City& city : m_cities) {
+        if (!regionIn[city.region] || !countryIn[city.country])
+            continue;
+        Hit hit{city.id, rankOf(text(m_names[city.firstName])), city.population, -1,
+                text(m_names[city.firstName])};
+        for (std::uint32_t i = 1; i < city.nameCount && hit.rank > NameRank::WholeName; ++i) {
+            // Looked up by its whole name, a city's own name counts for more than one it goes by.
+            NameRank rank = rankOf(text(m_names[city.firstName + i]));
+            if (wholeName && rank == NameRank::WholeName)
+                rank = NameRank::StartOfName;
+            if (rank < hit.rank) {
+                hit.rank = rank;
+                hit.otherIndex = int(i) - 1;
+            }
+        }
+        if (hit.rank != NameRank::NoMatch)
+            hits.push_back(hit);
+    }
+    return hits;
+}
+
+} // namespace nuvar

@@ -1,0 +1,77 @@
+#pragma once
+
+// The folded names of every city of CitySearch (and the other names of countries of
+// CountrySearch) held in memory, so that a search reads no table: a scan of the table's 200,000
+// rows costs more than the whole search may. Read once per database file and kept while the file
+// stays the same; CitySearch only loses rows after the build (the ids go to CitySearchPending,
+// which the search reads each time), so what was read stays true.
+
+#include <QSqlDatabase>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nuvar {
+
+struct CityQuery;
+
+// How well a folded name matches a query: the whole name, its start, the starts of its words, or
+// the words somewhere inside.
+enum class NameRank { WholeName, StartOfName, StartOfWords, Elsewhere, NoMatch };
+
+// The query's texts in UTF-8, as the names are held.
+struct FoldedQuery {
+    explicit FoldedQuery(const CityQuery& query);
+    std::string name;
+    std::vector<std::string> words;
+    std::string region;
+    std::string country;
+};
+
+NameRank rankFoldedName(const FoldedQuery& query, std::string_view folded);
+
+class FoldedNames {
+public:
+    // The names of the database's file, read now or earlier. Throws FailureError when the
+    // database fails.
+    static std::shared_ptr<const FoldedNames> of(const QSqlDatabase& db);
+
+    struct Hit {
+        std::int32_t cityId;
+        NameRank rank;
+        std::int64_t population;
+        int otherIndex; // the other name that matched best, -1 for the city's own
+        std::string_view foldedCity;
+    };
+    // The cities with a name that matches (wholeName: that is the query's name), in the query's
+    // region and country, by their best name: the own name unless another ranks higher.
+    std::vector<Hit> find(const FoldedQuery& query, bool wholeName) const;
+
+private:
+    struct City {
+        std::int32_t id;
+        std::int64_t population;
+        std::uint32_t firstName; // the own name, then the others
+        std::uint32_t nameCount;
+        std::uint32_t region;
+        std::uint32_t country;
+    };
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+    std::string_view text(Span span) const { return std::string_view(m_text).substr(span.offset, span.size); }
+    Span add(std::string_view name);
+
+    std::string m_text;
+    std::vector<Span> m_names;
+    std::vector<City> m_cities;
+    std::vector<Span> m_regions;
+    std::vector<Span> m_countries;
+    std::vector<std::vector<Span>> m_countryOtherNames; // by country
+};
+
+} // namespace nuvar
