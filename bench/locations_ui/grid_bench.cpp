@@ -1,6 +1,6 @@
-// The locations grid over the whole shipped database. Targets: the window opens in under 300 ms;
-// the find box answers a keystroke (the rows narrowed and the first screen of them read) in under
-// 50 ms.
+// The locations grid over the whole shipped database (every place of 500 people or more).
+// Targets: the window opens in under 300 ms; a step of scrolling never stalls it; the find box
+// answers a keystroke (the rows narrowed and the first screen of them read) in under 50 ms.
 
 #include "locations/store/location_store.h"
 #include "locations/ui/locations_grid_window.h"
@@ -111,7 +111,29 @@ void BM_FilterReadToEnd(benchmark::State& state) {
     checkFailures(state);
 }
 
+// Scrolling the whole grid: each step is one batch of rows the model fetches as the view reaches
+// the end of what it has read; no step may stall the window.
+void BM_ScrollStep(benchmark::State& state) {
+    nuvar::CityRecord currentCity;
+    nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (!window.model()->canFetchMore()) {
+            state.PauseTiming();
+            window.applyFilter(QString());
+            state.ResumeTiming();
+        }
+        window.model()->fetchMore();
+        benchmark::DoNotOptimize(window.model()->rowCount());
+    }
+    state.counters["rows_read"] = window.model()->rowCount();
+    checkFailures(state);
+}
+
 BENCHMARK(BM_OpenGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeystroke)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterReadToEnd)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 

@@ -15,17 +15,29 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace nuvar {
 
-// How well a city matches: the rank of its best name, and which name that is.
-struct CityFinder::Ranked {
-    std::int32_t cityId = 0;
-    NameRank rank = NameRank::NoMatch;
-    qint64 population = 0;
-    std::string foldedCity;
-    int otherIndex = -1;             // the other name (in CitySearch's order) it was found by; -1 for its own
-    std::optional<CityMatch> folded; // a row folded here, read already
+// The cities that match, best first: each by the rank of its best name, and which name that is.
+struct CityFinder::Ranking {
+    struct City {
+        std::int32_t cityId;
+        NameRank rank;
+        qint64 population;
+        std::string_view foldedCity;
+        int otherIndex;    // the other name (in CitySearch's order) it was found by; -1 for its own
+        qsizetype readRow; // the row of foldedHere it was read from, -1 when it was not read yet
+    };
+    std::vector<City> cities;
+    // What the cities' names point into.
+    std::shared_ptr<const FoldedNames> names;
+    std::deque<std::string> namesFoldedHere;
+    QList<CityMatch> foldedHere;
 };
 
 namespace {
@@ -39,9 +51,10 @@ const QString kRowsQuery =
 
 // Cities added, renamed or removed since the build: their folded names are gone.
 const QString kPendingIdsQuery = QStringLiteral("SELECT CityId FROM CitySearchPending");
-// Cities added or renamed since the build, folded here.
+// Cities added or renamed since the build, folded here. CROSS JOIN keeps the few pending ids the
+// outer loop: the planner would otherwise scan Locations and look each row up among them.
 const QString kPendingQuery =
-    QStringLiteral("SELECT L.* FROM CitySearchPending AS P JOIN Locations AS L ON L.CityId = P.CityId");
+    QStringLiteral("SELECT L.* FROM CitySearchPending AS P CROSS JOIN Locations AS L ON L.CityId = P.CityId");
 // A database without the search tables: every city is folded here.
 const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
 
@@ -138,10 +151,10 @@ CityQuery CityQuery::parse(const QString& text) {
     return query;
 }
 
-QList<CityFinder::Ranked> CityFinder::rank(const CityQuery& cityQuery, Mode mode) const {
-    QList<Ranked> ranked;
+CityFinder::Ranking CityFinder::rank(const CityQuery& cityQuery, Mode mode, int limit) const {
+    Ranking ranking;
     if (cityQuery.name.isEmpty() || cityQuery.words.isEmpty())
-        return ranked;
+        return ranking;
     const FoldedQuery folded(cityQuery);
     const bool wholeName = mode == Mode::WholeName;
 
@@ -155,7 +168,10 @@ QList<CityFinder::Ranked> CityFinder::rank(const CityQuery& cityQuery, Mode mode
         if (rank == NameRank::NoMatch || !foldForSearch(match.region).startsWith(cityQuery.region) ||
             !foldForSearch(match.country).startsWith(cityQuery.country))
             return;
-        ranked.append({match.cityId, rank, 0, std::move(foldedCity), -1, std::move(match)});
+        ranking.namesFoldedHere.push_back(std::move(foldedCity));
+        ranking.cities.push_back(
+            {match.cityId, rank, 0, ranking.namesFoldedHere.back(), -1, ranking.foldedHere.size()});
+        ranking.foldedHere.append(std::move(match));
     };
 
     QSqlQuery query(m_db);
@@ -166,7 +182,7 @@ QList<CityFinder::Ranked> CityFinder::rank(const CityQuery& cityQuery, Mode mode
         while (query.next())
             considerHere(plain, query);
     } else {
-        const std::shared_ptr<const FoldedNames> names = FoldedNames::of(m_db);
+        ranking.names = FoldedNames::of(m_db);
         execOrThrow(query, kPendingIdsQuery);
         QSet<std::int32_t> pendingIds;
         while (query.next())
@@ -175,14 +191,14 @@ QList<CityFinder::Ranked> CityFinder::rank(const CityQuery& cityQuery, Mode mode
         const RowReader pending(query.record());
         while (query.next())
             considerHere(pending, query);
-        for (const FoldedNames::Hit& hit : names->find(folded, wholeName)) {
+        for (const FoldedNames::Hit& hit : ranking.names->find(folded, wholeName)) {
             if (!pendingIds.contains(hit.cityId))
-                ranked.append({hit.cityId, hit.rank, hit.population, std::string(hit.foldedCity),
-                               hit.otherIndex, std::nullopt});
+                ranking.cities.push_back(
+                    {hit.cityId, hit.rank, hit.population, hit.foldedCity, hit.otherIndex, -1});
         }
     }
 
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    const auto better = [](const Ranking::City& a, const Ranking::City& b) {
         if (a.rank != b.rank)
             return a.rank < b.rank;
         if (a.population != b.population)
@@ -190,8 +206,15 @@ QList<CityFinder::Ranked> CityFinder::rank(const CityQuery& cityQuery, Mode mode
         if (a.foldedCity != b.foldedCity)
             return a.foldedCity < b.foldedCity;
         return a.cityId < b.cityId;
-    });
-    return ranked;
+    };
+    auto& cities = ranking.cities;
+    if (limit > 0 && std::size_t(limit) < cities.size()) {
+        std::partial_sort(cities.begin(), cities.begin() + limit, cities.end(), better);
+        cities.resize(std::size_t(limit));
+    } else {
+        std::sort(cities.begin(), cities.end(), better);
+    }
+    return ranking;
 }
 
 QList<CityMatch> CityFinder::search(const QString& text, int limit) const {
@@ -204,26 +227,25 @@ QList<CityMatch> CityFinder::byName(const QString& text) const {
 
 QString CityFinder::searchIdsJson(const QString& text) const {
     QList<std::int32_t> ids;
-    for (const Ranked& city : rank(CityQuery::parse(text), Mode::Contains))
+    for (const Ranking::City& city : rank(CityQuery::parse(text), Mode::Contains, 0).cities)
         ids.append(city.cityId);
     return idsJson(ids);
 }
 
 QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int limit) const {
-    QList<Ranked> ranked = rank(cityQuery, mode);
+    Ranking ranking = rank(cityQuery, mode, mode == Mode::WholeName ? 0 : limit);
+    auto& cities = ranking.cities;
     // A whole name that is a city's own names that city; one that it only goes by names it when
     // no city has it for its own.
-    if (mode == Mode::WholeName && !ranked.isEmpty() && ranked.front().rank == NameRank::WholeName)
-        ranked.erase(std::find_if(ranked.begin(), ranked.end(),
-                                  [](const Ranked& c) { return c.rank != NameRank::WholeName; }),
-                     ranked.end());
-    if (limit > 0 && ranked.size() > limit)
-        ranked.resize(limit);
+    if (mode == Mode::WholeName && !cities.empty() && cities.front().rank == NameRank::WholeName)
+        cities.erase(std::find_if(cities.begin(), cities.end(),
+                                  [](const Ranking::City& c) { return c.rank != NameRank::WholeName; }),
+                     cities.end());
 
     // The rows of the cities ranked from the folded names, read in one go.
     QList<std::int32_t> toRead;
-    for (const Ranked& city : ranked) {
-        if (!city.folded)
+    for (const Ranking::City& city : cities) {
+        if (city.readRow < 0)
             toRead.append(city.cityId);
     }
     QHash<std::int32_t, QPair<CityMatch, QStringList>> read;
@@ -242,10 +264,10 @@ QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int lim
     }
 
     QList<CityMatch> matches;
-    matches.reserve(ranked.size());
-    for (Ranked& city : ranked) {
-        if (city.folded) {
-            matches.append(std::move(*city.folded));
+    matches.reserve(qsizetype(cities.size()));
+    for (const Ranking::City& city : cities) {
+        if (city.readRow >= 0) {
+            matches.append(ranking.foldedHere.at(city.readRow));
             continue;
         }
         const auto row = read.constFind(city.cityId);
@@ -264,7 +286,7 @@ QSqlQuery CityFinder::anyNameRows(const QString& text) const {
     const QString needle = text.contains(u',') ? QString() : foldForSearch(text);
     const CityQuery cityQuery = CityQuery::parse(text);
     QList<std::int32_t> byNameIds;
-    for (const Ranked& city : rank(cityQuery, Mode::Contains))
+    for (const Ranking::City& city : rank(cityQuery, Mode::Contains, 0).cities)
         byNameIds.append(city.cityId);
 
     // Rows the database has not folded (all of them without the search tables) are folded here.

@@ -15,7 +15,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
 
 namespace nuvar {
 
@@ -76,11 +75,12 @@ public:
     // more are ambiguous. Only when no city's own name is it, the cities that go by it too.
     QList<CityMatch> byName(const QString& text) const;
 
-    struct Ranked;
+    struct Ranking;
 
 private:
     enum class Mode { Contains, WholeName };
-    QList<Ranked> rank(const CityQuery& query, Mode mode) const;
+    // The cities that match, best first; limit 0 keeps all.
+    Ranking rank(const CityQuery& query, Mode mode, int limit) const;
     QList<CityMatch> find(const CityQuery& query, Mode mode, int limit) const;
 
     QSqlDatabase m_db;

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -129,10 +130,22 @@ NameRank rankFoldedName(const FoldedQuery& query, std::string_view folded) {
     return wordStarts ? NameRank::StartOfWords : NameRank::Elsewhere;
 }
 
-FoldedNames::Span FoldedNames::add(std::string_view name) {
-    const Span span{std::uint32_t(m_text.size()), std::uint32_t(name.size())};
-    m_text.append(name);
+std::string_view FoldedNames::name(std::uint32_t index) const {
+    const std::uint32_t start = m_nameStarts[index];
+    return std::string_view(m_names).substr(start, m_nameStarts[index + 1] - start - 1);
+}
+
+FoldedNames::Span FoldedNames::addPlace(std::string_view text) {
+    const Span span{std::uint32_t(m_placeText.size()), std::uint32_t(text.size())};
+    m_placeText.append(text);
     return span;
+}
+
+void FoldedNames::addName(std::string_view text) {
+    m_nameStarts.push_back(std::uint32_t(m_names.size()));
+    m_nameCity.push_back(std::uint32_t(m_cities.size()));
+    m_names.append(text);
+    m_names.push_back('|');
 }
 
 std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
@@ -155,22 +168,26 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
                               std::string_view text) {
         const auto [at, added] = known.try_emplace(std::string(text), std::uint32_t(spans.size()));
         if (added)
-            spans.push_back(names->add(text));
+            spans.push_back(names->addPlace(text));
         return at->second;
     };
 
     Statement cities(connection, kCitiesSql);
     while (cities.next()) {
-        City city{
-            std::int32_t(cities.number(0)), cities.number(1), std::uint32_t(names->m_names.size()), 0, 0, 0};
-        names->m_names.push_back(names->add(cities.text(2)));
-        forEachName(cities.text(3),
-                    [&](std::string_view other) { names->m_names.push_back(names->add(other)); });
-        city.nameCount = std::uint32_t(names->m_names.size()) - city.firstName;
+        City city{std::int32_t(cities.number(0)),
+                  cities.number(1),
+                  std::uint32_t(names->m_nameStarts.size()),
+                  0,
+                  0,
+                  0};
+        names->addName(cities.text(2));
+        forEachName(cities.text(3), [&](std::string_view other) { names->addName(other); });
+        city.nameCount = std::uint32_t(names->m_nameStarts.size()) - city.firstName;
         city.region = numbered(regions, names->m_regions, cities.text(4));
         city.country = numbered(countries, names->m_countries, cities.text(5));
         names->m_cities.push_back(city);
     }
+    names->m_nameStarts.push_back(std::uint32_t(names->m_names.size()));
     names->m_countryOtherNames.resize(names->m_countries.size());
     Statement countryNames(connection, kCountriesSql);
     while (countryNames.next()) {
@@ -178,7 +195,7 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
         if (country == countries.end())
             continue;
         forEachName(countryNames.text(1), [&](std::string_view other) {
-            names->m_countryOtherNames[country->second].push_back(names->add(other));
+            names->m_countryOtherNames[country->second].push_back(names->addPlace(other));
         });
     }
 
@@ -193,12 +210,12 @@ std::vector<FoldedNames::Hit> FoldedNames::find(const FoldedQuery& query, bool w
     // Which regions and countries the query leaves in, decided once for each.
     std::vector<bool> regionIn(m_regions.size());
     for (std::size_t i = 0; i < m_regions.size(); ++i)
-        regionIn[i] = startsWith(text(m_regions[i]), query.region);
+        regionIn[i] = startsWith(place(m_regions[i]), query.region);
     std::vector<bool> countryIn(m_countries.size());
     for (std::size_t i = 0; i < m_countries.size(); ++i) {
-        countryIn[i] = startsWith(text(m_countries[i]), query.country);
+        countryIn[i] = startsWith(place(m_countries[i]), query.country);
         for (const Span other : m_countryOtherNames[i])
-            countryIn[i] = countryIn[i] || startsWith(text(other), query.country);
+            countryIn[i] = countryIn[i] || startsWith(place(other), query.country);
     }
 
     const auto rankOf = [&](std::string_view folded) {
@@ -206,15 +223,36 @@ std::vector<FoldedNames::Hit> FoldedNames::find(const FoldedQuery& query, bool w
             return folded == query.name ? NameRank::WholeName : NameRank::NoMatch;
         return rankFoldedName(query, folded);
     };
+    // Only a city with a name that holds the longest word (or the whole name) can match; the
+    // text of all names is searched for it, a city at a time.
+    std::string_view needle = query.name;
+    if (!wholeName) {
+        needle = {};
+        for (const std::string& word : query.words)
+            needle = word.size() > needle.size() ? std::string_view(word) : needle;
+    }
     std::vector<Hit> hits;
-    for (const City& city : m_cities) {
+    if (needle.empty())
+        return hits;
+    std::size_t from = 0;
+    while (from < m_names.size()) {
+        const void* found =
+            ::memmem(m_names.data() + from, m_names.size() - from, needle.data(), needle.size());
+        if (!found)
+            break;
+        const auto at = std::uint32_t(static_cast<const char*>(found) - m_names.data());
+        const std::uint32_t nameIndex =
+            std::uint32_t(std::upper_bound(m_nameStarts.begin(), m_nameStarts.end(), at) -
+                          m_nameStarts.begin()) -
+            1;
+        const City& city = m_cities[m_nameCity[nameIndex]];
+        from = m_nameStarts[city.firstName + city.nameCount];
         if (!regionIn[city.region] || !countryIn[city.country])
             continue;
-        Hit hit{city.id, rankOf(text(m_names[city.firstName])), city.population, -1,
-                text(m_names[city.firstName])};
+        Hit hit{city.id, rankOf(name(city.firstName)), city.population, -1, name(city.firstName)};
         for (std::uint32_t i = 1; i < city.nameCount && hit.rank > NameRank::WholeName; ++i) {
             // Looked up by its whole name, a city's own name counts for more than one it goes by.
-            NameRank rank = rankOf(text(m_names[city.firstName + i]));
+            NameRank rank = rankOf(name(city.firstName + i));
             if (wholeName && rank == NameRank::WholeName)
                 rank = NameRank::StartOfName;
             if (rank < hit.rank) {

@@ -63,12 +63,20 @@ private:
         std::uint32_t offset;
         std::uint32_t size;
     };
-    std::string_view text(Span span) const { return std::string_view(m_text).substr(span.offset, span.size); }
-    Span add(std::string_view name);
+    std::string_view name(std::uint32_t index) const;
+    std::string_view place(Span span) const {
+        return std::string_view(m_placeText).substr(span.offset, span.size);
+    }
+    Span addPlace(std::string_view text);
+    void addName(std::string_view text);
 
-    std::string m_text;
-    std::vector<Span> m_names;
+    // Every city's names one after the other, each ended by "|", which no folded name holds: a
+    // search of the whole text finds the cities to look at.
+    std::string m_names;
+    std::vector<std::uint32_t> m_nameStarts; // and the end of the text
+    std::vector<std::uint32_t> m_nameCity;   // the city of each name
     std::vector<City> m_cities;
+    std::string m_placeText;
     std::vector<Span> m_regions;
     std::vector<Span> m_countries;
     std::vector<std::vector<Span>> m_countryOtherNames; // by country

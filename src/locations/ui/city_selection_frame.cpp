@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -57,10 +59,23 @@ int longestEntryWidth(const QComboBox& box) {
     return longest;
 }
 
+// The width of the box's text field in the box's present size, as the style lays it out.
+int textRoom(const QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = true;
+    option.frame = true;
+    return box.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+        .width();
+}
+
+// The line edit's own margins and the cursor take a few pixels of the text field.
+constexpr int kTextMargin = 8;
+
 void showLongTextInTooltip(QComboBox& box) {
     const QString text = box.currentText();
-    const bool fits =
-        box.lineEdit() && box.fontMetrics().horizontalAdvance(text) <= box.lineEdit()->width() - 4;
+    const bool fits = box.fontMetrics().horizontalAdvance(text) + kTextMargin <= textRoom(box);
     box.setToolTip(fits ? QString() : text);
 }
 
@@ -191,11 +206,9 @@ void CitySelectionFrame::pick(const QString& country, const QString& region, con
 
 int CitySelectionFrame::extraWidthWanted() const {
     int extra = 0;
-    for (const QComboBox* box : m_boxes) {
-        const int textRoom = box->lineEdit() ? box->lineEdit()->width() : box->width();
-        const int frame = box->width() - textRoom;
-        extra = std::max(extra, longestEntryWidth(*box) + frame + 8 - m_drawnBoxWidth);
-    }
+    for (const QComboBox* box : m_boxes)
+        extra = std::max(extra, longestEntryWidth(*box) + kTextMargin - textRoom(*box) + box->width() -
+                                    m_drawnBoxWidth);
     return std::clamp(extra, 0, m_drawnBoxWidth);
 }
 

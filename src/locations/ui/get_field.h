@@ -30,10 +30,9 @@ inline constexpr int kFoldedNameRole = Qt::UserRole + 1;
 inline constexpr char kLoadingRowsText[] = "Please wait..... Loading Cities of the world...";
 
 // Empties the box, adds every distinct non-null value of the column (letter case counts) with its
-// folded name (kFoldedNameRole), sets
-// the main window's label to "Loaded <rows> Cities of the world..." and the box's text to
-// "Select <column>". A failure is reported as "In get field <description> <number>" and the
-// steps after it still run. Returns the number of rows read.
+// folded name (kFoldedNameRole), sets the main window's label to "Loaded <rows> Cities of the
+// world..." and the box's text to "Select <column>". A failure is reported as "In get field <description>
+// <number>" and the steps after it still run. Returns the number of rows read.
 int getField(QComboBox& box, const FieldSource& source, const QString& column, const FieldServices& services);
 
 } // namespace nuvar

@@ -141,7 +141,7 @@ TEST_F(CitySearchTest, OtherNamesAndWordOrder) {
         {"sao paulo", {QStringLiteral("São Paulo")}},
         {"paulo", {QStringLiteral("Paulo Afonso"), QStringLiteral("São Paulo")}},
         {"paulo sao", {QStringLiteral("São Paulo")}},
-        {"pau s", {QStringLiteral("São Paulo")}},
+        {"pau s", {QStringLiteral("São Paulo"), QStringLiteral("Paulo Afonso")}},
         {"bombay, , usa", {QStringLiteral("Bombay Beach")}},
         {"bombay, , americ", {QStringLiteral("Bombay Beach")}},
         {"bombay, , united states", {QStringLiteral("Bombay Beach")}},
