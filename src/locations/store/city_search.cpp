@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QMetaType>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -49,6 +50,10 @@ const QString kRowsQuery =
                    " CROSS JOIN Locations AS L ON L.CityId = J.value"
                    " LEFT JOIN CitySearch AS S ON S.CityId = L.CityId");
 
+// The other names of the cities of :ids.
+const QString kOtherNamesQuery = QStringLiteral("SELECT S.CityId, S.OtherNames FROM json_each(:ids) AS J "
+                                                "CROSS JOIN CitySearch AS S ON S.CityId = J.value");
+
 // Cities added, renamed or removed since the build: their folded names are gone.
 const QString kPendingIdsQuery = QStringLiteral("SELECT CityId FROM CitySearchPending");
 // Cities added or renamed since the build, folded here. CROSS JOIN keeps the few pending ids the
@@ -58,22 +63,42 @@ const QString kPendingQuery =
 // A database without the search tables: every city is folded here.
 const QString kPlainQuery = QStringLiteral("SELECT * FROM Locations");
 
-// The cities of a find box: first those found by name, in the order of the ids (:ids); then those
-// found by region or country alone, alphabetically: the ids folded here (:foldedHere, a JSON array)
-// and, when byFoldedPlace, those whose folded region or country holds :text. SQLite runs the second
-// arm of UNION ALL only once the first is read, so its scan and sort wait until a reader gets that
-// far; its LIMIT keeps the planner from dropping the ORDER BY of a subquery.
-QString anyNameRowsSql(bool byFoldedPlace) {
+// The cities of a find box: first those found by name, in the order of :ids (a JSON array of ids,
+// and of [id, other name] for the cities found by another name, whose City reads "Mumbai
+// (Bombay)"); then those found by region or country alone, alphabetically: the ids folded here
+// (:foldedHere, a JSON array) and, when byFoldedPlace, those whose folded region or country holds
+// :text. SQLite runs the second arm of UNION ALL only once the first is read, so its scan and sort
+// wait until a reader gets that far; its LIMIT keeps the planner from dropping the ORDER BY of a
+// subquery. The columns are Locations' own, named one by one.
+QString anyNameRowsSql(const QSqlDatabase& db, bool byFoldedPlace) {
+    const QSqlRecord locations = db.record(QStringLiteral("Locations"));
+    QStringList plain;
+    QStringList shown;
+    for (int i = 0; i < locations.count(); ++i) {
+        const QString name = db.driver()->escapeIdentifier(locations.fieldName(i), QSqlDriver::FieldName);
+        const QString column = QStringLiteral("L.") + name;
+        plain << column;
+        shown << (locations.fieldName(i).compare(QLatin1String("City"), Qt::CaseInsensitive) == 0
+                      ? QStringLiteral(
+                            "CASE J.type WHEN 'array' THEN %1 || ' (' || json_extract(J.value, '$[1]')"
+                            " || ')' ELSE %1 END AS %2")
+                            .arg(column, name)
+                      : column);
+    }
     const QString foundByPlace =
         byFoldedPlace
-            ? QStringLiteral("SELECT S.CityId FROM CitySearch AS S"
-                             " WHERE (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
-                             " AND S.CityId NOT IN (SELECT value FROM json_each(:ids))"
-                             " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending) UNION ALL ")
+            ? QStringLiteral(
+                  "SELECT S.CityId FROM CitySearch AS S"
+                  " WHERE (instr(S.FoldedRegion, :text) > 0 OR instr(S.FoldedCountry, :text) > 0)"
+                  " AND S.CityId NOT IN (SELECT CASE type WHEN 'array' THEN json_extract(value, '$[0]')"
+                  " ELSE value END FROM json_each(:ids))"
+                  " AND S.CityId NOT IN (SELECT CityId FROM CitySearchPending) UNION ALL ")
             : QString();
     return QStringLiteral(
-               "SELECT L.* FROM json_each(:ids) AS J CROSS JOIN Locations AS L ON L.CityId = J.value"
-               " UNION ALL SELECT * FROM (SELECT L.* FROM Locations AS L WHERE L.CityId IN (") +
+               "SELECT %1 FROM json_each(:ids) AS J CROSS JOIN Locations AS L"
+               " ON L.CityId = CASE J.type WHEN 'array' THEN json_extract(J.value, '$[0]') ELSE J.value END"
+               " UNION ALL SELECT * FROM (SELECT %2 FROM Locations AS L WHERE L.CityId IN (")
+               .arg(shown.join(QStringLiteral(", ")), plain.join(QStringLiteral(", "))) +
            foundByPlace +
            QStringLiteral(
                "SELECT value FROM json_each(:foldedHere)) ORDER BY L.City COLLATE %1, L.CityId LIMIT -1)")
@@ -284,10 +309,14 @@ QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int lim
 
 QSqlQuery CityFinder::anyNameRows(const QString& text) const {
     const QString needle = text.contains(u',') ? QString() : foldForSearch(text);
-    const CityQuery cityQuery = CityQuery::parse(text);
+    const Ranking ranking = rank(CityQuery::parse(text), Mode::Contains, 0);
     QList<std::int32_t> byNameIds;
-    for (const Ranking::City& city : rank(cityQuery, Mode::Contains, 0).cities)
+    QList<std::int32_t> byOtherNameIds;
+    for (const Ranking::City& city : ranking.cities) {
         byNameIds.append(city.cityId);
+        if (city.otherIndex >= 0)
+            byOtherNameIds.append(city.cityId);
+    }
 
     // Rows the database has not folded (all of them without the search tables) are folded here.
     const bool searchTables = hasSearchTables(m_db);
@@ -307,9 +336,29 @@ QSqlQuery CityFinder::anyNameRows(const QString& text) const {
         query = QSqlQuery(m_db);
     }
 
+    // The other names the cities were found by, as written.
+    QHash<std::int32_t, QStringList> otherNames;
+    if (!byOtherNameIds.isEmpty()) {
+        prepareOrThrow(query, kOtherNamesQuery);
+        query.bindValue(QStringLiteral(":ids"), idsJson(byOtherNameIds));
+        execOrThrow(query);
+        while (query.next())
+            otherNames.insert(static_cast<std::int32_t>(query.value(0).toLongLong()),
+                              namesOfList(query.value(1).toString()));
+        query = QSqlQuery(m_db);
+    }
+    QJsonArray ids;
+    for (const Ranking::City& city : ranking.cities) {
+        if (city.otherIndex >= 0)
+            ids.append(QJsonArray{city.cityId, otherNames.value(city.cityId).value(city.otherIndex)});
+        else
+            ids.append(city.cityId);
+    }
+
     const bool byPlace = !needle.isEmpty() && searchTables;
-    prepareOrThrow(query, anyNameRowsSql(byPlace));
-    query.bindValue(QStringLiteral(":ids"), idsJson(byNameIds));
+    prepareOrThrow(query, anyNameRowsSql(m_db, byPlace));
+    query.bindValue(QStringLiteral(":ids"),
+                    QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact)));
     query.bindValue(QStringLiteral(":foldedHere"),
                     QString::fromUtf8(QJsonDocument(foldedHere).toJson(QJsonDocument::Compact)));
     if (byPlace)

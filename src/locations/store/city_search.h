@@ -65,7 +65,8 @@ public:
     // The Locations rows (every column) of the cities that a find box taking a city, a region or
     // a country alike finds, run and ready for a model to read. Text with a comma means what it
     // means to search. Text without one finds the cities whose name, region or country holds it:
-    // those found by name first, in search's order, then those found by region or country alone,
+    // those found by name first, in search's order (a city found by another name has it in
+    // brackets after its City: "Mumbai (Bombay)"), then those found by region or country alone,
     // in the ALPHABETICAL order of their names (the connection must know that collation). The
     // latter are gathered and sorted only when the reader reaches them, so a model that reads as
     // it shows pays for the first screen. Throws FailureError when the database fails.

@@ -161,6 +161,15 @@ TEST_F(CitySearchTest, OtherNamesAndWordOrder) {
     db.addLocation(11, QStringLiteral("Bombay"), QStringLiteral("New York"), QStringLiteral("United States"));
     EXPECT_EQ(shown(finder.byName(QStringLiteral("bombay"))), QStringList{QStringLiteral("Bombay")});
     EXPECT_EQ(finder.searchIdsJson(QStringLiteral("bombay")), QStringLiteral("[7,11,8]"));
+
+    // The find box's rows show the other name too.
+    ASSERT_TRUE(registerAlphabeticalCollation(connection));
+    QSqlQuery rows = finder.anyNameRows(QStringLiteral("bombay"));
+    QStringList cities;
+    while (rows.next())
+        cities << rows.value(QStringLiteral("City")).toString();
+    EXPECT_EQ(cities, (QStringList{QStringLiteral("Mumbai (Bombay)"), QStringLiteral("Bombay"),
+                                   QStringLiteral("Bombay Beach")}));
 }
 
 TEST_F(CitySearchTest, RenamedAndAddedCitiesAreFoundByTheirNewNames) {
