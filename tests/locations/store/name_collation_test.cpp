@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/ucol.h>
 
 namespace nuvar::test {
 namespace {
@@ -30,6 +31,61 @@ struct OrderCase {
 
 void PrintTo(const OrderCase& orderCase, std::ostream* out) {
     *out << orderCase.what;
+}
+
+// The quick comparison of plain ASCII names decides only as ICU's root rules would.
+TEST(AlphabeticalCompare, AgreesWithTheRootRules) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* root = ucol_open("", &status);
+    ucol_setAttribute(root, UCOL_ALTERNATE_HANDLING, UCOL_SHIFTED, &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    const std::vector<std::string> names{"London",
+                                         "london",
+                                         "Londonderry",
+                                         "London Colney",
+                                         "Lon-don",
+                                         "L'ondon",
+                                         "Londön",
+                                         "Lond",
+                                         "'s-Hertogenbosch",
+                                         "Sao Paulo",
+                                         "São Paulo",
+                                         "San Jose",
+                                         "San José",
+                                         "Sanjose",
+                                         "St. Louis",
+                                         "St Louis",
+                                         "St-Louis",
+                                         "10th Street",
+                                         "2 de Mayo",
+                                         "A",
+                                         "a",
+                                         "",
+                                         " ",
+                                         "Ab (x)",
+                                         "Ab/x",
+                                         "Ab+x",
+                                         "Ab$x",
+                                         "AB",
+                                         "Ab",
+                                         "ab",
+                                         "Zürich",
+                                         "Zurich",
+                                         "Zurich 2",
+                                         "Z",
+                                         "z-z"};
+    for (const std::string& a : names) {
+        for (const std::string& b : names) {
+            const UCollationResult icu =
+                ucol_strcollUTF8(root, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
+            const int expected = icu == UCOL_LESS ? -1 : (icu == UCOL_GREATER ? 1 : 0);
+            const int got = compareAlphabetically(a, b);
+            if (expected == 0)
+                continue;
+            EXPECT_EQ(got, expected) << '"' << a << "\" vs \"" << b << '"';
+        }
+    }
+    ucol_close(root);
 }
 
 class AlphabeticalOrder : public ::testing::TestWithParam<OrderCase> {};
