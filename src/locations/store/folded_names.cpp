@@ -4,7 +4,6 @@
 #include "locations/store/sql_failure.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -92,9 +91,12 @@ sqlite3* connectionOf(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(handle.data());
 }
 
-// A database file as it is now: the same path, file and time of change read the same names.
+// A database file as it is now: the same path, file and time of change read the same names. Empty
+// for a database that is no file, whose names are read each time.
 QString fileKey(const QSqlDatabase& db) {
     const QFileInfo file(db.databaseName());
+    if (file.canonicalFilePath().isEmpty())
+        return {};
     return QStringLiteral("%1|%2|%3|%4")
         .arg(file.canonicalFilePath())
         .arg(file.size())
@@ -155,7 +157,7 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
     {
         const std::lock_guard<std::mutex> guard(lock);
         for (const auto& [keptKey, names] : kept) {
-            if (keptKey == key)
+            if (!key.isEmpty() && keptKey == key)
                 return names;
         }
     }
@@ -174,18 +176,13 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
 
     Statement cities(connection, kCitiesSql);
     while (cities.next()) {
-        City city{std::int32_t(cities.number(0)),
-                  cities.number(1),
-                  std::uint32_t(names->m_nameStarts.size()),
-                  0,
-                  0,
-                  0};
+        const auto firstName = std::uint32_t(names->m_nameStarts.size());
         names->addName(cities.text(2));
         forEachName(cities.text(3), [&](std::string_view other) { names->addName(other); });
-        city.nameCount = std::uint32_t(names->m_nameStarts.size()) - city.firstName;
-        city.region = numbered(regions, names->m_regions, cities.text(4));
-        city.country = numbered(countries, names->m_countries, cities.text(5));
-        names->m_cities.push_back(city);
+        names->m_cities.push_back({std::int32_t(cities.number(0)), cities.number(1), firstName,
+                                   std::uint32_t(names->m_nameStarts.size()) - firstName,
+                                   numbered(regions, names->m_regions, cities.text(4)),
+                                   numbered(countries, names->m_countries, cities.text(5))});
     }
     names->m_nameStarts.push_back(std::uint32_t(names->m_names.size()));
     names->m_countryOtherNames.resize(names->m_countries.size());
@@ -199,6 +196,8 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
         });
     }
 
+    if (key.isEmpty())
+        return names;
     const std::lock_guard<std::mutex> guard(lock);
     kept.insert(kept.begin(), {key, names});
     if (kept.size() > kFilesKept)
