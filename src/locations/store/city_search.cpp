@@ -162,6 +162,18 @@ bool hasSearchTables(const QSqlDatabase& db) {
 
 } // namespace
 
+QHash<QString, QString> foldedCountryNames(const QSqlDatabase& db) {
+    QHash<QString, QString> names;
+    if (!db.tables().contains(QStringLiteral("CountrySearch"), Qt::CaseInsensitive))
+        return names;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    execOrThrow(query, QStringLiteral("SELECT FoldedCountry, FoldedNames FROM CountrySearch"));
+    while (query.next())
+        names.insert(query.value(0).toString(), query.value(1).toString());
+    return names;
+}
+
 QString CityMatch::shownName() const {
     return otherName.isEmpty() ? city : city + QStringLiteral(" (") + otherName + u')';
 }

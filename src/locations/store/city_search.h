@@ -8,6 +8,7 @@
 // of each place and of each country; rows added or renamed later are folded (by their own name)
 // when they are read, so they are found too.
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -86,5 +87,10 @@ private:
 
     QSqlDatabase m_db;
 };
+
+// The other names of countries, folded, by the folded name of the country: "united kingdom" ->
+// "|uk|great britain|..." (nameList). Empty for a database without them. Throws FailureError
+// when the database fails.
+QHash<QString, QString> foldedCountryNames(const QSqlDatabase& db);
 
 } // namespace nuvar

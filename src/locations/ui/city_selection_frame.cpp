@@ -1,5 +1,6 @@
 #include "locations/ui/city_selection_frame.h"
 
+#include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
 #include "locations/store/search_fold.h"
 #include "locations/ui/get_field.h"
@@ -32,6 +33,7 @@ const char* const kCaptions[3] = {"Country", "Region/State", "City"};
 const char* const kBoxNames[3] = {"cmbCountry", "cmbRegion", "cmbCity"};
 
 const QString kMessageTitle = QStringLiteral("nuvar");
+constexpr FailureStyle kCountryNamesStyle{"In country names ", true, " "};
 
 // Completion as search finds names: what is typed, folded, anywhere in an entry's folded name
 // ("sao p" and "São P" both offer "São Paulo"); the entry keeps its own spelling.
@@ -153,6 +155,15 @@ void CitySelectionFrame::openLists() {
         m_services.showLocationText(QString::fromLatin1(kLoadingCitiesText));
     getField(*countryBox(), FieldSource::table(QString::fromLatin1(kLocationsTable)),
              QStringLiteral("Country"), {m_services.store, m_services.failures, m_services.showLocationText});
+    // A country completes by the other names it goes by too: "uk", "türkiye".
+    runStep(m_services.failures, kCountryNamesStyle, [&] {
+        const QHash<QString, QString> otherNames = foldedCountryNames(m_services.store.database());
+        for (int i = 0; i < countryBox()->count(); ++i) {
+            const QString folded = countryBox()->itemData(i, kFoldedNameRole).toString();
+            if (const auto other = otherNames.constFind(folded); other != otherNames.cend())
+                countryBox()->setItemData(i, folded + *other, kFoldedNameRole);
+        }
+    });
     window()->update();
     m_loaded = true;
     emit listFilled();

@@ -6,6 +6,7 @@
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +112,17 @@ private slots:
         QCOMPARE(dialog->frame()->region(), QStringLiteral("Sindh"));
         QCOMPARE(dialog->frame()->city(), QStringLiteral("Karachi"));
         QVERIFY(currentLocations(paths.databaseFile()).isEmpty());
+        // Countries complete by the other names they go by, accents aside.
+        QCompleter* countries = dialog->frame()->countryBox()->completer();
+        for (const auto& [typed, country] :
+             {std::pair{"UK", "United Kingdom"}, std::pair{"türkiye", "Turkey"},
+              std::pair{"united k", "United Kingdom"}, std::pair{"usa", "United States"}}) {
+            countries->setCompletionPrefix(QString::fromUtf8(typed));
+            QStringList offered;
+            for (int row = 0; countries->setCurrentRow(row); ++row)
+                offered << countries->currentCompletion();
+            QVERIFY2(offered.contains(QString::fromUtf8(country)), typed);
+        }
 
         QVERIFY(pick(dialog->frame()->countryBox(), QStringLiteral("Pakistan")));
         QVERIFY(pick(dialog->frame()->regionBox(), QStringLiteral("Punjab")));
