@@ -262,13 +262,6 @@ QList<CityMatch> CityFinder::byName(const QString& text) const {
     return find(CityQuery::parse(text), Mode::WholeName, 0);
 }
 
-QString CityFinder::searchIdsJson(const QString& text) const {
-    QList<std::int32_t> ids;
-    for (const Ranking::City& city : rank(CityQuery::parse(text), Mode::Contains, 0).cities)
-        ids.append(city.cityId);
-    return idsJson(ids);
-}
-
 QList<CityMatch> CityFinder::find(const CityQuery& cityQuery, Mode mode, int limit) const {
     Ranking ranking = rank(cityQuery, mode, mode == Mode::WholeName ? 0 : limit);
     auto& cities = ranking.cities;

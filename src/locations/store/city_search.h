@@ -58,11 +58,6 @@ public:
     // another is no better. limit 0 means all. Throws FailureError when the database fails.
     QList<CityMatch> search(const QString& text, int limit = 0) const;
 
-    // The ids of all the cities that search finds, in its order, as a JSON array of numbers,
-    // without reading their rows: for a query that joins them (json_each) and reads the rows only
-    // as a list shows them.
-    QString searchIdsJson(const QString& text) const;
-
     // The Locations rows (every column) of the cities that a find box taking a city, a region or
     // a country alike finds, run and ready for a model to read. Text with a comma means what it
     // means to search. Text without one finds the cities whose name, region or country holds it:

@@ -160,9 +160,7 @@ TEST_F(CitySearchTest, OtherNamesAndWordOrder) {
     // A city's own name wins over a name another city goes by.
     db.addLocation(11, QStringLiteral("Bombay"), QStringLiteral("New York"), QStringLiteral("United States"));
     EXPECT_EQ(shown(finder.byName(QStringLiteral("bombay"))), QStringList{QStringLiteral("Bombay")});
-    EXPECT_EQ(finder.searchIdsJson(QStringLiteral("bombay")), QStringLiteral("[7,11,8]"));
-
-    // The find box's rows show the other name too.
+    // The find box's rows show the other name too, in the search's order.
     ASSERT_TRUE(registerAlphabeticalCollation(connection));
     QSqlQuery rows = finder.anyNameRows(QStringLiteral("bombay"));
     QStringList cities;
@@ -185,29 +183,39 @@ TEST_F(CitySearchTest, RenamedAndAddedCitiesAreFoundByTheirNewNames) {
               QStringList{QStringLiteral("Ærøskøbing (Syddanmark)")});
 }
 
-// The id list behind the locations grid's find box ranks exactly as the search does: with every
-// name folded in advance, and with added and renamed rows folded on the way and ranked in.
-TEST_F(CitySearchTest, IdListFollowsTheSearchOrder) {
+// The locations grid's find box lists the cities found by name first, ranked exactly as the
+// search ranks them: with every name folded in advance, and with added and renamed rows folded on
+// the way and ranked in.
+TEST_F(CitySearchTest, FindBoxRowsFollowTheSearchOrder) {
+    ASSERT_TRUE(registerAlphabeticalCollation(connection));
     const CityFinder finder(connection);
     const auto idsOfSearch = [&](const QString& text) {
-        QStringList ids;
+        QList<int> ids;
         for (const CityMatch& match : finder.search(text))
-            ids << QString::number(match.cityId);
-        return QStringLiteral("[") + ids.join(u',') + QStringLiteral("]");
+            ids << match.cityId;
+        return ids;
+    };
+    // The rows found by name, before those found by region or country alone.
+    const auto idsOfRows = [&](const QString& text) {
+        QSqlQuery rows = finder.anyNameRows(text);
+        QList<int> ids;
+        while (rows.next())
+            ids << rows.value(QStringLiteral("CityId")).toInt();
+        return ids.mid(0, idsOfSearch(text).size());
     };
     const QStringList queries{QStringLiteral("jose"), QStringLiteral("san jose, , costa"),
                               QStringLiteral("a"), QStringLiteral("nowhere"), QStringLiteral(", x")};
-    EXPECT_EQ(finder.searchIdsJson(QStringLiteral("jose")), QStringLiteral("[1,2,4,3,5]"));
+    EXPECT_EQ(idsOfRows(QStringLiteral("jose")), (QList<int>{1, 2, 4, 3, 5}));
     for (const QString& text : queries)
-        EXPECT_EQ(finder.searchIdsJson(text), idsOfSearch(text)) << text.toStdString();
+        EXPECT_EQ(idsOfRows(text), idsOfSearch(text)) << text.toStdString();
 
     db.exec(QStringLiteral("UPDATE Locations SET City = 'Josefov' WHERE CityId = 6"));
     db.exec(
         QStringLiteral("INSERT INTO Locations (CityId, City, Region, Country, Latitude, Longitude, TimeZone)"
                        " VALUES (7, 'Jose', 'New', 'Land', 1, 1, '0')"));
-    EXPECT_EQ(finder.searchIdsJson(QStringLiteral("jose")), QStringLiteral("[1,7,2,6,4,3,5]"));
+    EXPECT_EQ(idsOfRows(QStringLiteral("jose")), (QList<int>{1, 7, 2, 6, 4, 3, 5}));
     for (const QString& text : queries)
-        EXPECT_EQ(finder.searchIdsJson(text), idsOfSearch(text)) << text.toStdString();
+        EXPECT_EQ(idsOfRows(text), idsOfSearch(text)) << text.toStdString();
 }
 
 TEST(CitySearchPlain, WorksWithoutTheFoldedNamesTable) {
