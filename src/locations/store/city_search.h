@@ -1,8 +1,8 @@
 #pragma once
 
 // Finding cities in Locations by any name they go by, accents, case and the order of the words
-// ignored: the look-up behind "nuvar-cli city search", "--city NAME[, REGION[, COUNTRY]]", the
-// locations grid's find box and the city dialog's completion.
+// ignored: the look-up behind "nuvar-cli city search", "--city NAME[, REGION[, COUNTRY]]" and the
+// locations grid's find box (the city dialog's completion folds its entries the same way).
 //
 // The shipped database holds every name folded in advance (table CitySearch), with the other names
 // of each place and of each country; rows added or renamed later are folded (by their own name)
