@@ -2,12 +2,16 @@
 // computes several per tick), with a fixed offset and with a zone's, the same with a named method
 // (target: under 2 us), a year of days (the year report), and one Moon day.
 
+#include "astro/methods/methods.h"
 #include "astro/prayer_times.h"
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "moon/moon_calc.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -56,11 +60,13 @@ void zonedCityDay(benchmark::State& run) {
 }
 BENCHMARK(zonedCityDay);
 
-// A named method: three solar places, a dozen passages and the texts. MWL at Stockholm in
-// summer also takes the high-latitude rule's path.
-void cityDayNamedMethod(benchmark::State& run, const char* method, double latitude) {
+// A named method: three solar places, a dozen passages and the texts, with the method's own
+// minutes and rounding. Every named method at 10 N (Umm al-Qura asks whether the day is in
+// Ramadan); MWL and the Moonsighting Committee at Stockholm in summer also take the high-latitude
+// rule's path.
+void cityDayNamedMethod(benchmark::State& run, std::string_view method, double latitude) {
     ProgramState state;
-    state.settings.calculation.method = method;
+    state.settings.calculation.method = std::string(method);
     RecordingFailureSink sink;
     PrayerCalculator calculator(state, sink);
     CityRecord city = kerala();
@@ -72,12 +78,19 @@ void cityDayNamedMethod(benchmark::State& run, const char* method, double latitu
         moment += 1.0 / 86400.0;
     }
 }
-BENCHMARK_CAPTURE(cityDayNamedMethod, mwl, "mwl", 10.0);
+const bool kEveryMethodRegistered = [] {
+    for (const MethodDefinition& method : namedMethods()) {
+        const std::string name = "cityDayNamedMethod/" + std::string(method.name);
+        benchmark::RegisterBenchmark(name.c_str(), cityDayNamedMethod, method.name, 10.0);
+    }
+    return true;
+}();
 BENCHMARK_CAPTURE(cityDayNamedMethod, mwl_high_latitude, "mwl", 59.33);
-BENCHMARK_CAPTURE(cityDayNamedMethod, moonsighting, "moonsighting", 59.33);
+BENCHMARK_CAPTURE(cityDayNamedMethod, moonsighting_high_latitude, "moonsighting", 59.33);
 
-void reportYear(benchmark::State& run) {
+void reportYear(benchmark::State& run, const char* method) {
     ProgramState state;
+    state.settings.calculation.method = method;
     RecordingFailureSink sink;
     PrayerCalculator calculator(state, sink);
     const CityRecord city = kerala();
@@ -90,7 +103,9 @@ void reportYear(benchmark::State& run) {
     }
     run.SetItemsProcessed(run.iterations() * 366);
 }
-BENCHMARK(reportYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(reportYear, classic, "classic")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(reportYear, mwl, "mwl")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(reportYear, umm_al_qura, "umm-al-qura")->Unit(benchmark::kMicrosecond);
 
 void moonDay(benchmark::State& run) {
     ProgramState state;

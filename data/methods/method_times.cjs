@@ -1,9 +1,10 @@
 // Writes the reference table of method_times.csv to standard output: for each city and each
-// sampled day of 2026 (every fifth day and the equinoxes and solstices), every named method with its default high-latitude rule, as the adhan
-// package computes them, brought to the methods' published conventions where the package
-// departs from them (see "published" below). Times are the local standard time of the city's
-// fixed offset, HH:MM, rounded to the nearest minute; an empty field is a time that does not
-// exist on that day.
+// sampled day of 2026 (every fifth day and the equinoxes and solstices), every named method with
+// its default high-latitude rule, as the adhan package computes them, brought to the methods'
+// published conventions where the package departs from them (see "published" and "minuteRules"
+// below). Times are the local standard time of the city's fixed offset, HH:MM, rounded as each
+// method publishes them (the nearest minute unless minuteRules says otherwise); an empty field is a
+// time that does not exist on that day.
 'use strict';
 const path = require('path');
 const adhan = require('adhan');
@@ -59,9 +60,33 @@ const methods = [
   ['kuwait', 'Kuwait'],
   ['qatar', 'Qatar'],
   ['singapore', 'Singapore'],
+  ['jakim', 'Other'],
+  ['kemenag', 'Other'],
   ['tehran', 'Tehran'],
   ['diyanet', 'Turkey'],
+  ['uoif', 'Other'],
+  ['russia', 'Other'],
+  ['morocco', 'Other'],
+  ['algeria', 'Other'],
+  ['tunisia', 'Other'],
+  ['jordan', 'Other'],
+  ['gulf', 'Other'],
 ];
+
+// The twilight angles (or Isha interval) of the methods the package does not name.
+const angles = {
+  jakim: [18, 18], kemenag: [20, 18], uoif: [12, 12], russia: [16, 15], morocco: [19, 17], algeria: [18, 17],
+  tunisia: [18, 18], jordan: [18, 18], gulf: [19.5, 0, 90],
+};
+
+// The authorities that publish with precautionary minutes and round their times up (sunrise as
+// given); Kemenag takes sunrise and Maghrib with the Sun 1 degree below the horizon. These times
+// are taken from the package unrounded and brought to the minute here.
+const minuteRules = {
+  singapore: { minutes: { dhuhr: 1 }, sunrise: 'up' },
+  jakim: { minutes: { dhuhr: 1 }, sunrise: 'down' },
+  kemenag: { minutes: { fajr: 2, sunrise: -2, dhuhr: 3, asr: 2, maghrib: 2, isha: 2 }, sunrise: 'down', horizon: -1 },
+};
 
 const ramadanFormat = new Intl.DateTimeFormat('en-u-ca-islamic-umalqura', { month: 'numeric', timeZone: 'UTC' });
 function inRamadan(date) {
@@ -69,14 +94,18 @@ function inRamadan(date) {
 }
 
 // The package's parameters, brought to the published convention of each method.
-function published(name, date) {
+function published(ours, name, date) {
   const params = adhan.CalculationMethod[name]();
+  if (angles[ours]) [params.fajrAngle, params.ishaAngle, params.ishaInterval = 0] = angles[ours];
+  if (minuteRules[ours]) {
+    params.methodAdjustments = { fajr: 0, sunrise: 0, dhuhr: 0, asr: 0, maghrib: 0, isha: 0 };
+    params.rounding = adhan.Rounding.None;
+    return params;
+  }
   // The package adds one minute to Zuhr for these methods; their authorities publish Zuhr at
   // the transit.
-  if (['MuslimWorldLeague', 'Egyptian', 'Karachi', 'NorthAmerica', 'Singapore'].includes(name))
+  if (['MuslimWorldLeague', 'Egyptian', 'Karachi', 'NorthAmerica'].includes(name))
     params.methodAdjustments.dhuhr = 0;
-  // The package rounds Singapore's times up; the convention here is the nearest minute.
-  params.rounding = adhan.Rounding.Nearest;
   // Umm al-Qura publishes Isha 120 minutes after Maghrib in Ramadan (the package leaves it to
   // the user).
   if (name === 'UmmAlQura' && inRamadan(date)) params.ishaInterval = 120;
@@ -91,6 +120,45 @@ function hhmm(instant, offset) {
 
 function nearestMinute(instant) {
   return new Date(Math.round(instant.getTime() / 60000) * 60000);
+}
+
+// A time with a method's precautionary minutes, rounded the method's way.
+function toMinute(instant, minutes, rounding) {
+  if (!instant || isNaN(instant.getTime())) return null;
+  const round = { up: Math.ceil, down: Math.floor }[rounding];
+  return new Date(round(instant.getTime() / 60000 + (minutes || 0)) * 60000);
+}
+
+// JAKIM works each day from the Sun's place at the transit: every passage is the transit plus or
+// minus the hour angle of that one declination. Beyond 48 degrees, where a high-latitude rule
+// takes over from the angles, the table leaves JAKIM out.
+function noonEphemeris(coordinates, date) {
+  const sun = new SolarTime(date, coordinates);
+  const y = date.getUTCFullYear(), m = date.getUTCMonth() + 1, d = date.getUTCDate();
+  const declination = new SolarCoordinates(Astronomical.julianDay(y, m, d, sun.transit)).declination * Math.PI / 180;
+  const latitude = coordinates.latitude * Math.PI / 180;
+  const at = (hours) => new Date(date.getTime() + hours * 3600000);
+  const passage = (altitude, after) => {
+    const cosine = (Math.sin(altitude * Math.PI / 180) - Math.sin(latitude) * Math.sin(declination)) /
+      (Math.cos(latitude) * Math.cos(declination));
+    if (!(cosine >= -1 && cosine <= 1)) return null;
+    const hours = Math.acos(cosine) * 180 / Math.PI / 15;
+    return at(after ? sun.transit + hours : sun.transit - hours);
+  };
+  const shadow = (factor) => Math.atan(1 / (factor + Math.tan(Math.abs(coordinates.latitude * Math.PI / 180 - declination)))) * 180 / Math.PI;
+  const [fajr, isha] = angles.jakim;
+  return {
+    fajr: passage(-fajr, false), sunrise: passage(-50 / 60, false), dhuhr: at(sun.transit),
+    asrShafi: passage(shadow(1), true), asrHanafi: passage(shadow(2), true), maghrib: passage(-50 / 60, true),
+    isha: passage(-isha, true),
+  };
+}
+
+// Sunrise and sunset for a horizon of the method's own, from the package's solar model.
+function horizonTimes(coordinates, date, altitude) {
+  const sun = new SolarTime(date, coordinates);
+  const at = (hours) => (isNaN(hours) ? null : new Date(date.getTime() + hours * 3600000));
+  return { sunrise: at(sun.hourAngle(altitude, false)), sunset: at(sun.hourAngle(altitude, true)) };
 }
 
 // The Moonsighting Committee's sevenths of the night apply from 55 degrees of latitude in either
@@ -123,7 +191,7 @@ function publishedAsr(coordinates, date, shadow, params) {
   const hours = sun.hourAngle(altitude, true);
   if (isNaN(hours)) return null;
   const minutes = (params.methodAdjustments.asr || 0) + (params.adjustments.asr || 0);
-  return nearestMinute(new Date(Date.UTC(y, m - 1, d) + hours * 3600000 + minutes * 60000));
+  return new Date(Date.UTC(y, m - 1, d) + hours * 3600000 + minutes * 60000);
 }
 
 const days = [];
@@ -141,15 +209,27 @@ for (const [city, latitude, longitude, offset] of cities) {
     if (iso === last) continue;
     last = iso;
     for (const [ours, theirs] of methods) {
-      const params = published(theirs, date);
+      if (ours === 'jakim' && Math.abs(latitude) > 48) continue;
+      const params = published(ours, theirs, date);
       const times = new adhan.PrayerTimes(coordinates, date, params);
-      const asrShafi = publishedAsr(coordinates, date, 1, params);
-      const asrHanafi = publishedAsr(coordinates, date, 2, params);
-      let { fajr, isha } = times;
+      let asrShafi = publishedAsr(coordinates, date, 1, params);
+      let asrHanafi = publishedAsr(coordinates, date, 2, params);
+      let { fajr, sunrise, dhuhr, maghrib, isha } = times;
       if (theirs === 'MoonsightingCommittee' && latitude <= -55) ({ fajr, isha } = moonsightingSouth(coordinates, date));
+      const rule = minuteRules[ours];
+      if (ours === 'jakim') ({ fajr, sunrise, dhuhr, asrShafi, asrHanafi, maghrib, isha } = noonEphemeris(coordinates, date));
+      if (rule) {
+        if (rule.horizon) ({ sunrise, sunset: maghrib } = horizonTimes(coordinates, date, rule.horizon));
+        const m = rule.minutes;
+        [fajr, sunrise, dhuhr] = [toMinute(fajr, m.fajr, 'up'), toMinute(sunrise, m.sunrise, rule.sunrise), toMinute(dhuhr, m.dhuhr, 'up')];
+        [asrShafi, asrHanafi] = [toMinute(asrShafi, m.asr, 'up'), toMinute(asrHanafi, m.asr, 'up')];
+        [maghrib, isha] = [toMinute(maghrib, m.maghrib, 'up'), toMinute(isha, m.isha, 'up')];
+      } else {
+        [asrShafi, asrHanafi] = [asrShafi && nearestMinute(asrShafi), asrHanafi && nearestMinute(asrHanafi)];
+      }
       rows.push([city, latitude, longitude, offset, iso, ours,
-        hhmm(fajr, offset), hhmm(times.sunrise, offset), hhmm(times.dhuhr, offset), hhmm(asrShafi, offset),
-        hhmm(asrHanafi, offset), hhmm(times.maghrib, offset), hhmm(isha, offset)].join(','));
+        hhmm(fajr, offset), hhmm(sunrise, offset), hhmm(dhuhr, offset), hhmm(asrShafi, offset),
+        hhmm(asrHanafi, offset), hhmm(maghrib, offset), hhmm(isha, offset)].join(','));
     }
   }
 }

@@ -163,6 +163,20 @@ double fromHijri(const HijriDate& date) {
     return moment;
 }
 
+bool RamadanDays::contains(double moment) {
+    const double date = civilDateOf(moment);
+    if (date >= m_first && date < m_next)
+        return m_ramadan;
+    const HijriDate hijri = toHijri(date);
+    const HijriDate following =
+        hijri.month == 12 ? HijriDate{hijri.year + 1, 1, 1} : HijriDate{hijri.year, hijri.month + 1, 1};
+    const double first = fromHijri({hijri.year, hijri.month, 1});
+    m_next = fromHijri(following);
+    m_first = first;
+    m_ramadan = hijri.month == 9;
+    return m_ramadan;
+}
+
 std::string convertDatestring(const std::string& dateText, CalendarKind readIn, CalendarKind writeIn,
                               std::string_view format, FailureSink& sink) {
     std::string text;

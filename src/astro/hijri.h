@@ -30,6 +30,19 @@ HijriDate toHijri(double moment);
 // The moment (00:00) of a Hijri date; throws TypeMismatch for a date that does not exist.
 double fromHijri(const HijriDate& date);
 
+// Whether the civil date of a moment lies in Ramadan. The calendar is asked once per Hijri month:
+// the days of the month last asked about are kept, so a run of days (a report, the main cycle)
+// costs a calendar look-up a month, not one a day. Throws as toHijri does.
+class RamadanDays {
+public:
+    bool contains(double moment);
+
+private:
+    double m_first = 0.0; // the civil dates [m_first, m_next) of the month last asked about
+    double m_next = 0.0;
+    bool m_ramadan = false;
+};
+
 // A date text "YYYY-MM-DD" read in one calendar and written in another with a format: "Short
 // Date" (yyyy-mm-dd), "Long Date" (d mmmm yyyy) or a pattern of d, dd, m, mm, mmm (the first
 // three letters of the month name), mmmm, yy and yyyy, other characters standing as they are.

@@ -250,7 +250,7 @@ PrayerDay PrayerCalculator::methodTimes(const CityRecord& location, double momen
     MethodRequest request{method, calculation.highLatitudeRule, calculation.offsets, false};
     if (method.ramadanIshaMinutes > 0) {
         // Ramadan begins and ends with the user's Hijri date, adjustment included.
-        step([&] { request.ramadan = toHijri(moment + calculation.hijriAdjustment).month == 9; });
+        step([&] { request.ramadan = m_ramadanDays.contains(moment + calculation.hijriAdjustment); });
     }
     const MethodDay times = computeMethodDay(request, place, civil.year, civil.month, civil.day);
     m_skyCondition = times.condition;

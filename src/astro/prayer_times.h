@@ -3,6 +3,7 @@
 // The daily prayer times from the Sun's position: Julian day, equation of time, declination,
 // the hour angles of each prayer, and the clock texts ("05:14 AM", "12:00 NOON").
 
+#include "astro/hijri.h"
 #include "astro/methods/method_times.h"
 #include "astro/records.h"
 #include "core/failure.h"
@@ -109,6 +110,7 @@ private:
     PrayerWorkingValues m_values;
     SkyCondition m_skyCondition = SkyCondition::Normal;
     std::optional<double> m_midnight;
+    RamadanDays m_ramadanDays;
 };
 
 // The time of day (fraction of a day) that a clock text denotes: "AM" as written, "PM" plus

@@ -35,16 +35,13 @@ std::string describe(const MethodDefinition& method) {
     }
     if (method.maghribAngle > 0.0)
         text += ", Maghrib " + degrees(method.maghribAngle);
-    const PrayerOffsets& fixed = method.fixedMinutes;
-    if (fixed != PrayerOffsets{}) {
-        text += ", minutes";
-        const std::pair<const char*, int> events[] = {
-            {"sunrise", fixed.sunrise}, {"Zuhr", fixed.zuhr}, {"Asr", fixed.asr}, {"Maghrib", fixed.maghrib}};
-        for (const auto& [name, minutes] : events) {
-            if (minutes != 0)
-                text += std::string(" ") + name + (minutes > 0 ? " +" : " ") + std::to_string(minutes);
-        }
-    }
+    if (method.horizon != kStandardHorizon)
+        text += ", sunrise and Maghrib at " + degrees(method.horizon);
+    if (!method.heightLowersHorizon)
+        text += ", the place's height not used";
+    if (const std::string margins = marginsText(method.fixedMinutes); !margins.empty())
+        text += ", " + margins;
+    text += ", " + roundingText(method);
     if (method.midnight == MidnightRule::SunsetToFajr)
         text += ", midnight from sunset to Fajr";
     text += "; high latitudes: " + std::string(highLatitudeRuleName(method.defaultRule));

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -114,6 +116,67 @@ TEST_F(MethodTimesTest, AgreesWithTheReferenceTable) {
     EXPECT_TRUE(sink.texts.empty());
 }
 
+// One month of three authorities' own printed timetables (tests/astro/timetables): the method
+// that names the authority gives every time within a minute of the printed one, and the printed
+// minute itself on most days.
+TEST_F(MethodTimesTest, AgreesWithTheAuthoritiesTimetables) {
+    struct Timetable {
+        const char* file;
+        const char* method;
+    };
+    for (const Timetable& table : {Timetable{"singapore-muis-2020-01.csv", "singapore"},
+                                   Timetable{"melaka-jakim-2026-01.csv", "jakim"},
+                                   Timetable{"jakarta-kemenag-2026-01.csv", "kemenag"}}) {
+        SCOPED_TRACE(table.file);
+        std::ifstream file(std::string(NUVAR_SOURCE_DIR "/tests/astro/timetables/") + table.file);
+        ASSERT_TRUE(file);
+        std::string line;
+        std::getline(file, line); // "# <authority> ...: lat L lon L zone Z"
+        double latitude = 0.0;
+        double longitude = 0.0;
+        char zone[64] = {};
+        ASSERT_EQ(std::sscanf(line.c_str() + line.find("lat "), "lat %lf lon %lf zone %63s", &latitude,
+                              &longitude, zone),
+                  3)
+            << line;
+        CityRecord city = place(latitude, longitude, "0");
+        attachZone(city, zone);
+        std::getline(file, line); // the column names
+
+        int days = 0;
+        std::array<int, 6> equal{};
+        while (std::getline(file, line)) {
+            if (!line.empty() && line.back() == '\r') // the tables keep the line ends they came with
+                line.pop_back();
+            std::vector<std::string> f;
+            std::stringstream fields(line);
+            for (std::string cell; std::getline(fields, cell, ',');)
+                f.push_back(cell);
+            ASSERT_EQ(f.size(), 7u) << line;
+            const PrayerDay day =
+                compute(table.method, city,
+                        toDateValue(std::stoi(f[0].substr(0, 4)), std::stoi(f[0].substr(5, 2)),
+                                    std::stoi(f[0].substr(8, 2)), 12, 0));
+            const std::string* ours[6] = {&day.fajrText,     &day.sunriseText, &day.zuhrText,
+                                          &day.asrShafiText, &day.maghribText, &day.ishaText};
+            for (std::size_t i = 0; i < 6; ++i) {
+                // The printed "6:02 AM" against our "06:02 AM".
+                const std::string& printed = f[i + 1];
+                const int d = clockDifference(minutesOf(printed.size() == 7 ? "0" + printed : printed),
+                                              minutesOf(*ours[i]));
+                EXPECT_LE(std::abs(d), 1)
+                    << f[0] << " column " << i + 1 << ": " << printed << " against " << *ours[i];
+                equal[i] += d == 0;
+            }
+            ++days;
+        }
+        EXPECT_EQ(days, 31);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_GT(equal[i], days / 2) << "column " << i + 1 << " equal on " << equal[i] << " days";
+    }
+    EXPECT_TRUE(sink.texts.empty());
+}
+
 TEST_F(MethodTimesTest, HighLatitudeSummer) {
     const double solstice = toDateValue(2026, 6, 21, 12, 0);
 
@@ -175,7 +238,8 @@ TEST_F(MethodTimesTest, UmmAlQuraIshaAfterMaghribLongerInRamadan) {
 TEST_F(MethodTimesTest, OffsetsMoveEachTime) {
     const CityRecord kerala = place(10, 76, "5.5");
     const double moment = toDateValue(2011, 12, 3, 12, 0);
-    for (const char* method : {"classic", "mwl", "custom"}) {
+    // Kemenag's margins and rounding make its minute first; the offsets move that minute.
+    for (const char* method : {"classic", "mwl", "custom", "kemenag"}) {
         state.settings.calculation.offsets = {};
         const PrayerDay plain = compute(method, kerala, moment);
         state.settings.calculation.offsets = {-30, 2, 3, -4, 5, 30};
@@ -242,12 +306,13 @@ TEST(MethodDay, MidnightByTheMethodsRule) {
     ASSERT_TRUE(mwl.midnight && jafari.midnight && mwl.maghrib && jafari.fajr);
     // MWL's Maghrib is the sunset; the next sunrise is a minute or so before today's.
     EXPECT_NEAR(*mwl.midnight, (*mwl.maghrib + *mwl.sunrise + 24.0) / 2.0, 1.5 / 60.0);
-    EXPECT_NEAR(*jafari.midnight, (*mwl.maghrib + *jafari.fajr + 24.0) / 2.0, 1e-9);
+    // Within the half minute that rounding the two times to the minute may take from their middle.
+    EXPECT_NEAR(*jafari.midnight, (*mwl.maghrib + *jafari.fajr + 24.0) / 2.0, 0.5 / 60.0 + 1e-9);
     EXPECT_LT(*jafari.midnight, *mwl.midnight - 0.5);
 }
 
 TEST(MethodTable, NamesAndRules) {
-    EXPECT_EQ(namedMethods().size(), 13u);
+    EXPECT_EQ(namedMethods().size(), 22u);
     EXPECT_TRUE(isKnownMethod("classic"));
     EXPECT_TRUE(isKnownMethod("MWL"));
     EXPECT_FALSE(isKnownMethod("mwl2"));

@@ -382,9 +382,26 @@ int minutesOfLine(const std::string& line) {
 TEST(Cli, CalculationMethodsRulesAndOffsets) {
     const ProcessResult methods = cli({"methods"});
     EXPECT_EQ(methods.status, 0);
-    for (const char* name : {"classic  ", "mwl  ", "umm-al-qura  ", "moonsighting  ", "tehran  ", "custom  ",
-                             "middle  ", "seventh  ", "seasonal  "})
+    for (const char* name :
+         {"classic  ", "mwl  ", "umm-al-qura  ", "moonsighting  ", "tehran  ", "jakim  ", "kemenag  ",
+          "uoif  ", "gulf  ", "custom  ", "middle  ", "seventh  ", "seasonal  "})
         EXPECT_NE(("\n" + methods.out).find(std::string("\n") + name), std::string::npos) << name;
+    // A method's own minutes and rounding are part of what it says it is.
+    EXPECT_NE(methods.out.find("Zuhr +1 min, rounded up;"), std::string::npos) << methods.out;
+    EXPECT_NE(
+        methods.out.find("sunrise -2 min, Zuhr +3 min, Asr +2 min, Maghrib +2 min, Isha +2 min, rounded "
+                         "up, sunrise rounded down"),
+        std::string::npos)
+        << methods.out;
+
+    // JAKIM's printed times for Melaka on the first day of 2026.
+    const ProcessResult melaka = cli({"times", "--lat", "2.3833", "--lon", "101.9833", "--zone",
+                                      "Asia/Kuala_Lumpur", "--method", "jakim", "--date", "2026-01-01"});
+    EXPECT_EQ(melaka.status, 0) << melaka.err;
+    EXPECT_EQ(lines(melaka.out),
+              (std::vector<std::string>{"Fajr  06:02 AM", "Sunrise  07:15 AM", "Zuhr  01:17 PM",
+                                        "Asr  04:40 PM", "Asr (Hanafi)  05:37 PM", "Maghrib  07:16 PM",
+                                        "Isha  08:30 PM", "Midnight  01:15 AM"}));
 
     // Stockholm at midsummer: MWL with the middle of the night gives a Fajr well before sunrise.
     const std::vector<std::string> stockholm = {"--lat", "59.33", "--lon",  "18.07",

@@ -61,10 +61,20 @@ double nightPortion(HighLatitudeRule rule, double angle) {
     }
 }
 
-std::optional<double> plusMinutes(std::optional<double> hours, int minutes) {
-    if (hours)
-        return *hours + minutes / 60.0;
-    return hours;
+// Decimal hours brought to a whole minute. A time a hair past a minute (a millionth of a second,
+// the arithmetic's own noise) counts as that minute when rounding up or down.
+double toWholeMinute(double hours, MinuteRounding rounding) {
+    constexpr double kNoise = 1e-8;
+    const double minutes = hours * 60.0;
+    switch (rounding) {
+    case MinuteRounding::Up:
+        return std::ceil(minutes - kNoise) / 60.0;
+    case MinuteRounding::Down:
+        return std::floor(minutes + kNoise) / 60.0;
+    case MinuteRounding::Nearest:
+        break;
+    }
+    return std::round(minutes) / 60.0;
 }
 
 } // namespace
@@ -90,10 +100,18 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
     const SolarDay sun(year, month, day, place.latitude, place.longitude, place.zoneHours);
 
     MethodDay result;
-    // Refraction and the Sun's radius put the horizon 50' up; a height lowers it by its dip.
-    const double horizon = -0.8333 - 0.0347 * std::sqrt(place.height > 0.0 ? place.height : 0.0);
-    const std::optional<double> sunrise = sun.altitudeTime(horizon, false);
-    const std::optional<double> sunset = sun.altitudeTime(horizon, true);
+    // A height lowers the method's horizon by the dip of the place's own horizon.
+    const double dip =
+        method.heightLowersHorizon && place.height > 0.0 ? 0.0347 * std::sqrt(place.height) : 0.0;
+    const double horizon = method.horizon - dip;
+    // The day's passages: from the Sun's place of each moment, or from its place at the transit for
+    // a method worked from the noon ephemeris.
+    const auto passage = [&](double altitude, bool afterTransit) {
+        return method.noonEphemeris ? sun.altitudeTimeFromNoon(altitude, afterTransit)
+                                    : sun.altitudeTime(altitude, afterTransit);
+    };
+    const std::optional<double> sunrise = passage(horizon, false);
+    const std::optional<double> sunset = passage(horizon, true);
     const std::optional<double> nextSunrise = sun.altitudeTime(horizon, false, 1);
     std::optional<double> night;
     if (sunset && nextSunrise)
@@ -102,8 +120,8 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
     result.zuhr = sun.transit();
     result.sunrise = sunrise;
     const double shadowBase = std::tan(std::fabs(place.latitude - sun.noonDeclination()) * kRadians);
-    result.asrShafi = sun.altitudeTime(std::atan(1.0 / (1.0 + shadowBase)) * kDegrees, true);
-    result.asrHanafi = sun.altitudeTime(std::atan(1.0 / (2.0 + shadowBase)) * kDegrees, true);
+    result.asrShafi = passage(std::atan(1.0 / (1.0 + shadowBase)) * kDegrees, true);
+    result.asrHanafi = passage(std::atan(1.0 / (2.0 + shadowBase)) * kDegrees, true);
 
     if (!sunrise || !sunset) {
         result.condition =
@@ -116,7 +134,7 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
     bool twilightAllNight = false;
 
     // Fajr: the angle, or the night's last seventh; then no earlier than the rule allows.
-    std::optional<double> fajr = sun.altitudeTime(-method.fajrAngle, false);
+    std::optional<double> fajr = passage(-method.fajrAngle, false);
     twilightAllNight = twilightAllNight || !fajr;
     if (seventh && sunrise && night)
         fajr = *sunrise - *night / 7.0;
@@ -138,7 +156,7 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
         if (sunset)
             isha = *sunset + interval / 60.0;
     } else {
-        isha = sun.altitudeTime(-method.ishaAngle, true);
+        isha = passage(-method.ishaAngle, true);
         twilightAllNight = twilightAllNight || !isha;
         if (seventh && sunset && night)
             isha = *sunset + *night / 7.0;
@@ -155,7 +173,7 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
 
     result.maghrib = sunset;
     if (method.maghribAngle > 0.0) {
-        const std::optional<double> dusk = sun.altitudeTime(-method.maghribAngle, true);
+        const std::optional<double> dusk = passage(-method.maghribAngle, true);
         if (dusk && (!isha || *dusk < *isha))
             result.maghrib = dusk;
     }
@@ -170,15 +188,24 @@ MethodDay computeMethodDay(const MethodRequest& request, const MethodPlace& plac
     if (result.condition == SkyCondition::Normal && twilightAllNight && sunrise && sunset)
         result.condition = fajr && isha ? SkyCondition::TwilightByRule : SkyCondition::EndlessTwilight;
 
+    // The method's own minutes and rounding make the time the authority publishes; the user's
+    // offsets move that published minute.
     const PrayerOffsets& fixed = method.fixedMinutes;
     const PrayerOffsets& user = request.offsets;
-    result.fajr = plusMinutes(fajr, fixed.fajr + user.fajr);
-    result.sunrise = plusMinutes(result.sunrise, fixed.sunrise + user.sunrise);
-    result.zuhr = plusMinutes(result.zuhr, fixed.zuhr + user.zuhr);
-    result.asrShafi = plusMinutes(result.asrShafi, fixed.asr + user.asr);
-    result.asrHanafi = plusMinutes(result.asrHanafi, fixed.asr + user.asr);
-    result.maghrib = plusMinutes(result.maghrib, fixed.maghrib + user.maghrib);
-    result.isha = plusMinutes(isha, fixed.isha + user.isha);
+    const auto publish = [&](std::optional<double> hours, int margin, int offset, bool isSunrise = false) {
+        if (hours)
+            *hours =
+                toWholeMinute(*hours + margin / 60.0, isSunrise ? method.sunriseRounding : method.rounding) +
+                offset / 60.0;
+        return hours;
+    };
+    result.fajr = publish(fajr, fixed.fajr, user.fajr);
+    result.sunrise = publish(result.sunrise, fixed.sunrise, user.sunrise, true);
+    result.zuhr = publish(result.zuhr, fixed.zuhr, user.zuhr);
+    result.asrShafi = publish(result.asrShafi, fixed.asr, user.asr);
+    result.asrHanafi = publish(result.asrHanafi, fixed.asr, user.asr);
+    result.maghrib = publish(result.maghrib, fixed.maghrib, user.maghrib);
+    result.isha = publish(isha, fixed.isha, user.isha);
     return result;
 }
 

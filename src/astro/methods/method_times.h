@@ -1,7 +1,8 @@
 #pragma once
 
 // One day's times by a named method: the Sun's passages for the method's angles, the bounds of a
-// high-latitude rule, the method's own minutes and the user's offsets.
+// high-latitude rule, the method's own minutes and rounding (the minute its authority publishes),
+// then the user's offsets on top.
 
 #include "astro/methods/methods.h"
 #include "astro/records.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace nuvar {
 
@@ -30,7 +31,19 @@ MethodDefinition interval(std::string_view name, std::string_view title, double 
     return method;
 }
 
-std::array<MethodDefinition, 13> makeMethods() {
+// The Southeast Asian authorities print their tables for a zone at sea level, with precautionary
+// minutes (ihtiyati) on each time and every time rounded up to the next minute.
+MethodDefinition southeastAsian(std::string_view name, std::string_view title, double fajr, double isha,
+                                PrayerOffsets margins) {
+    MethodDefinition method = angles(name, title, fajr, isha);
+    method.heightLowersHorizon = false;
+    method.fixedMinutes = margins;
+    method.rounding = MinuteRounding::Up;
+    method.sunriseRounding = MinuteRounding::Up;
+    return method;
+}
+
+std::array<MethodDefinition, 22> makeMethods() {
     MethodDefinition ummAlQura = interval("umm-al-qura", "Umm al-Qura University, Makkah", 18.5, 90);
     ummAlQura.ramadanIshaMinutes = 120;
 
@@ -51,6 +64,30 @@ std::array<MethodDefinition, 13> makeMethods() {
     tehran.maghribAngle = 4.5;
     tehran.midnight = MidnightRule::SunsetToFajr;
 
+    // MUIS (Singapore): Subuh 20 deg, Isyak 18 deg, Zohor a minute after the transit, every time
+    // (Syuruk too) rounded up.
+    const MethodDefinition muis =
+        southeastAsian("singapore", "Majlis Ugama Islam Singapura", 20.0, 18.0, {0, 0, 1, 0, 0, 0});
+
+    // JAKIM (Malaysia): Subuh and Isyak 18 deg (the zone tables of 2026 follow 18 deg for Subuh;
+    // older lists give 20), Zohor a minute after the transit, times rounded up and Syuruk down.
+    // Each day is worked from the Sun's place at its transit (the day's noon ephemeris), which
+    // puts Asr a few seconds earlier than the Sun's place of the moment and so, on some days,
+    // in the minute before.
+    MethodDefinition jakim =
+        southeastAsian("jakim", "Jabatan Kemajuan Islam Malaysia (JAKIM)", 18.0, 18.0, {0, 0, 1, 0, 0, 0});
+    jakim.sunriseRounding = MinuteRounding::Down;
+    jakim.noonEphemeris = true;
+
+    // Kemenag (Indonesia): Subuh 20 deg, Isya 18 deg; Terbit and Maghrib with the Sun 1 deg below
+    // the horizon (its semi-diameter, refraction and the dip of the horizon together); an ihtiyat
+    // of 2 minutes after each time and before Terbit, Zuhur 3 minutes after the transit; times
+    // rounded up and Terbit down.
+    MethodDefinition kemenag = southeastAsian("kemenag", "Kementerian Agama Republik Indonesia (Kemenag)",
+                                              20.0, 18.0, {2, -2, 3, 2, 2, 2});
+    kemenag.horizon = -1.0;
+    kemenag.sunriseRounding = MinuteRounding::Down;
+
     return {
         angles("mwl", "Muslim World League", 18.0, 17.0),
         angles("egypt", "Egyptian General Authority of Survey", 19.5, 17.5),
@@ -61,14 +98,25 @@ std::array<MethodDefinition, 13> makeMethods() {
         angles("isna", "Islamic Society of North America", 15.0, 15.0),
         angles("kuwait", "Kuwait", 18.0, 17.5),
         interval("qatar", "Qatar", 18.0, 90),
-        angles("singapore", "Majlis Ugama Islam Singapura", 20.0, 18.0),
+        muis,
+        jakim,
+        kemenag,
         tehran,
         diyanet,
+        // The authorities below publish their twilight angles (and the Gulf states their Isha
+        // interval); precautionary minutes of their own are not part of these definitions.
+        angles("uoif", "Union des Organisations Islamiques de France", 12.0, 12.0),
+        angles("russia", "Spiritual Administration of Muslims of Russia", 16.0, 15.0),
+        angles("morocco", "Ministry of Habous and Islamic Affairs, Morocco", 19.0, 17.0),
+        angles("algeria", "Ministry of Religious Affairs and Wakfs, Algeria", 18.0, 17.0),
+        angles("tunisia", "Ministry of Religious Affairs, Tunisia", 18.0, 18.0),
+        angles("jordan", "Ministry of Awqaf and Islamic Affairs, Jordan", 18.0, 18.0),
+        interval("gulf", "Gulf region", 19.5, 90),
         angles("custom", "Custom angles", 18.0, 17.0),
     };
 }
 
-const std::array<MethodDefinition, 13> kMethods = makeMethods();
+const std::array<MethodDefinition, 22> kMethods = makeMethods();
 
 struct RuleNames {
     HighLatitudeRule rule;
@@ -118,6 +166,44 @@ std::optional<MethodDefinition> effectiveMethod(const CalculationSettings& setti
         method.ishaMinutes = settings.customIshaMinutes;
     }
     return method;
+}
+
+namespace {
+
+std::string_view roundingName(MinuteRounding rounding) {
+    switch (rounding) {
+    case MinuteRounding::Up:
+        return "rounded up";
+    case MinuteRounding::Down:
+        return "rounded down";
+    case MinuteRounding::Nearest:
+        break;
+    }
+    return "rounded to the nearest minute";
+}
+
+} // namespace
+
+std::string roundingText(const MethodDefinition& method) {
+    std::string text(roundingName(method.rounding));
+    if (method.sunriseRounding != method.rounding)
+        text += ", sunrise " + std::string(roundingName(method.sunriseRounding));
+    return text;
+}
+
+std::string marginsText(const PrayerOffsets& minutes) {
+    const std::pair<const char*, int> events[] = {{"Fajr", minutes.fajr},       {"sunrise", minutes.sunrise},
+                                                  {"Zuhr", minutes.zuhr},       {"Asr", minutes.asr},
+                                                  {"Maghrib", minutes.maghrib}, {"Isha", minutes.isha}};
+    std::string text;
+    for (const auto& [name, value] : events) {
+        if (value == 0)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += std::string(name) + (value > 0 ? " +" : " ") + std::to_string(value) + " min";
+    }
+    return text;
 }
 
 std::string_view highLatitudeRuleName(HighLatitudeRule rule) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The named calculation methods: the twilight angles, Isha intervals, Maghrib angles and fixed
-// minutes that the authorities behind them publish, and the names users and settings call them.
+// The named calculation methods: the twilight angles, Isha intervals, Maghrib angles, horizon,
+// precautionary minutes and rounding that the authorities behind them publish, and the names users
+// and settings call them.
 
 #include "astro/records.h"
 
@@ -20,15 +21,30 @@ enum class MidnightRule : std::uint8_t {
     SunsetToFajr,    // Jafari: the middle of sunset and the next Fajr
 };
 
+// How a method's times are brought to whole minutes.
+enum class MinuteRounding : std::uint8_t {
+    Nearest,
+    Up,   // the next whole minute: a prayer is never announced before its time
+    Down, // the whole minute before: sunrise, the end of Fajr, is never announced late
+};
+
+// The Sun's upper limb on the horizon, with refraction: 50 minutes of arc below it.
+inline constexpr double kStandardHorizon = -0.8333;
+
 struct MethodDefinition {
-    std::string_view name;      // what the settings and the command line store ("mwl")
-    std::string_view title;     // what a person reads ("Muslim World League")
-    double fajrAngle = 0.0;     // degrees below the horizon
-    double ishaAngle = 0.0;     // degrees below the horizon; unused when ishaMinutes is set
-    int ishaMinutes = 0;        // above 0: Isha this many minutes after sunset
-    int ramadanIshaMinutes = 0; // above 0: the interval in the month of Ramadan
-    double maghribAngle = 0.0;  // above 0: Maghrib when the Sun is this far below the horizon
-    PrayerOffsets fixedMinutes; // the method's own minutes after (or before) each event
+    std::string_view name;             // what the settings and the command line store ("mwl")
+    std::string_view title;            // what a person reads ("Muslim World League")
+    double fajrAngle = 0.0;            // degrees below the horizon
+    double ishaAngle = 0.0;            // degrees below the horizon; unused when ishaMinutes is set
+    int ishaMinutes = 0;               // above 0: Isha this many minutes after sunset
+    int ramadanIshaMinutes = 0;        // above 0: the interval in the month of Ramadan
+    double maghribAngle = 0.0;         // above 0: Maghrib when the Sun is this far below the horizon
+    double horizon = kStandardHorizon; // the Sun's altitude at sunrise and sunset, degrees
+    bool heightLowersHorizon = true;   // the place's height adds the dip of its horizon
+    bool noonEphemeris = false;        // each passage from the Sun's place at the transit
+    PrayerOffsets fixedMinutes;        // the method's own minutes after (or before) each event
+    MinuteRounding rounding = MinuteRounding::Nearest;        // of every time but sunrise
+    MinuteRounding sunriseRounding = MinuteRounding::Nearest; // of sunrise
     HighLatitudeRule defaultRule = HighLatitudeRule::MiddleOfTheNight;
     MidnightRule midnight = MidnightRule::SunsetToSunrise;
     bool seventhAbove55 = false; // Fajr and Isha from the night's sevenths at latitudes beyond 55
@@ -45,6 +61,13 @@ bool isClassicMethod(std::string_view name);
 
 // The definition a computation uses: the named method, with the settings' angles for "custom".
 std::optional<MethodDefinition> effectiveMethod(const CalculationSettings& settings);
+
+// How a method publishes its minutes, as a person reads it: "rounded up", "rounded up, sunrise
+// rounded down", "rounded to the nearest minute".
+std::string roundingText(const MethodDefinition& method);
+// The method's own minutes, as a person reads them ("Zuhr +1 min, sunrise -2 min"); empty when it
+// has none.
+std::string marginsText(const PrayerOffsets& minutes);
 
 // The rule's stored and typed name ("default", "none", "middle", "seventh", "angle", "seasonal").
 std::string_view highLatitudeRuleName(HighLatitudeRule rule);

@@ -165,4 +165,14 @@ std::optional<double> SolarDay::altitudeTime(double altitude, bool afterTransit,
     return m * 24.0 + m_zoneHours;
 }
 
+std::optional<double> SolarDay::altitudeTimeFromNoon(double altitude, bool afterTransit) const {
+    const double declination = m_noonDeclination * kRadians;
+    const double cosine = (std::sin(altitude * kRadians) - m_sinLatitude * std::sin(declination)) /
+                          (m_cosLatitude * std::cos(declination));
+    if (!(cosine >= -1.0 && cosine <= 1.0))
+        return std::nullopt;
+    const double hours = std::acos(cosine) * kDegrees / 15.0;
+    return afterTransit ? m_transitHours + hours : m_transitHours - hours;
+}
+
 } // namespace nuvar

@@ -40,6 +40,10 @@ public:
     // 1 asks for the same passage on the following date (still counted from this date's
     // midnight, so about 24 hours later).
     std::optional<double> altitudeTime(double altitude, bool afterTransit, int dayOffset = 0) const;
+    // The same passage as a computation from the day's noon ephemeris makes it: the Sun's
+    // declination at the transit held for the whole day, the hour angle turning 15 degrees an
+    // hour. Seconds from altitudeTime.
+    std::optional<double> altitudeTimeFromNoon(double altitude, bool afterTransit) const;
     // The cosine of the hour angle at which the Sun reaches the altitude at the transit: above 1
     // the Sun stays below it all day, below -1 above it.
     double altitudeHourAngleCosine(double altitude) const;
