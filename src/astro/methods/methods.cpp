@@ -116,7 +116,11 @@ std::array<MethodDefinition, 22> makeMethods() {
     };
 }
 
-const std::array<MethodDefinition, 22> kMethods = makeMethods();
+// Made on first use, so code that runs before main (a static initialiser elsewhere) finds it built.
+const std::array<MethodDefinition, 22>& methodTable() {
+    static const std::array<MethodDefinition, 22> table = makeMethods();
+    return table;
+}
 
 struct RuleNames {
     HighLatitudeRule rule;
@@ -136,11 +140,11 @@ constexpr std::array<RuleNames, 6> kRuleNames{{
 } // namespace
 
 std::span<const MethodDefinition> namedMethods() {
-    return kMethods;
+    return methodTable();
 }
 
 const MethodDefinition* findMethod(std::string_view name) {
-    for (const MethodDefinition& method : kMethods) {
+    for (const MethodDefinition& method : methodTable()) {
         if (sameName(method.name, name))
             return &method;
     }
