@@ -71,6 +71,23 @@ TEST(Hijri, ConvertsDateTextsBetweenTheCalendars) {
     EXPECT_EQ(sink.texts[0], "In convert datestring Type mismatch13");
 }
 
+// Asked once a month, the answer is the calendar's on every day: forwards across two years (two
+// Ramadans, a year's end), backwards across a Ramadan's first and last days, and at a time of day.
+TEST(Hijri, RamadanDaysFollowTheCalendar) {
+    RamadanDays ramadan;
+    const double first = toDateValue(2025, 1, 1);
+    int days = 0;
+    for (double day = first; day < first + 731; day += 1.0) {
+        const bool expected = toHijri(day).month == 9;
+        EXPECT_EQ(ramadan.contains(day), expected) << day;
+        days += expected ? 1 : 0;
+    }
+    EXPECT_GE(days, 58); // two months of 29 or 30 days
+    const double start = fromHijri({1447, 9, 1});
+    for (double day = start + 31; day > start - 3; day -= 1.0)
+        EXPECT_EQ(ramadan.contains(day + 0.75), toHijri(day).month == 9) << day;
+}
+
 TEST(Hijri, HijriDatesRoundTrip) {
     for (double day = toDateValue(1900, 1, 1); day < toDateValue(2100, 1, 1); day += 97.0) {
         const HijriDate hijri = toHijri(day);
