@@ -11,13 +11,6 @@ namespace nuvar::cli {
 
 namespace {
 
-std::string methodNames() {
-    std::string names(kClassicMethod);
-    for (const MethodDefinition& method : namedMethods())
-        names += ", " + std::string(method.name);
-    return names;
-}
-
 std::string degrees(double angle) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", angle);
@@ -39,7 +32,7 @@ std::string describe(const MethodDefinition& method) {
         text += ", sunrise and Maghrib at " + degrees(method.horizon);
     if (!method.heightLowersHorizon)
         text += ", the place's height not used";
-    if (const std::string margins = marginsText(method.fixedMinutes); !margins.empty())
+    if (const std::string margins = minutesText(method.fixedMinutes); !margins.empty())
         text += ", " + margins;
     text += ", " + roundingText(method);
     if (method.midnight == MidnightRule::SunsetToFajr)
@@ -59,8 +52,9 @@ void addMethodOptions(OptionSet& options) {
 void applyMethodOptions(const OptionSet& options, CalculationSettings& calculation) {
     if (const auto method = options.text("--method")) {
         if (!isKnownMethod(*method))
-            throw UsageError("--method: unknown method " + quoteForMessage(*method) + "; the methods are " +
-                             methodNames());
+            // The list of methods is long; the command that lists them keeps this line short.
+            throw UsageError("--method: unknown method " + quoteForMessage(*method) +
+                             "; nuvar-cli methods lists them");
         calculation.method =
             isClassicMethod(*method) ? std::string(kClassicMethod) : std::string(findMethod(*method)->name);
     }

@@ -81,18 +81,7 @@ std::vector<NotePart> calculationNote(const ProgramState& state) {
         note.push_back({"Method", "Classic, Fajr " + degreesText(angle(state.settings.twilightanglefajr)) +
                                       ", Isha " + degreesText(angle(state.settings.twilightangleisha))});
     }
-    const PrayerOffsets& offsets = calculation.offsets;
-    const std::pair<const char*, int> shifts[] = {{"Fajr", offsets.fajr},       {"Sunrise", offsets.sunrise},
-                                                  {"Zuhr", offsets.zuhr},       {"Asr", offsets.asr},
-                                                  {"Maghrib", offsets.maghrib}, {"Isha", offsets.isha}};
-    std::string adjusted;
-    for (const auto& [prayer, minutes] : shifts) {
-        if (minutes == 0)
-            continue;
-        if (!adjusted.empty())
-            adjusted += ", ";
-        adjusted += std::string(prayer) + (minutes > 0 ? " +" : " ") + std::to_string(minutes) + " min";
-    }
+    const std::string adjusted = minutesText(calculation.offsets);
     if (!adjusted.empty())
         note.push_back({"Adjusted", adjusted});
     return note;

@@ -389,8 +389,8 @@ TEST(Cli, CalculationMethodsRulesAndOffsets) {
     // A method's own minutes and rounding are part of what it says it is.
     EXPECT_NE(methods.out.find("Zuhr +1 min, rounded up;"), std::string::npos) << methods.out;
     EXPECT_NE(
-        methods.out.find("sunrise -2 min, Zuhr +3 min, Asr +2 min, Maghrib +2 min, Isha +2 min, rounded "
-                         "up, sunrise rounded down"),
+        methods.out.find("Sunrise -2 min, Zuhr +3 min, Asr +2 min, Maghrib +2 min, Isha +2 min, rounded "
+                         "up, Sunrise rounded down"),
         std::string::npos)
         << methods.out;
 

@@ -83,8 +83,8 @@ std::array<MethodDefinition, 22> makeMethods() {
     // the horizon (its semi-diameter, refraction and the dip of the horizon together); an ihtiyat
     // of 2 minutes after each time and before Terbit, Zuhur 3 minutes after the transit; times
     // rounded up and Terbit down.
-    MethodDefinition kemenag = southeastAsian("kemenag", "Kementerian Agama Republik Indonesia (Kemenag)",
-                                              20.0, 18.0, {2, -2, 3, 2, 2, 2});
+    MethodDefinition kemenag =
+        southeastAsian("kemenag", "Kementerian Agama Indonesia (Kemenag)", 20.0, 18.0, {2, -2, 3, 2, 2, 2});
     kemenag.horizon = -1.0;
     kemenag.sunriseRounding = MinuteRounding::Down;
 
@@ -107,7 +107,7 @@ std::array<MethodDefinition, 22> makeMethods() {
         // interval); precautionary minutes of their own are not part of these definitions.
         angles("uoif", "Union des Organisations Islamiques de France", 12.0, 12.0),
         angles("russia", "Spiritual Administration of Muslims of Russia", 16.0, 15.0),
-        angles("morocco", "Ministry of Habous and Islamic Affairs, Morocco", 19.0, 17.0),
+        angles("morocco", "Ministry of Habous, Morocco", 19.0, 17.0),
         angles("algeria", "Ministry of Religious Affairs and Wakfs, Algeria", 18.0, 17.0),
         angles("tunisia", "Ministry of Religious Affairs, Tunisia", 18.0, 18.0),
         angles("jordan", "Ministry of Awqaf and Islamic Affairs, Jordan", 18.0, 18.0),
@@ -191,12 +191,12 @@ std::string_view roundingName(MinuteRounding rounding) {
 std::string roundingText(const MethodDefinition& method) {
     std::string text(roundingName(method.rounding));
     if (method.sunriseRounding != method.rounding)
-        text += ", sunrise " + std::string(roundingName(method.sunriseRounding));
+        text += ", Sunrise " + std::string(roundingName(method.sunriseRounding));
     return text;
 }
 
-std::string marginsText(const PrayerOffsets& minutes) {
-    const std::pair<const char*, int> events[] = {{"Fajr", minutes.fajr},       {"sunrise", minutes.sunrise},
+std::string minutesText(const PrayerOffsets& minutes) {
+    const std::pair<const char*, int> events[] = {{"Fajr", minutes.fajr},       {"Sunrise", minutes.sunrise},
                                                   {"Zuhr", minutes.zuhr},       {"Asr", minutes.asr},
                                                   {"Maghrib", minutes.maghrib}, {"Isha", minutes.isha}};
     std::string text;

@@ -62,12 +62,12 @@ bool isClassicMethod(std::string_view name);
 // The definition a computation uses: the named method, with the settings' angles for "custom".
 std::optional<MethodDefinition> effectiveMethod(const CalculationSettings& settings);
 
-// How a method publishes its minutes, as a person reads it: "rounded up", "rounded up, sunrise
+// How a method publishes its minutes, as a person reads it: "rounded up", "rounded up, Sunrise
 // rounded down", "rounded to the nearest minute".
 std::string roundingText(const MethodDefinition& method);
-// The method's own minutes, as a person reads them ("Zuhr +1 min, sunrise -2 min"); empty when it
-// has none.
-std::string marginsText(const PrayerOffsets& minutes);
+// Minutes for each event, a method's own or the user's offsets, as a person reads them
+// ("Sunrise -2 min, Zuhr +1 min"); empty when all are 0.
+std::string minutesText(const PrayerOffsets& minutes);
 
 // The rule's stored and typed name ("default", "none", "middle", "seventh", "angle", "seasonal").
 std::string_view highLatitudeRuleName(HighLatitudeRule rule);
