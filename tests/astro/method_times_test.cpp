@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST(SolarPosition, MeeusWorkedExamples) {
 
 // The committed table (data/methods) from an independent implementation of every named method
 // with its default high-latitude rule: every time within a minute, Fajr and Isha beyond 55
-// degrees north within two.
+// degrees north within two, and most times of each method the same minute.
 TEST_F(MethodTimesTest, AgreesWithTheReferenceTable) {
     std::ifstream file(NUVAR_SOURCE_DIR "/data/methods/method_times.csv");
     ASSERT_TRUE(file) << "data/methods/method_times.csv missing";
@@ -80,6 +81,7 @@ TEST_F(MethodTimesTest, AgreesWithTheReferenceTable) {
     std::getline(file, line);
     int rows = 0;
     int failures = 0;
+    std::map<std::string, std::pair<int, int>> equalOfMethod; // times equal, times compared
     while (std::getline(file, line)) {
         std::vector<std::string> f;
         std::stringstream fields(line);
@@ -105,6 +107,9 @@ TEST_F(MethodTimesTest, AgreesWithTheReferenceTable) {
                 const int theirs = std::stoi(expected.substr(0, 2)) * 60 + std::stoi(expected.substr(3, 2));
                 const int d = std::abs(clockDifference(theirs, minutesOf(*ours[i])));
                 ok = d <= tolerance;
+                auto& [equal, compared] = equalOfMethod[f[5]];
+                equal += d == 0 ? 1 : 0;
+                ++compared;
             }
             if (!ok && ++failures <= 20)
                 ADD_FAILURE() << line << " field " << i << " gave " << *ours[i];
@@ -113,6 +118,10 @@ TEST_F(MethodTimesTest, AgreesWithTheReferenceTable) {
     }
     EXPECT_EQ(failures, 0);
     EXPECT_GT(rows, 20000);
+    EXPECT_EQ(equalOfMethod.size(), namedMethods().size() - 1); // all but custom
+    for (const auto& [method, counts] : equalOfMethod)
+        EXPECT_GT(counts.first, counts.second * 9 / 10)
+            << method << ": " << counts.first << " of " << counts.second;
     EXPECT_TRUE(sink.texts.empty());
 }
 
