@@ -85,6 +85,39 @@ void parse10MB(benchmark::State& state) {
 }
 BENCHMARK(parse10MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A file of 10 MB in small keys of one value each (about 180,000 of them): the parse must stay
+// linear in time and small in memory whatever shape the file has. "peak_rss_mb" is the
+// process's peak resident size after the runs (run this benchmark alone to read it for the parse).
+QByteArray manySections() {
+    QByteArray bytes;
+    bytes.reserve(kFileBytes + 100);
+    for (int i = 0; bytes.size() < kFileBytes; ++i)
+        bytes += "[HKEY_LOCAL_MACHINE\\Software\\another\\Key" + QByteArray::number(i) + "]\nvalue=\"x\"\n";
+    return bytes;
+}
+
+double peakResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+void parse10MBOfSmallKeys(benchmark::State& state) {
+    const QByteArray bytes = manySections();
+    for (auto _ : state) {
+        const nuvar::RegistryDocument document = nuvar::RegistryDocument::parse(bytes);
+        benchmark::DoNotOptimize(document.damagedLines().size());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["peak_rss_mb"] = peakResidentMegabytes();
+}
+BENCHMARK(parse10MBOfSmallKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // One change (a value written) on the 10 MB file: read, parse, write and rename under the lock.
 void writeValue10MB(benchmark::State& state) {
     Fixture& f = fixture();

@@ -1,11 +1,20 @@
 #include "app/guarded_application.h"
 #include "app/program.h"
 #include "app/window_platform.h"
+#include "platform/regular_file.h"
+#include "settings/program_paths.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    nuvar::reportFileSizeLimitAsFailure();
+    if (const QString problem = nuvar::ProgramPaths::missingHomeFolder(); !problem.isEmpty()) {
+        std::fprintf(stderr, "nuvar: %s\n", qPrintable(problem));
+        return 1;
+    }
     // The window system is chosen before the application object exists: it connects at once.
     QStringList commandLine;
     for (int i = 0; i < argc; ++i)

@@ -9,7 +9,8 @@
 namespace nuvar::cli {
 
 void addTwilightOptions(OptionSet& options) {
-    options.value("--fajr-angle").value("--isha-angle");
+    options.value("--fajr-angle", wholeNumberBetween("--fajr-angle", kMinTwilightAngle, kMaxTwilightAngle))
+        .value("--isha-angle", wholeNumberBetween("--isha-angle", kMinTwilightAngle, kMaxTwilightAngle));
 }
 
 ProgramState commandState(const OptionSet& options) {
@@ -20,13 +21,12 @@ ProgramState commandState(const OptionSet& options) {
     state.settings = loadSettings(utility, paths, sink);
     state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
     state.hijriMonthNames = defaultHijriMonthNames();
-    // The settings hold whole degrees from 0 to 255; 0 stands for the default angle.
     if (const auto fajr = options.text("--fajr-angle"))
-        state.settings.twilightanglefajr =
-            static_cast<std::uint8_t>(readWholeNumber("--fajr-angle", *fajr, 0, 255));
+        state.settings.twilightanglefajr = static_cast<std::uint8_t>(
+            readWholeNumber("--fajr-angle", *fajr, kMinTwilightAngle, kMaxTwilightAngle));
     if (const auto isha = options.text("--isha-angle"))
-        state.settings.twilightangleisha =
-            static_cast<std::uint8_t>(readWholeNumber("--isha-angle", *isha, 0, 255));
+        state.settings.twilightangleisha = static_cast<std::uint8_t>(
+            readWholeNumber("--isha-angle", *isha, kMinTwilightAngle, kMaxTwilightAngle));
     applyMethodOptions(options, state.settings.calculation);
     // A zone named on the command line is asked for: it is followed whatever the setting says.
     if (options.has("--zone"))

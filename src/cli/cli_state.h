@@ -10,7 +10,13 @@
 
 namespace nuvar::cli {
 
-// Declares --fajr-angle and --isha-angle (whole degrees; 0 or absent: the default angle).
+// The twilight angles the command line takes, in whole degrees above 0 and below 30: no method
+// uses a deeper one, and an angle the Sun does not reach puts Fajr after sunrise or Isha before
+// Maghrib.
+inline constexpr int kMinTwilightAngle = 1;
+inline constexpr int kMaxTwilightAngle = 29;
+
+// Declares --fajr-angle and --isha-angle (absent: the stored angle).
 void addTwilightOptions(OptionSet& options);
 
 ProgramState commandState(const OptionSet& options);

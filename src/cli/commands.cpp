@@ -89,7 +89,7 @@ std::string usageText() {
         "   a city of the database follows its own zone while the setting followdaylightsaving is on;\n"
         "   M is metres above sea level; --hanafi shows the Hanafi Asr)\n"
         "Twilight angles come from the settings (18 degrees unless changed); --fajr-angle and --isha-angle "
-        "override them.\n"
+        "override them\n  (whole degrees from 1 to 29).\n"
         "METHOD is [--method NAME] [--high-lat RULE] [--offset PRAYER=MIN]... on top of the stored\n"
         "  method (classic unless changed; see \"nuvar-cli methods\"); PRAYER is fajr, sunrise, zuhr, asr,\n"
         "  maghrib or isha, MIN from -30 to 30.\n\nCommands:\n";

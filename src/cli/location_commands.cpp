@@ -5,12 +5,14 @@
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
 #include "platform/core_application.h"
+#include "platform/regular_file.h"
 #include "platform/stderr_failure_sink.h"
 #include "platform/terminal_text.h"
 #include "reports/report_place.h"
 #include "settings/program_paths.h"
 
 #include <climits>
+#include <iostream>
 #include <memory>
 
 namespace nuvar::cli {
@@ -36,12 +38,27 @@ private:
     int m_count = 0;
 };
 
-// The user's database, opened for one command; failures and messages go to stderr.
+// The user's database, opened for one command; failures and messages go to stderr. A command
+// that only reads uses the shipped database while the user has none, so a run that is refused
+// (a city that is not there) or only looks leaves no copy behind.
 struct UserDatabase {
-    explicit UserDatabase(FailureSink& next) : failures(next), store(failures, messages) {
+    enum class Use { Read, Write };
+    explicit UserDatabase(FailureSink& next, Use use = Use::Read)
+        : failures(next), store(failures, messages) {
         ensureApplication();
-        if (!store.open(ProgramPaths::forCurrentExecutable()))
-            throw UsageError("the city database cannot be opened");
+        const ProgramPaths paths = ProgramPaths::forCurrentExecutable();
+        const bool opened = use == Use::Read && !userDatabaseStandsThere(paths)
+                                ? store.openForReading(paths.shippedDatabaseFile())
+                                : store.open(paths);
+        if (!opened)
+            throw CommandFailure("the city database cannot be opened");
+    }
+    static bool userDatabaseStandsThere(const ProgramPaths& paths) {
+        try {
+            return regularFileExists(paths.databaseFile());
+        } catch (const FailureError&) {
+            return true; // something else is there: the open refuses it and says why
+        }
     }
     CountingSink failures;
     StderrStoreMessages messages;
@@ -57,7 +74,7 @@ QList<CityMatch> findCities(LocationStore& store, FailureSink& failures, bool wh
         found = wholeName ? finder.byName(query) : finder.search(query, limit);
     });
     if (!searched)
-        throw UsageError("the city database cannot be searched");
+        throw CommandFailure("the city database cannot be searched");
     return found;
 }
 
@@ -80,7 +97,7 @@ CityRecord cityById(UserDatabase& database, const std::string& idText) {
     if (city.CityID == id)
         return city;
     if (database.failures.count() != reportedBefore) // the failure is on the line above
-        throw UsageError("the city database cannot be read");
+        throw CommandFailure("the city database cannot be read");
     throw UsageError("no city has the id " + std::to_string(id));
 }
 
@@ -102,8 +119,6 @@ CityRecord cityByName(UserDatabase& database, const std::string& name) {
 
 // The city that --city-id or --city names.
 CityRecord namedCity(UserDatabase& database, const OptionSet& options) {
-    if (options.has("--city-id") && options.has("--city"))
-        throw UsageError("give either --city-id or --city, not both");
     if (const auto id = options.text("--city-id"))
         return cityById(database, *id);
     return cityByName(database, *options.text("--city"));
@@ -119,7 +134,7 @@ CityRecord currentLocation(UserDatabase& database) {
     case CurrentCityLoad::Failed:
         break;
     }
-    throw UsageError("the current location cannot be read");
+    throw CommandFailure("the current location cannot be read");
 }
 
 std::string cityLine(const CityRecord& city) {
@@ -148,8 +163,11 @@ std::string cityJson(const CityRecord& city) {
 int searchCities(CommandContext& context, const Arguments& arguments) {
     if (arguments.empty() || arguments.front().rfind("--", 0) == 0)
         throw UsageError("city search needs the TEXT to look for");
+    if (arguments.front().find_first_not_of(" \t") == std::string::npos)
+        throw UsageError(
+            "city search needs a TEXT that is not empty: every city's name contains an empty one");
     OptionSet options;
-    options.value("--limit").flag("--json");
+    options.value("--limit", wholeNumberBetween("--limit", 0, INT_MAX)).flag("--json");
     options.parse(Arguments(arguments.begin() + 1, arguments.end()));
     const int limit = options.has("--limit")
                           ? readWholeNumber("--limit", *options.text("--limit"), 0, INT_MAX)
@@ -187,7 +205,12 @@ int searchCities(CommandContext& context, const Arguments& arguments) {
             context.out << '\n';
         }
     }
-    return found.isEmpty() ? 1 : 0;
+    if (found.isEmpty()) {
+        std::cerr << "nuvar-cli city search: no city's name contains " << quoteForMessage(arguments.front())
+                  << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int setLocation(CommandContext& context, const Arguments& arguments) {
@@ -196,8 +219,12 @@ int setLocation(CommandContext& context, const Arguments& arguments) {
     options.parse(arguments);
     if (!options.has("--city-id") && !options.has("--city"))
         throw UsageError("location set needs --city-id N or --city NAME");
-    UserDatabase database(context.sink);
-    const CityRecord city = namedCity(database, options);
+    // Looked up first, so a city that is not there leaves the user without a copy of the database.
+    const CityRecord city = [&] {
+        UserDatabase lookup(context.sink);
+        return namedCity(lookup, options);
+    }();
+    UserDatabase database(context.sink, UserDatabase::Use::Write);
     if (!database.store.addCurrentCity(city))
         return 1;
     context.out << "current location: " << cityLine(city) << '\n';
@@ -234,16 +261,16 @@ int runLocation(CommandContext& context, const Arguments& arguments) {
 }
 
 void addStoredLocationOptions(OptionSet& options) {
-    options.value("--city-id").value("--city");
+    options.value("--city-id", wholeNumberBetween("--city-id", 1, INT_MAX))
+        .value("--city")
+        .exclusive("--city-id", "--city", "give either --city-id or --city, not both");
 }
 
 std::optional<CityRecord> readStoredLocation(const OptionSet& options) {
-    const bool byCoordinates = options.has("--lat") || options.has("--lon");
-    const bool byDatabase = options.has("--city-id") || options.has("--city");
-    if (byCoordinates && byDatabase)
-        throw UsageError("give a city (--city-id, --city) or coordinates (--lat, --lon), not both");
-    if (byCoordinates)
+    // Coordinates and a city of the database are refused together as the options are parsed.
+    if (options.has("--lat") || options.has("--lon"))
         return std::nullopt;
+    const bool byDatabase = options.has("--city-id") || options.has("--city");
 
     StderrFailureSink failures;
     UserDatabase database(failures);

@@ -7,17 +7,28 @@
 namespace nuvar::cli {
 
 void addLocationOptions(OptionSet& options) {
-    options.value("--lat").value("--lon").value("--tz").value("--zone").value("--msl").flag("--hanafi");
+    options.value("--lat", numberBetween("--lat", -90.0, 90.0))
+        .value("--lon", numberBetween("--lon", -180.0, 180.0))
+        .value("--tz", timeZoneCheck("--tz"))
+        .value("--zone",
+               [](const std::string& zone) {
+                   if (!isKnownZone(zone))
+                       throw UsageError("--zone: " + quoteForMessage(zone) +
+                                        " is not a time zone (a name such as Europe/London)");
+               })
+        .value("--msl", numberBetween("--msl", kMinHeightMetres, kMaxHeightMetres))
+        .flag("--hanafi")
+        .exclusive("--tz", "--zone", "give either --tz (a fixed offset) or --zone (a time zone), not both");
     addStoredLocationOptions(options);
+    for (const char* coordinate : {"--lat", "--lon"}) {
+        for (const char* city : {"--city-id", "--city"})
+            options.exclusive(coordinate, city,
+                              "give a city (--city-id, --city) or coordinates (--lat, --lon), not both");
+    }
 }
 
 CityRecord readLocation(const OptionSet& options) {
-    if (options.has("--tz") && options.has("--zone"))
-        throw UsageError("give either --tz (a fixed offset) or --zone (a time zone), not both");
     std::optional<std::string> zone = options.text("--zone");
-    if (zone && !isKnownZone(*zone))
-        throw UsageError("--zone: " + quoteForMessage(*zone) +
-                         " is not a time zone (a name such as Europe/London)");
 
     CityRecord city;
     if (auto stored = readStoredLocation(options)) {

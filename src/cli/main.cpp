@@ -3,9 +3,12 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "core/failure.h"
+#include "platform/regular_file.h"
 #include "platform/stderr_failure_sink.h"
 #include "platform/system_clock.h"
 #include "platform/terminal_text.h"
+#include "settings/program_paths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,6 +41,7 @@ int checkedOutput(std::string_view command, int status) {
 int main(int argc, char* argv[]) {
     using namespace nuvar;
     using namespace nuvar::cli;
+    reportFileSizeLimitAsFailure();
 
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     if (arguments.empty()) {
@@ -61,6 +65,14 @@ int main(int argc, char* argv[]) {
         return checkedOutput(command->name, 0);
     }
 
+    // Every other command reads the settings or the database in the user's folders.
+    if (command->name != std::string_view("methods") && command->name != std::string_view("qibla")) {
+        if (const QString problem = ProgramPaths::missingHomeFolder(); !problem.isEmpty()) {
+            std::cerr << "nuvar-cli " << command->name << ": " << problem.toStdString() << '\n';
+            return 1;
+        }
+    }
+
     SystemClock clock;
     SystemUtcClock utcClock;
     StderrFailureSink sink;
@@ -71,5 +83,13 @@ int main(int argc, char* argv[]) {
     } catch (const UsageError& error) {
         std::cerr << "nuvar-cli " << command->name << ": " << error.what() << '\n';
         return 2;
+    } catch (const CommandFailure& error) {
+        std::cerr << "nuvar-cli " << command->name << ": " << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        // A failure no step reported (memory running out while a large file is read): one line
+        // and a failed run, never an abort.
+        std::cerr << "nuvar-cli " << command->name << ": " << failureOf(error).description << '\n';
+        return 1;
     }
 }

@@ -43,50 +43,63 @@ std::string describe(const MethodDefinition& method) {
     return text;
 }
 
+std::string methodNamed(const std::string& name) {
+    if (!isKnownMethod(name))
+        // The list of methods is long; the command that lists them keeps this line short.
+        throw UsageError("--method: unknown method " + quoteForMessage(name) +
+                         "; nuvar-cli methods lists them");
+    return isClassicMethod(name) ? std::string(kClassicMethod) : std::string(findMethod(name)->name);
+}
+
+HighLatitudeRule ruleNamed(const std::string& name) {
+    const auto parsed = parseHighLatitudeRule(name);
+    if (!parsed)
+        throw UsageError("--high-lat: unknown rule " + quoteForMessage(name) +
+                         "; the rules are default, none, middle, seventh, angle, seasonal");
+    return *parsed;
+}
+
+// "PRAYER=MINUTES" into the prayer's offset.
+void applyOffset(const std::string& offset, PrayerOffsets& o) {
+    const std::size_t equals = offset.find('=');
+    const std::string prayer = offset.substr(0, equals);
+    int* minutes = nullptr;
+    const std::array<std::pair<const char*, int*>, 7> prayers{{{"fajr", &o.fajr},
+                                                               {"sunrise", &o.sunrise},
+                                                               {"zuhr", &o.zuhr},
+                                                               {"dhuhr", &o.zuhr},
+                                                               {"asr", &o.asr},
+                                                               {"maghrib", &o.maghrib},
+                                                               {"isha", &o.isha}}};
+    for (const auto& [name, field] : prayers) {
+        if (prayer == name)
+            minutes = field;
+    }
+    if (equals == std::string::npos || !minutes)
+        throw UsageError("--offset takes PRAYER=MINUTES with PRAYER one of fajr, sunrise, zuhr, asr, "
+                         "maghrib, isha, not " +
+                         quoteForMessage(offset));
+    *minutes = readWholeNumber("--offset " + prayer, offset.substr(equals + 1), -30, 30);
+}
+
 } // namespace
 
 void addMethodOptions(OptionSet& options) {
-    options.value("--method").value("--high-lat").repeatable("--offset");
+    options.value("--method", [](const std::string& name) { methodNamed(name); })
+        .value("--high-lat", [](const std::string& name) { ruleNamed(name); })
+        .repeatable("--offset", [](const std::string& offset) {
+            PrayerOffsets scratch;
+            applyOffset(offset, scratch);
+        });
 }
 
 void applyMethodOptions(const OptionSet& options, CalculationSettings& calculation) {
-    if (const auto method = options.text("--method")) {
-        if (!isKnownMethod(*method))
-            // The list of methods is long; the command that lists them keeps this line short.
-            throw UsageError("--method: unknown method " + quoteForMessage(*method) +
-                             "; nuvar-cli methods lists them");
-        calculation.method =
-            isClassicMethod(*method) ? std::string(kClassicMethod) : std::string(findMethod(*method)->name);
-    }
-    if (const auto rule = options.text("--high-lat")) {
-        const auto parsed = parseHighLatitudeRule(*rule);
-        if (!parsed)
-            throw UsageError("--high-lat: unknown rule " + quoteForMessage(*rule) +
-                             "; the rules are default, none, middle, seventh, angle, seasonal");
-        calculation.highLatitudeRule = *parsed;
-    }
-    for (const std::string& offset : options.texts("--offset")) {
-        const std::size_t equals = offset.find('=');
-        const std::string prayer = offset.substr(0, equals);
-        int* minutes = nullptr;
-        PrayerOffsets& o = calculation.offsets;
-        const std::array<std::pair<const char*, int*>, 7> prayers{{{"fajr", &o.fajr},
-                                                                   {"sunrise", &o.sunrise},
-                                                                   {"zuhr", &o.zuhr},
-                                                                   {"dhuhr", &o.zuhr},
-                                                                   {"asr", &o.asr},
-                                                                   {"maghrib", &o.maghrib},
-                                                                   {"isha", &o.isha}}};
-        for (const auto& [name, field] : prayers) {
-            if (prayer == name)
-                minutes = field;
-        }
-        if (equals == std::string::npos || !minutes)
-            throw UsageError("--offset takes PRAYER=MINUTES with PRAYER one of fajr, sunrise, zuhr, asr, "
-                             "maghrib, isha, not " +
-                             quoteForMessage(offset));
-        *minutes = readWholeNumber("--offset " + prayer, offset.substr(equals + 1), -30, 30);
-    }
+    if (const auto method = options.text("--method"))
+        calculation.method = methodNamed(*method);
+    if (const auto rule = options.text("--high-lat"))
+        calculation.highLatitudeRule = ruleNamed(*rule);
+    for (const std::string& offset : options.texts("--offset"))
+        applyOffset(offset, calculation.offsets);
 }
 
 int runMethods(CommandContext& context, const Arguments& arguments) {

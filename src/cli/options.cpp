@@ -1,7 +1,6 @@
 #include "cli/options.h"
 
 #include "core/datetime.h"
-#include "core/failure.h"
 #include "core/numbers.h"
 #include "platform/terminal_text.h"
 
@@ -24,14 +23,20 @@ OptionSet& OptionSet::flag(std::string name) {
     return *this;
 }
 
-OptionSet& OptionSet::value(std::string name) {
+OptionSet& OptionSet::value(std::string name, ValueCheck check) {
+    if (check)
+        m_checks[name] = std::move(check);
     m_declared[std::move(name)] = true;
     return *this;
 }
 
-OptionSet& OptionSet::repeatable(std::string name) {
-    m_declared[name] = true;
-    m_repeated[std::move(name)];
+OptionSet& OptionSet::repeatable(std::string name, ValueCheck check) {
+    m_repeated[name];
+    return value(std::move(name), std::move(check));
+}
+
+OptionSet& OptionSet::exclusive(std::string first, std::string second, std::string message) {
+    m_exclusions.push_back({std::move(first), std::move(second), std::move(message)});
     return *this;
 }
 
@@ -60,8 +65,14 @@ void OptionSet::parse(const std::vector<std::string>& arguments) {
                 throw UsageError(name + " needs a value");
             m_given[name] = arguments[++i];
         }
+        if (const auto check = m_checks.find(name); check != m_checks.end())
+            check->second(m_given[name]);
         if (repeated != m_repeated.end())
             repeated->second.push_back(m_given[name]);
+    }
+    for (const Exclusion& exclusion : m_exclusions) {
+        if (has(exclusion.first) && has(exclusion.second))
+            throw UsageError(exclusion.message);
     }
 }
 
@@ -127,13 +138,11 @@ double readDateTime(std::string_view option, const std::string& text) {
 std::string readTimeZoneText(std::string_view option, const std::string& text) {
     std::string stored = text;
     std::replace(stored.begin(), stored.end(), ':', '.');
-    if (!beginsWithNumber(stored))
-        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number of hours");
     double hours = 0.0;
     try {
-        hours = leadingNumber(stored);
-    } catch (const FailureError&) {
-        hours = HUGE_VAL; // beyond any number: outside the range as well
+        hours = readNumber(option, stored);
+    } catch (const UsageError&) {
+        throw UsageError(std::string(option) + ": " + quoted(text) + " is not a number of hours");
     }
     if (!(hours >= kMinTimeZoneHours && hours <= kMaxTimeZoneHours))
         throw UsageError(std::string(option) + ": " + quoted(text) + " lies outside " +
@@ -144,6 +153,26 @@ std::string readTimeZoneText(std::string_view option, const std::string& text) {
 
 double readHeight(std::string_view option, const std::string& text) {
     return readNumberBetween(option, text, kMinHeightMetres, kMaxHeightMetres);
+}
+
+ValueCheck numberBetween(std::string option, double low, double high) {
+    return [=](const std::string& text) { readNumberBetween(option, text, low, high); };
+}
+
+ValueCheck wholeNumberBetween(std::string option, int low, int high) {
+    return [=](const std::string& text) { readWholeNumber(option, text, low, high); };
+}
+
+ValueCheck dateCheck(std::string option) {
+    return [=](const std::string& text) { readDate(option, text); };
+}
+
+ValueCheck dateTimeCheck(std::string option) {
+    return [=](const std::string& text) { readDateTime(option, text); };
+}
+
+ValueCheck timeZoneCheck(std::string option) {
+    return [=](const std::string& text) { readTimeZoneText(option, text); };
 }
 
 } // namespace nuvar::cli

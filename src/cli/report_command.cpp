@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QTime>
 
-#include <iostream>
-
 namespace nuvar::cli {
 
 namespace {
@@ -104,10 +102,9 @@ int runReport(CommandContext& context, const Arguments& arguments) {
             ? QDir::cleanPath(
                   QDir::current().absoluteFilePath(QString::fromStdString(*options.text("--output"))))
             : reportFilePath(ProgramPaths::forCurrentExecutable(), request.place.city.city, request.format);
-    if (!writeReport(state, request, path, context.sink)) {
-        std::cerr << "nuvar-cli report: the report was not written to " << path.toStdString() << '\n';
+    // A failure has been reported in one line that names the file.
+    if (!writeReport(state, request, path, context.sink))
         return 1;
-    }
     context.out << path.toStdString() << '\n';
     return 0;
 }

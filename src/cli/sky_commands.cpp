@@ -25,7 +25,8 @@ double dayOf(const CommandContext& context, const OptionSet& options) {
 
 int runQibla(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
-    options.value("--lat").value("--lon");
+    options.value("--lat", numberBetween("--lat", -90.0, 90.0))
+        .value("--lon", numberBetween("--lon", -180.0, 180.0));
     options.parse(arguments);
     if (!options.has("--lat") || !options.has("--lon"))
         throw UsageError("give --lat and --lon");
@@ -37,7 +38,7 @@ int runQibla(CommandContext& context, const Arguments& arguments) {
 
 int runHijri(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
-    options.value("--date").value("--adjust");
+    options.value("--date", dateCheck("--date")).value("--adjust", wholeNumberBetween("--adjust", -2, 2));
     options.parse(arguments);
     const ProgramState state = commandState(options);
     // The days the user moves the Hijri date by after the local sighting: stored, or --adjust.
@@ -53,7 +54,7 @@ int runHijri(CommandContext& context, const Arguments& arguments) {
 
 int runMoon(CommandContext& context, const Arguments& arguments) {
     OptionSet options;
-    options.value("--date").value("--tz").flag("--json");
+    options.value("--date", dateCheck("--date")).value("--tz", timeZoneCheck("--tz")).flag("--json");
     options.parse(arguments);
     const ProgramState state = commandState(options);
     const double day = dayOf(context, options);

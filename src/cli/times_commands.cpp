@@ -21,8 +21,6 @@ double momentOf(const CommandContext& context, const OptionSet& options, const C
                 const ProgramState& state) {
     const auto at = options.text("--at");
     const auto date = options.text("--date");
-    if (at && date)
-        throw UsageError("give either --at or --date, not both");
     if (at)
         return readDateTime("--at", *at);
     if (date)
@@ -48,7 +46,10 @@ int runTimes(CommandContext& context, const Arguments& arguments) {
     addLocationOptions(options);
     addTwilightOptions(options);
     addMethodOptions(options);
-    options.value("--at").value("--date").flag("--json");
+    options.value("--at", dateTimeCheck("--at"))
+        .value("--date", dateCheck("--date"))
+        .exclusive("--at", "--date", "give either --at or --date, not both")
+        .flag("--json");
     options.parse(arguments);
     const CityRecord city = readLocation(options);
     const ProgramState state = commandState(options);
@@ -97,7 +98,7 @@ int runYear(CommandContext& context, const Arguments& arguments) {
     addLocationOptions(options);
     addTwilightOptions(options);
     addMethodOptions(options);
-    options.value("--year").flag("--csv");
+    options.value("--year", wholeNumberBetween("--year", 1900, 9998)).flag("--csv");
     options.parse(arguments);
     const CityRecord city = readLocation(options);
     const ProgramState state = commandState(options);
@@ -122,7 +123,7 @@ int runNext(CommandContext& context, const Arguments& arguments) {
     addLocationOptions(options);
     addTwilightOptions(options);
     addMethodOptions(options);
-    options.value("--at").flag("--json");
+    options.value("--at", dateTimeCheck("--at")).flag("--json");
     options.parse(arguments);
     const CityRecord city = readLocation(options);
     const ProgramState state = commandState(options);

@@ -52,6 +52,8 @@ std::string_view describe(ErrorNumber number) {
         return "The database file is damaged or is not a database";
     case ErrorNumber::TableNotFound:
         return "The database has no such table";
+    case ErrorNumber::DatabaseLocked:
+        return "The database is locked by another program";
     case ErrorNumber::ItemNotFound:
         return "Item not found in this collection";
     case ErrorNumber::NoSpeechEngine:
@@ -73,7 +75,8 @@ std::string formatFailure(const FailureStyle& style, const Failure& failure) {
     std::string text(style.location);
     text += failure.description;
     if (style.appendNumber) {
-        text += style.separator;
+        // A blank at least: a number glued to the text ("error75") reads as part of it.
+        text += style.separator.empty() ? std::string_view(" ") : style.separator;
         text += std::to_string(failure.number);
     }
     return text;

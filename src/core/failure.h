@@ -38,6 +38,7 @@ enum class ErrorNumber : int {
     DatabaseNotFound = 3024,
     DatabaseDamaged = 3049,
     TableNotFound = 3078,
+    DatabaseLocked = 3260,
     ItemNotFound = 3265,
     NoSpeechEngine = 8020,
 };
@@ -79,7 +80,8 @@ public:
 };
 
 // How one procedure writes its failures: location text, description, then (optionally)
-// the separator and the number in decimal digits.
+// the separator and the number in decimal digits; without a separator of its own a blank
+// stands between them.
 struct FailureStyle {
     std::string_view location;
     bool appendNumber = true;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -100,9 +101,7 @@ private:
     int m_fd;
 };
 
-void writeAll(int fd, const QByteArray& bytes, const QString& path) {
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
+void writeAll(int fd, const char* data, qint64 left, const QString& path) {
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
         if (written < 0) {
@@ -113,6 +112,20 @@ void writeAll(int fd, const QByteArray& bytes, const QString& path) {
         data += written;
         left -= written;
     }
+}
+
+// The status of the regular file at the path, nullopt when nothing is there; anything else
+// there (a link included) is refused.
+std::optional<struct stat> regularFileStatus(const QString& path) {
+    struct stat status {};
+    if (::lstat(nativePath(path).c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            failNotRegular(path, status.st_mode);
+        return status;
+    }
+    if (errno == ENOENT)
+        return std::nullopt;
+    failWithErrno(path, errno);
 }
 
 // A name beside the file that no other writer uses: the process id and a counter.
@@ -164,17 +177,16 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     return bytes;
 }
 
-void replaceRegularFile(const QString& path, const QByteArray& bytes) {
+bool regularFileExists(const QString& path) {
+    return regularFileStatus(path).has_value();
+}
+
+bool writeRegularFile(const QString& path, ExistingFile existing,
+                      const std::function<void(const FileWriter&)>& fill) {
     const std::string native = nativePath(path);
-    struct stat existing {};
-    bool exists = false;
-    if (::lstat(native.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode))
-            failNotRegular(path, existing.st_mode);
-        exists = true;
-    } else if (errno != ENOENT) {
-        failWithErrno(path, errno);
-    }
+    const std::optional<struct stat> before = regularFileStatus(path);
+    if (before && existing == ExistingFile::Keep)
+        return false;
 
     const QString temporary = temporaryNameFor(path);
     const std::string nativeTemporary = nativePath(temporary);
@@ -183,22 +195,53 @@ void replaceRegularFile(const QString& path, const QByteArray& bytes) {
         ::open(nativeTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         failWithErrno(path, errno);
+    bool placed = true;
     try {
-        if (exists)
-            ::fchmod(fd.get(), existing.st_mode & 07777);
-        writeAll(fd.get(), bytes, path);
+        if (before)
+            ::fchmod(fd.get(), before->st_mode & 07777);
+        fill([&](const char* data, qint64 size) { writeAll(fd.get(), data, size, path); });
         if (::fsync(fd.get()) != 0)
             failWithErrno(path, errno);
         if (fd.close() != 0)
             failWithErrno(path, errno);
-        // rename replaces the directory entry itself: a link put there meanwhile is replaced,
-        // and the file it pointed to is left alone.
-        if (::rename(nativeTemporary.c_str(), native.c_str()) != 0)
-            failWithErrno(path, errno);
+        if (existing == ExistingFile::Keep) {
+            // No-replace rename: a file put there meanwhile (another process's copy) stays.
+            int moved =
+                ::renameat2(AT_FDCWD, nativeTemporary.c_str(), AT_FDCWD, native.c_str(), RENAME_NOREPLACE);
+            if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                // A file system without it: a hard link fails just as well when the name is taken.
+                moved = ::link(nativeTemporary.c_str(), native.c_str());
+                if (moved == 0)
+                    ::unlink(nativeTemporary.c_str());
+            }
+            if (moved != 0) {
+                if (errno != EEXIST)
+                    failWithErrno(path, errno);
+                placed = false;
+                ::unlink(nativeTemporary.c_str());
+            }
+        } else {
+            // Looked at again: what was put there since the first look is held to the same rule.
+            regularFileExists(path);
+            // rename replaces the directory entry itself: a link put there in the last moment is
+            // replaced, and the file it pointed to is left alone.
+            if (::rename(nativeTemporary.c_str(), native.c_str()) != 0)
+                failWithErrno(path, errno);
+        }
     } catch (...) {
         ::unlink(nativeTemporary.c_str());
         throw;
     }
+    return placed;
+}
+
+void replaceRegularFile(const QString& path, const QByteArray& bytes) {
+    writeRegularFile(path, ExistingFile::Replace,
+                     [&](const FileWriter& write) { write(bytes.constData(), bytes.size()); });
+}
+
+void reportFileSizeLimitAsFailure() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 FileLock::FileLock(const QString& path, int waitMs) : m_path(path) {

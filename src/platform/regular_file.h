@@ -1,17 +1,20 @@
 #pragma once
 
-// The program's own small files (the registry file, its lock, the copy of a damaged registry, the
-// autostart entry), read and written only as regular files.
+// Every file the program writes (the registry file, its lock, the copy of a damaged registry,
+// the autostart entry, reports, the user's copy of the database), and the files it reads back,
+// are handled only as regular files.
 //
 // A symbolic link, a FIFO, a device or a folder in the place of one of them is refused with a
 // report, never followed or waited on: a link planted at ~/.config/brenlo/registry.ini must not
-// make the program overwrite the file it points to (as root, a system file), and a FIFO or
-// /dev/zero must not hang the program or fill its memory. Failures are thrown as FailureError
-// whose description names the file and what is wrong with it.
+// make the program overwrite the file it points to (as root, a system file), a report named
+// after a device must not become a regular file in its place, and a FIFO or /dev/zero must not
+// hang the program or fill its memory. Failures are thrown as FailureError whose description
+// names the file and what is wrong with it.
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace nuvar {
@@ -20,10 +23,34 @@ namespace nuvar {
 // file larger than maxBytes (InvalidFileFormat).
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 
-// Replaces the file with the bytes in one rename: a new file beside it is written, flushed to
-// the disk and renamed over it, so a crash or a full disk leaves the old file or the new one,
-// whole. The file keeps its permissions. Refuses a path that holds anything but a regular file.
+// Whether a regular file stands at the path (false: nothing does). Anything else there, a link
+// included, is refused.
+bool regularFileExists(const QString& path);
+
+// What writeRegularFile does when a regular file is already at the path.
+enum class ExistingFile {
+    Replace, // the new file takes its place (it keeps the old one's permissions)
+    Keep,    // the old one stays and the new one is dropped
+};
+
+// Hands each piece of a file's bytes to the file being written.
+using FileWriter = std::function<void(const char* data, qint64 size)>;
+
+// The one way the program writes a file: `fill` writes the bytes through the writer into a new
+// file beside the path, which is flushed to the disk and only then renamed into place, so a
+// crash, a full disk or a file-size limit leaves the old file or the new one, whole, and never
+// a temporary file. The rename happens only when the path holds nothing or a regular file (not
+// a link); anything else is refused, before and again just before the rename. A failure of
+// `fill` itself is passed on the same way. Returns false when Keep found a file already there.
+bool writeRegularFile(const QString& path, ExistingFile existing,
+                      const std::function<void(const FileWriter&)>& fill);
+
+// writeRegularFile with the whole content at hand, replacing what is there.
 void replaceRegularFile(const QString& path, const QByteArray& bytes);
+
+// Makes the file-size limit (ulimit -f) a failed write (EFBIG) instead of a signal that ends
+// the program on the spot. Called once at the start of each program.
+void reportFileSizeLimitAsFailure();
 
 // An exclusive lock between processes, held while the object lives: a lock file that only
 // exists while it is held (a process killed while holding it lets go with its descriptors).

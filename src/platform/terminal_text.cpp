@@ -1,5 +1,7 @@
 #include "platform/terminal_text.h"
 
+#include "core/display_text.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -46,7 +48,7 @@ std::size_t decodeUtf8(std::string_view text, char32_t& codePoint) {
 }
 
 void appendHex(std::string& out, const char* format, unsigned value) {
-    char escape[8];
+    char escape[16];
     std::snprintf(escape, sizeof escape, format, value);
     out += escape;
 }
@@ -78,7 +80,7 @@ bool escapeInto(std::string& out, std::string_view text, std::size_t maxCharacte
         default:
             if (codePoint < 0x20 || codePoint == 0x7f)
                 appendHex(out, "\\x%02x", static_cast<unsigned>(codePoint));
-            else if (codePoint >= 0x80 && codePoint <= 0x9f)
+            else if ((codePoint >= 0x80 && codePoint <= 0x9f) || isDirectionControl(codePoint))
                 appendHex(out, "\\u%04x", static_cast<unsigned>(codePoint));
             else
                 out.append(text.substr(0, length));

@@ -4,14 +4,16 @@
 #include "astro/prayer_times.h"
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
+#include "core/display_text.h"
 #include "core/numbers.h"
+#include "platform/regular_file.h"
 #include "settings/program_paths.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -107,7 +109,12 @@ std::string escapeHtml(const std::string& text) {
             escaped += "&quot;";
             break;
         default:
-            escaped += c;
+            // A NUL or another control character is no text HTML may hold: the replacement
+            // character shows where it stood.
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F)
+                escaped += "\xEF\xBF\xBD";
+            else
+                escaped += c;
         }
     }
     return escaped;
@@ -121,7 +128,7 @@ void line(std::string& out, std::string_view text) {
 void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const ReportRequest& request,
                 RenderedReport& report) {
     const CityRecord& city = request.place.city;
-    const std::string name = escapeHtml(city.city);
+    const std::string name = escapeHtml(isolatedName(city.city));
     std::string method;
     for (const NotePart& part : calculationNote(state))
         method += std::string("&nbsp;") + part.caption + ": " + escapeHtml(part.text);
@@ -440,23 +447,6 @@ void renderICalendar(PrayerCalculator& calculator, const ProgramState& state, co
     report.foot = QByteArray::fromStdString(foot);
 }
 
-// ---- Files ----
-
-ErrorNumber openFailure(const QSaveFile& file, const QString& folder) {
-    if (!QFileInfo(folder).isDir())
-        return ErrorNumber::PathNotFound;
-    if (file.error() == QFileDevice::ResourceError)
-        return ErrorNumber::DiskFull;
-    if (!QFileInfo(folder).isWritable() || file.error() == QFileDevice::PermissionsError)
-        return ErrorNumber::PermissionDenied;
-    return ErrorNumber::PathFileAccessError;
-}
-
-ErrorNumber writeFailure(const QSaveFile& file) {
-    return file.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull
-                                                      : ErrorNumber::PathFileAccessError;
-}
-
 } // namespace
 
 std::string_view reportFormatName(ReportFormat format) {
@@ -505,8 +495,8 @@ QString reportFileName(const std::string& city, ReportFormat format) {
         const qsizetype length = (name.at(i).isHighSurrogate() && i + 1 < name.size()) ? 2 : 1;
         QString character = name.mid(i, length);
         const char16_t c = name.at(i).unicode();
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == u'/' || c == u'\\' ||
-            (i == 0 && c == u'.'))
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || isDirectionControl(c) || c == u'/' ||
+            c == u'\\' || (i == 0 && c == u'.'))
             character = QStringLiteral("_");
         bytes += character.toUtf8().size();
         if (bytes > kMaxNameBytes)
@@ -523,34 +513,17 @@ QString reportFilePath(const ProgramPaths& paths, const std::string& city, Repor
 }
 
 bool writeReportFile(const QString& path, const RenderedReport& report, FailureSink& sink) {
-    QSaveFile file(path);
-    const QString folder = QFileInfo(path).absolutePath();
-    runStep(sink, kViewReportStyle, [&] {
-        QDir().mkpath(folder);
-        // Unbuffered, so a failing write shows at the step that made it.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            raise(openFailure(file, folder));
+    return runStep(sink, kViewReportStyle, [&] {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw FailureError(static_cast<int>(ErrorNumber::PathNotFound),
+                               std::string(describe(ErrorNumber::PathNotFound)) + " (" +
+                                   QFile::encodeName(folder).toStdString() + ": the folder cannot be made)");
+        writeRegularFile(path, ExistingFile::Replace, [&](const FileWriter& write) {
+            for (const QByteArray* part : {&report.head, &report.days, &report.foot})
+                write(part->constData(), part->size());
+        });
     });
-    bool whole = file.isOpen();
-    for (const QByteArray* part : {&report.head, &report.days, &report.foot}) {
-        whole = runStep(sink, kViewReportStyle,
-                        [&] {
-                            if (!file.isOpen())
-                                raise(ErrorNumber::BadFileNameOrNumber);
-                            if (file.write(*part) != part->size())
-                                raise(writeFailure(file));
-                        }) &&
-                whole;
-    }
-    return runStep(sink, kViewReportStyle,
-                   [&] {
-                       if (!file.isOpen())
-                           raise(ErrorNumber::BadFileNameOrNumber);
-                       // Only a whole new file takes the place of the old one.
-                       if (!file.commit())
-                           raise(writeFailure(file));
-                   }) &&
-           whole;
 }
 
 bool writeReport(const ProgramState& state, const ReportRequest& request, const QString& path,

@@ -58,10 +58,11 @@ QString reportFilePath(const ProgramPaths& paths, const std::string& city, Repor
 // How a failing step of writing a report reads: "In View Report " + description + " No " + number.
 inline constexpr FailureStyle kViewReportStyle{"In View Report ", true, " No "};
 
-// Writes the report into the file, replacing a file of that name only once the new one is
-// whole: a failing step (creating, each part, closing) is reported in kViewReportStyle and the
-// next step is tried, and whatever fails, a report already there stays as it was. The folder is
-// created when missing. Returns whether the file now holds the report.
+// Writes the report into the file, replacing a regular file of that name only once the new one
+// is whole; a link, a device, a FIFO or a folder of that name is refused and left as it is. A
+// failure is reported once, in kViewReportStyle, naming the file; whatever fails, a report
+// already there stays as it was. The folder is created when missing. Returns whether the file
+// now holds the report.
 bool writeReportFile(const QString& path, const RenderedReport& report, FailureSink& sink);
 
 // Both at once.

@@ -56,6 +56,18 @@ QString runningExecutablePath() {
 
 } // namespace
 
+QString ProgramPaths::missingHomeFolder() {
+    const auto absolute = [](const char* variable) {
+        const QString value = environment(variable);
+        return !value.isEmpty() && QDir::isAbsolutePath(value);
+    };
+    if (absolute("HOME") ||
+        (absolute("XDG_CONFIG_HOME") && (absolute("XDG_DATA_HOME") || absolute("NUVAR_DATA_DIR"))))
+        return {};
+    return QStringLiteral("HOME is not set to a folder, so there is no place for the settings and the city "
+                          "database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)");
+}
+
 ProgramPaths ProgramPaths::forCurrentExecutable() {
     return forExecutable(runningExecutablePath());
 }

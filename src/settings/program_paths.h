@@ -25,6 +25,11 @@ public:
     // Paths for a given executable path; the environment overrides still apply.
     static ProgramPaths forExecutable(const QString& executablePath);
 
+    // Why the user's own folders cannot be found (HOME unset or not an absolute path, and no
+    // XDG folder given in its place), or empty text when they can. Without a home folder they
+    // would fall to the root folder; a program that would use them stops with this message.
+    static QString missingHomeFolder();
+
     QString executableName() const; // file name without extension: "nuvar", "nuvar-cli"
     // The name both executables share for their settings key and database: the executable's
     // name with a trailing "-cli" dropped ("nuvar").

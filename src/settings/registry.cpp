@@ -5,6 +5,7 @@
 #include "settings/registry_document.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace nuvar {
@@ -196,13 +197,21 @@ void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
     const bool damaged = !document.damagedLines().isEmpty();
     if (!change(document) && !damaged)
         return;
+    // A file the program would then refuse to read would lose every setting at once.
+    const QByteArray bytes = document.serialize();
+    if (bytes.size() > kMaxFileBytes)
+        throw FailureError(
+            static_cast<int>(ErrorNumber::DiskFull),
+            std::string(describe(ErrorNumber::DiskFull)) + " (" +
+                QFile::encodeName(m_filePath).toStdString() + ": the change would make it larger than " +
+                std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB, which the program does not read)");
     if (damaged) {
         // The rewritten file keeps every readable key and value; the whole damaged file is kept
         // beside it so nothing the program could not read is thrown away.
         replaceRegularFile(damagedCopyFile(), original);
         document.forgetDamage();
     }
-    replaceRegularFile(m_filePath, document.serialize());
+    replaceRegularFile(m_filePath, bytes);
 }
 
 } // namespace nuvar

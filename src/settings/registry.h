@@ -11,7 +11,8 @@
 //
 // The file and its companions (the lock, the copy of a damaged file) must be regular files: a
 // link, a FIFO or a device in their place is refused, never followed (see platform/regular_file.h).
-// A file above kMaxFileBytes is refused unread.
+// A file above kMaxFileBytes is refused unread, and a change that would make it larger is
+// refused before anything is written.
 //
 // Key paths are written as the program writes them, with backslashes and no leading one
 // ("Software\brenlo\nuvar\settings"). Failures are thrown as FailureError.

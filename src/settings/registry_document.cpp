@@ -203,19 +203,43 @@ QString decodeLine(QByteArrayView bytes) {
     return decoder.hasError() ? QString() : decoded;
 }
 
+// Sections of up to this many values are searched one value after the other.
+constexpr qsizetype kUnindexedEntries = 8;
+
+void rebuildIndex(RegistrySection& section) {
+    section.entryIndex.clear();
+    if (section.entries.size() <= kUnindexedEntries)
+        return;
+    for (qsizetype i = 0; i < section.entries.size(); ++i)
+        section.entryIndex.insert(matchForm(section.entries.at(i).name), i);
+}
+
+// The position of the value of that case-folded name, or -1.
+qsizetype findEntry(const RegistrySection& section, const QString& key) {
+    if (section.entries.size() > kUnindexedEntries)
+        return section.entryIndex.value(key, -1);
+    for (qsizetype i = 0; i < section.entries.size(); ++i) {
+        if (matchForm(section.entries.at(i).name) == key)
+            return i;
+    }
+    return -1;
+}
+
 // Sets a value in a section; returns whether the section changed.
 bool putEntry(RegistrySection& section, const QString& name, const QString& rawValue) {
     const QString key = matchForm(name);
-    const auto found = section.entryIndex.constFind(key);
-    if (found != section.entryIndex.cend()) {
-        RegistryEntry& entry = section.entries[*found];
+    if (const qsizetype found = findEntry(section, key); found >= 0) {
+        RegistryEntry& entry = section.entries[found];
         if (entry.rawValue == rawValue)
             return false;
         entry.rawValue = rawValue;
         return true;
     }
-    section.entryIndex.insert(key, section.entries.size());
     section.entries.append(RegistryEntry{name, rawValue});
+    if (section.entries.size() == kUnindexedEntries + 1)
+        rebuildIndex(section);
+    else if (section.entries.size() > kUnindexedEntries)
+        section.entryIndex.insert(key, section.entries.size() - 1);
     return true;
 }
 
@@ -316,10 +340,10 @@ std::optional<QString> RegistryDocument::rawValue(const QString& path, const QSt
     const RegistrySection* section = findSection(path);
     if (!section)
         return std::nullopt;
-    const auto found = section->entryIndex.constFind(matchForm(name));
-    if (found == section->entryIndex.cend())
+    const qsizetype found = findEntry(*section, matchForm(name));
+    if (found < 0)
         return std::nullopt;
-    return section->entries.at(*found).rawValue;
+    return section->entries.at(found).rawValue;
 }
 
 QStringList RegistryDocument::valueNames(const QString& path) const {
@@ -348,13 +372,11 @@ bool RegistryDocument::removeValue(const QString& path, const QString& name) {
     RegistrySection* section = findSection(path);
     if (!section)
         return false;
-    const auto found = section->entryIndex.constFind(matchForm(name));
-    if (found == section->entryIndex.cend())
+    const qsizetype found = findEntry(*section, matchForm(name));
+    if (found < 0)
         return false;
-    section->entries.removeAt(*found);
-    section->entryIndex.clear();
-    for (qsizetype i = 0; i < section->entries.size(); ++i)
-        section->entryIndex.insert(matchForm(section->entries.at(i).name), i);
+    section->entries.removeAt(found);
+    rebuildIndex(*section);
     return true;
 }
 

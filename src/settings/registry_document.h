@@ -31,7 +31,9 @@ struct RegistryEntry {
 struct RegistrySection {
     QString path; // decoded full path, hive first: "HKEY_LOCAL_MACHINE\Software\brenlo"
     QList<RegistryEntry> entries;
-    QHash<QString, qsizetype> entryIndex; // case-folded name -> position in entries
+    // Case-folded name -> position in entries, made only for a section of many values: an
+    // index costs about 2 KB, and a file may hold hundreds of thousands of small sections.
+    QHash<QString, qsizetype> entryIndex;
 };
 
 class RegistryDocument {

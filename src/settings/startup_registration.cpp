@@ -53,8 +53,10 @@ void StartupRegistration::applyStartupTab(bool startWithSystem, bool startMinimi
 }
 
 void StartupRegistration::registerCommand(const QString& command) {
-    m_utility.WriteRegValue(kRunKey, kValueName, command);
+    // The entry first: a value stored for an entry that could not be written would tell every
+    // later start that the program is registered, and the entry would never be written.
     writeAutostartEntry(m_autostartFile, command);
+    m_utility.WriteRegValue(kRunKey, kValueName, command);
 }
 
 void StartupRegistration::removeRunValue() {

@@ -34,7 +34,7 @@ private slots:
         bool later = false;
         QTimer::singleShot(0, [&later] { later = true; });
         QTRY_VERIFY(later);
-        QCOMPARE(sink.texts, std::vector<std::string>{"in mpopsysstartminimized Permission denied70"});
+        QCOMPARE(sink.texts, std::vector<std::string>{"in mpopsysstartminimized Permission denied 70"});
 
         // A throwing timer slot, connected without a guard of its own.
         QTimer timer;
@@ -43,7 +43,7 @@ private slots:
         QObject::connect(&timer, &QTimer::timeout, [] { throw std::bad_alloc(); });
         timer.start(0);
         QTRY_COMPARE(sink.texts.size(), std::size_t(2));
-        QCOMPARE(sink.texts.back(), std::string("in Timer1 Out of memory7"));
+        QCOMPARE(sink.texts.back(), std::string("in Timer1 Out of memory 7"));
         m_application.setFailureSink(nullptr);
     }
 

@@ -49,7 +49,7 @@ TEST(Hijri, AMomentWithoutADateIsReportedOnce) {
     RecordingFailureSink sink;
     EXPECT_EQ(getHijriDate(std::nan(""), defaultHijriMonthNames(), sink), "");
     EXPECT_EQ(getHijriDate(1e9, defaultHijriMonthNames(), sink), "");
-    const std::vector<std::string> expected = {"In getHijriDate Overflow6", "In getHijriDate Overflow6"};
+    const std::vector<std::string> expected = {"In getHijriDate Overflow 6", "In getHijriDate Overflow 6"};
     EXPECT_EQ(sink.texts, expected);
 }
 
@@ -68,7 +68,7 @@ TEST(Hijri, ConvertsDateTextsBetweenTheCalendars) {
           std::pair{"23.3.2023", Gregorian}})
         EXPECT_EQ(convertDatestring(text, calendar, Gregorian, "Short Date", sink), "") << text;
     ASSERT_EQ(sink.texts.size(), 4u);
-    EXPECT_EQ(sink.texts[0], "In convert datestring Type mismatch13");
+    EXPECT_EQ(sink.texts[0], "In convert datestring Type mismatch 13");
 }
 
 // Asked once a month, the answer is the calendar's on every day: forwards across two years (two

@@ -299,7 +299,7 @@ TEST_F(MethodTimesTest, UnknownMethodIsReportedAndTheClassicTimesShown) {
     const PrayerDay day = compute("no-such-method", kerala, toDateValue(2011, 12, 3, 12, 0));
     EXPECT_EQ(day.fajrText, "05:14 AM");
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(sink.texts[0], "in calculatetimes Invalid procedure call or argument5");
+    EXPECT_EQ(sink.texts[0], "in calculatetimes Invalid procedure call or argument 5");
 }
 
 // The middle of the night: from sunset to sunrise, or to Fajr for the Jafari reckoning.

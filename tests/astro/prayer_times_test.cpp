@@ -132,7 +132,7 @@ TEST_F(PrayerTimesTest, ConvertParams) {
     EXPECT_EQ(calculator.convertParams(1e6), "");
     EXPECT_EQ(calculator.convertParams(std::nan("")), "");
     ASSERT_EQ(sink.texts.size(), 2u);
-    EXPECT_EQ(sink.texts[0], " In convert params Overflow6");
+    EXPECT_EQ(sink.texts[0], " In convert params Overflow 6");
 }
 
 TEST(ClockText, ReadsTheTimeOfDayATextDenotes) {
@@ -279,7 +279,7 @@ TEST_F(PrayerTimesTest, AFailedStepKeepsThePreviousRunsValue) {
     EXPECT_EQ(day.fajrText, "05:14 AM");
     ASSERT_EQ(sink.texts.size(), 5u);
     for (const std::string& text : sink.texts)
-        EXPECT_EQ(text, "in calculatetimes Invalid procedure call or argument5");
+        EXPECT_EQ(text, "in calculatetimes Invalid procedure call or argument 5");
 }
 
 TEST_F(PrayerTimesTest, AMomentOutsideTheCalendarIsReportedByEachProcedure) {
@@ -291,7 +291,7 @@ TEST_F(PrayerTimesTest, AMomentOutsideTheCalendarIsReportedByEachProcedure) {
     EXPECT_EQ(calculator.workingValues().declination, declination);
     EXPECT_EQ(calculator.workingValues().equationOfTime, equationOfTime);
     EXPECT_EQ(day.zuhrText, "12:16 PM");
-    const std::vector<std::string> expected = {"In getdeclination Overflow6", "in calculate JD Overflow"};
+    const std::vector<std::string> expected = {"In getdeclination Overflow 6", "in calculate JD Overflow"};
     EXPECT_EQ(sink.texts, expected);
 }
 

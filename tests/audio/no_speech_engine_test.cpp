@@ -25,7 +25,7 @@ private slots:
         QVERIFY(!speaker.hasEngine());
         readIt(speaker, failures, "Bismilla");
         readIt(speaker, failures, "Bismilla");
-        const std::string expected = "In read it No speech engine is available8020";
+        const std::string expected = "In read it No speech engine is available 8020";
         QCOMPARE(failures.texts, (std::vector<std::string>{expected, expected}));
     }
 };

@@ -1,6 +1,8 @@
 #include "support/cli_run.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
@@ -13,6 +15,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <vector>
 
 namespace {
@@ -235,7 +239,7 @@ TEST(Cli, AFailureOfTheComputationIsReportedAndTheResultStillPrinted) {
     data.addCurrentLocation("1" + std::string(400, '0'));
     const ProcessResult run = cli({"times", "--date", "2011-12-03"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "in calculatetimes Overflow6\n");
+    EXPECT_EQ(run.err, "in calculatetimes Overflow 6\n");
     EXPECT_EQ(lines(run.out).size(), 7u);
 }
 
@@ -307,6 +311,178 @@ TEST(Cli, AFailedWriteOfTheResultIsExitStatusOne) {
         EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
         EXPECT_NE(run.err.find("the output could not be written"), std::string::npos) << run.err;
     }
+}
+
+// Numbers are read whole: a number must be the whole text, finite and within the option's range.
+TEST(Cli, NumbersAreReadWhole) {
+    const std::vector<std::string> place = {"--lat", "10", "--lon", "76"};
+    const std::vector<std::string> day = {"--date", "2011-12-03"};
+    struct Case {
+        const char* option;
+        const char* text;
+        int status;
+    };
+    for (const Case& c : {
+             Case{"--tz", "1e308", 2},
+             Case{"--tz", "0x10", 2},
+             Case{"--tz", "5x", 2},
+             Case{"--tz", " 5", 2},
+             Case{"--tz", "", 2},
+             Case{"--tz", "nan", 2},
+             Case{"--tz", "inf", 2},
+             Case{"--tz", "5:30x", 2},
+             Case{"--tz", "+5.5", 0},
+             Case{"--tz", "-3.5", 0},
+             Case{"--fajr-angle", "255", 2},
+             Case{"--fajr-angle", "0", 2},
+             Case{"--fajr-angle", "30", 2},
+             Case{"--fajr-angle", "-1", 2},
+             Case{"--fajr-angle", "29", 0},
+             Case{"--isha-angle", "200", 2},
+             Case{"--isha-angle", "1", 0},
+             Case{"--lat", "10x", 2},
+             Case{"--msl", "1e3", 2},
+         }) {
+        std::vector<std::string> arguments = {"times", c.option, c.text};
+        if (std::string(c.option) != "--lat")
+            arguments = with(arguments, place);
+        else
+            arguments = with(arguments, {"--lon", "76"});
+        if (std::string(c.option) != "--tz")
+            arguments = with(arguments, {"--tz", "5.5"});
+        const ProcessResult run = cli(with(arguments, day));
+        EXPECT_EQ(run.status, c.status) << c.option << " '" << c.text << "': " << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find(c.option), std::string::npos) << run.err;
+        }
+    }
+}
+
+// The environment of a user who has never run the program: a home folder of their own and
+// nothing else.
+QProcessEnvironment freshHome(const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "NUVAR_DATA_DIR", "NUVAR_REGISTRY_FILE"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("HOME"), home);
+    return environment;
+}
+
+// Every file and folder below the folder, one per line.
+std::string filesBelow(const QString& folder) {
+    std::string files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files += it.next().toStdString() + '\n';
+    return files;
+}
+
+// A run refused for its input leaves no settings file and no copy of the database behind, whether
+// the input is refused as it is read or once the database has been asked.
+TEST(Cli, RefusedRunsWriteNothing) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"times", "--date", "2024-13-01"},
+             {"times", "--city-id", "104515", "--date", "2024-13-01"},
+             {"times", "--city-id", "2147483647"},
+             {"times", "--city", "No Such Place Anywhere"},
+             {"times", "--city-id", "104515", "--lat", "10"},
+             {"next", "--at", "soon"},
+             {"year", "--city-id", "104515", "--year", "1800"},
+             {"location", "show"},
+             {"location", "set", "--city-id", "0"},
+             {"location", "set", "--city-id", "2147483647"},
+             {"hijri", "--adjust", "3"},
+             {"moon", "--tz", "15"},
+             {"report", "--city-id", "104515", "--format", "pdf"},
+             {"report", "--city-id", "104515", "--fajr-angle", "40"},
+             {"city", "search", ""},
+         }) {
+        QTemporaryDir home;
+        const ProcessResult run = runProgram(with({kCli}, arguments), freshHome(home.path()));
+        EXPECT_EQ(run.status, 2) << arguments[0] << ' ' << arguments[1] << ": " << run.err;
+        EXPECT_EQ(filesBelow(home.path()), "") << arguments[0] << ' ' << arguments[1];
+    }
+    // A command that only looks reads the shipped database while the user has none.
+    QTemporaryDir home;
+    const ProcessResult found =
+        runProgram({kCli, "city", "search", "Mecca", "--limit", "1"}, freshHome(home.path()));
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_NE(found.out.find("Mecca"), std::string::npos);
+    EXPECT_EQ(filesBelow(home.path()), "");
+}
+
+TEST(Cli, WithoutAHomeFolderNothingIsWritten) {
+    QProcessEnvironment environment = freshHome({});
+    environment.remove(QStringLiteral("HOME"));
+    const ProcessResult run = runProgram(with({kCli, "times", "--date", "2011-12-03"}, kKerala), environment);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("HOME is not set"), std::string::npos) << run.err;
+    EXPECT_EQ(lines(run.err).size(), 1u);
+    // A command that needs no file of the user's still works.
+    EXPECT_EQ(runProgram({kCli, "qibla", "--lat", "10", "--lon", "76"}, environment).status, 0);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// --output replaces a regular file only: anything else is refused in one line naming it, exit 1.
+TEST(Cli, ReportOutputMustBeARegularFile) {
+    QTemporaryDir dir;
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    {
+        QFile precious(at("precious"));
+        ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+        precious.write("precious");
+    }
+    ASSERT_TRUE(QFile::link(at("precious"), at("link")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), at("link-to-device")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(at("fifo")).constData(), 0600), 0);
+    std::vector<std::pair<const char*, const char*>> cases = {
+        {"link", "a symbolic link"}, {"link-to-device", "a symbolic link"}, {"fifo", "a FIFO"}};
+    if (::mknod(QFile::encodeName(at("device")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        cases.push_back({"device", "a device"}); // only root may make one
+    const std::vector<std::string> report = with({kCli, "report", "--week", "2011-12-03"}, kKerala);
+    for (const auto& [name, named] : cases) {
+        const ProcessResult run = runProgram(with(report, {"--output", at(name).toStdString()}));
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find(at(name).toStdString() + ": " + named), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(fileBytes(at("precious")), "precious");
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(at("fifo")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    if (::lstat(QFile::encodeName(at("device")).constData(), &status) == 0) {
+        EXPECT_TRUE(S_ISCHR(status.st_mode));
+    }
+
+    const ProcessResult written = runProgram(with(report, {"--output", at("precious").toStdString()}));
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_TRUE(fileBytes(at("precious")).contains("Nuvar Times for City"));
+}
+
+// A file-size limit makes the write fail, reported, instead of ending the program by a signal;
+// the earlier file stays and no temporary file is left.
+TEST(Cli, AFileSizeLimitIsAFailedWrite) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("report.html"));
+    {
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier report");
+    }
+    const ProcessResult run = runProgram(with({"/bin/bash", "-c", "ulimit -f 8; exec \"$0\" \"$@\"", kCli,
+                                               "report", "--year", "2011", "--output", target.toStdString()},
+                                              kKerala));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(fileBytes(target), "the earlier report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("report.html")});
 }
 
 TEST(Cli, AZoneIsFollowedAndAFixedOffsetIsKept) {

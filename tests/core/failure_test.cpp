@@ -9,7 +9,7 @@ namespace {
 
 TEST(Failure, FormatsLocationDescriptionAndNumberInEachStyle) {
     const Failure overflow{6, "Overflow"};
-    EXPECT_EQ(formatFailure({"in calculatetimes "}, overflow), "in calculatetimes Overflow6");
+    EXPECT_EQ(formatFailure({"in calculatetimes "}, overflow), "in calculatetimes Overflow 6");
     EXPECT_EQ(formatFailure({"in calculate JD ", false}, overflow), "in calculate JD Overflow");
     EXPECT_EQ(formatFailure({"In add current city ", true, " "}, overflow), "In add current city Overflow 6");
 }
@@ -24,7 +24,7 @@ TEST(Failure, RunStepReportsAndSwallowsSoTheCallerGoesOn) {
     EXPECT_TRUE(runStep(sink, {"in step "}, [&] { value = 3.0; }));
     EXPECT_EQ(value, 3.0);
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(sink.texts[0], "in step Invalid procedure call or argument5");
+    EXPECT_EQ(sink.texts[0], "in step Invalid procedure call or argument 5");
 }
 
 TEST(Failure, ForeignExceptionsMapToTheTable) {

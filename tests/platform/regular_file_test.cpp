@@ -90,6 +90,26 @@ TEST_F(RegularFileTest, ReplacingKeepsThePermissionsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"fresh", "settings"}));
 }
 
+// Keep writes only where nothing stands yet: a file already there (another process's copy) stays,
+// and the new one is dropped without a trace.
+TEST_F(RegularFileTest, KeepLeavesAFileAlreadyThere) {
+    const auto fill = [](const QByteArray& bytes) {
+        return [bytes](const FileWriter& write) { write(bytes.constData(), bytes.size()); };
+    };
+    EXPECT_TRUE(writeRegularFile(path("copy"), ExistingFile::Keep, fill("first")));
+    EXPECT_FALSE(writeRegularFile(path("copy"), ExistingFile::Keep, fill("second")));
+    EXPECT_EQ(bytesOf(path("copy")), "first");
+    // A failure while the bytes are made leaves neither a file nor a temporary one.
+    EXPECT_NE(failureText([&] {
+                  writeRegularFile(path("failed"), ExistingFile::Replace, [](const FileWriter& write) {
+                      write("part", 4);
+                      raise(ErrorNumber::DiskFull);
+                  });
+              }).find("Disk full"),
+              std::string::npos);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"copy"});
+}
+
 TEST_F(RegularFileTest, ALockIsHeldByOneHolderAtATimeAndLeavesNoFile) {
     {
         const FileLock first(path("lock"), 0);
@@ -114,6 +134,9 @@ TEST(TerminalText, ControlsAreEscapedAndEchoesCut) {
                   "2J",
                   "C1 \\u009b2J"},
              Case{"bad \xff\xc3 utf-8", "bad \\xff\\xc3 utf-8"},
+             // Direction controls would turn the text that follows them around.
+             Case{"evil\u202Eeman\u2066", "evil\\u202eeman\\u2066"},
+             Case{"\u0645\u0643\u0629", "\u0645\u0643\u0629"},
          })
         EXPECT_EQ(escapeControls(c.text), c.escaped) << c.text;
 

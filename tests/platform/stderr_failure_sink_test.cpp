@@ -10,7 +10,7 @@ TEST(StderrFailureSink, WritesEachReportAsOneLine) {
     StderrFailureSink sink;
     runStep(sink, FailureStyle{"In Install "}, [] { raise(ErrorNumber::PermissionDenied); });
     sink.reportFailure("second");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "In Install Permission denied70\nsecond\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "In Install Permission denied 70\nsecond\n");
 }
 
 } // namespace

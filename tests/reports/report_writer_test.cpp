@@ -19,6 +19,8 @@
 #include <functional>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace nuvar;
 
@@ -194,9 +196,13 @@ TEST(ReportPage, CityNameIsEscapedAndKeptAsTyped) {
         std::string city;
         std::string shown;
     };
+    // Names that may carry another direction are isolated, so they cannot turn the text after them;
+    // a NUL or another control character is no HTML text.
     for (const Case& c : {Case{"../x/<b>A&B</b>", "../x/&lt;b&gt;A&amp;B&lt;/b&gt;"},
-                          Case{"Say \"hi\"", "Say &quot;hi&quot;"}, Case{"کراچی", "کراچی"},
-                          Case{"Zürich 北京", "Zürich 北京"}}) {
+                          Case{"Say \"hi\"", "Say &quot;hi&quot;"}, Case{"کراچی", "\u2068کراچی\u2069"},
+                          Case{"Zürich 北京", "\u2068Zürich 北京\u2069"},
+                          Case{"evil\u202Eoverride", "\u2068evil\u202Eoverride\u2069"},
+                          Case{std::string("a\0b\x1b", 4), "a\uFFFDb\uFFFD"}}) {
         ReportPlace place = karachi();
         place.city.city = c.city;
         const QByteArray head = render(request(ReportFormat::Html, ReportPeriod::oneWeek(45000), place)).head;
@@ -327,6 +333,7 @@ TEST(ReportFile, NameCannotLeaveTheFolder) {
           Case{"a\x7f"
                "b",
                nul},
+          Case{"a\u202Eb", nul}, Case{"a\u2067b", nul}, Case{"a\u200Fb", nul},
           Case{"کراچی", QStringLiteral("Nuvar_Times_for_City_کراچی.html")}}) {
         EXPECT_EQ(reportFileName(c.city, ReportFormat::Html), c.name);
     }
@@ -381,20 +388,57 @@ TEST(ReportFile, ExistingFileIsReplacedAndMissingFolderMade) {
     EXPECT_TRUE(sink.texts.empty());
 }
 
-TEST(ReportFile, FileThatCannotBeCreatedIsReportedStepByStep) {
+// Only a regular file (or nothing) is replaced; anything else at the report's name stays as it
+// is and is named in one line. A link planted at the default report name must not make the
+// program overwrite the file it points to, and a device or a FIFO must not become a file.
+TEST(ReportFile, OnlyARegularFileIsReplaced) {
     QTemporaryDir dir;
-    // A folder stands where the file would go.
-    const QString path = dir.filePath(QStringLiteral("Nuvar_Times_for_City_Karachi.html"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    RecordingFailureSink sink;
-    EXPECT_FALSE(
-        writeReport(programState(), request(ReportFormat::Html, ReportPeriod::oneYear(2025)), path, sink));
-    ASSERT_EQ(sink.texts.size(), 5u); // creating, the three parts, closing
-    EXPECT_EQ(sink.texts[0].rfind("In View Report ", 0), 0u);
-    EXPECT_NE(sink.texts[0].find(" No "), std::string::npos);
-    for (std::size_t i = 1; i < 5; ++i)
-        EXPECT_EQ(sink.texts[i], "In View Report Bad file name or number No 52");
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    const auto at = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    writeFile(at("precious"), "precious");
+    ASSERT_TRUE(QFile::link(at("precious"), at("link")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), at("link-to-device")));
+    ASSERT_TRUE(QFile::link(at("nowhere"), at("dangling")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(at("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(at("folder")));
+    // A device node of its own can be made only by root; /dev/null itself is never written.
+    const bool device =
+        ::mknod(QFile::encodeName(at("device")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    struct Case {
+        const char* name;
+        const char* named;
+    };
+    std::vector<Case> cases = {{"link", "a symbolic link"},
+                               {"link-to-device", "a symbolic link"},
+                               {"dangling", "a symbolic link"},
+                               {"fifo", "a FIFO"},
+                               {"folder", "a folder"}};
+    if (device)
+        cases.push_back({"device", "a device"});
+    const ReportRequest r = request(ReportFormat::Html, ReportPeriod::oneWeek(45000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingFailureSink sink;
+        EXPECT_FALSE(writeReport(programState(), r, at(c.name), sink));
+        ASSERT_EQ(sink.texts.size(), 1u);
+        EXPECT_EQ(sink.texts[0].rfind("In View Report ", 0), 0u);
+        EXPECT_NE(sink.texts[0].find(QFile::encodeName(at(c.name)).toStdString()), std::string::npos);
+        EXPECT_NE(sink.texts[0].find(c.named), std::string::npos) << sink.texts[0];
+    }
+    EXPECT_EQ(readFile(at("precious")), "precious");
+    EXPECT_FALSE(QFileInfo::exists(at("nowhere")));
+    EXPECT_TRUE(QFileInfo(at("link-to-device")).isSymLink());
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(at("fifo")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    if (device) {
+        ASSERT_EQ(::lstat(QFile::encodeName(at("device")).constData(), &status), 0);
+        EXPECT_TRUE(S_ISCHR(status.st_mode));
+    }
+    QStringList expected{"dangling", "fifo", "folder", "link", "link-to-device", "precious"};
+    if (device)
+        expected.insert(1, QStringLiteral("device"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), expected)
+        << "no temporary file left behind";
 }
 
 TEST(ReportFile, WriteThatFailsHalfwayKeepsTheEarlierReport) {

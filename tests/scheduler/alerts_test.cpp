@@ -367,8 +367,8 @@ TEST_F(AlertsTest, FailedStepsAreReportedAndTheLockoutsStillStart) {
     EXPECT_TRUE(alerts.warningSpoken());
 
     EXPECT_EQ(failures.texts,
-              (std::vector<std::string>{" Adan Bad file name or number52", " Adan Permission denied70",
-                                        "In read it No speech engine is available8020"}));
+              (std::vector<std::string>{" Adan Bad file name or number 52", " Adan Permission denied 70",
+                                        "In read it No speech engine is available 8020"}));
 }
 
 TEST_F(AlertsTest, StopSoundStopsThePlayer) {

@@ -96,7 +96,7 @@ TEST(NextPrayer, AMomentWithoutADateIsReported) {
     PrayerCalculator calculator(state, sink);
     getNextPrayer(calculator, kerala(), std::nan(""));
     ASSERT_FALSE(sink.texts.empty());
-    EXPECT_EQ(sink.texts.front(), "In get next nuvar Overflow6");
+    EXPECT_EQ(sink.texts.front(), "In get next nuvar Overflow 6");
 }
 
 } // namespace

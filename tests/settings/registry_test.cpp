@@ -207,6 +207,25 @@ TEST(Registry, FailedWriteKeepsThePreviousFileWhole) {
         << "no temporary or lock file left behind";
 }
 
+// A change that would take the file past what the program reads is refused before anything is
+// written: every later read would otherwise fall back to the defaults.
+TEST(Registry, AChangeBeyondTheReadLimitIsRefused) {
+    TemporaryHome home;
+    const QString file = home.file("registry.ini");
+    Registry registry(file);
+    registry.writeValue(Hive::LocalMachine, kKey, "adan", "adan.wav");
+    const QByteArray before = fileBytes(file);
+    const QString large(Registry::kMaxFileBytes / 2, QLatin1Char('x'));
+    registry.writeValue(Hive::LocalMachine, kKey, "first", large);
+    const QByteArray withFirst = fileBytes(file);
+    EXPECT_GT(withFirst.size(), before.size());
+    EXPECT_EQ(failureNumber([&] { registry.writeValue(Hive::LocalMachine, kKey, "second", large + large); }),
+              61);
+    EXPECT_EQ(fileBytes(file), withFirst);
+    EXPECT_EQ(registry.readValue(Hive::LocalMachine, kKey, "adan").toString(), QStringLiteral("adan.wav"));
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"registry.ini"});
+}
+
 TEST(Registry, UnwritableFolderIsReportedAsAFailure) {
     TemporaryHome home;
     writeBytes(home.file("not-a-folder"), "x");

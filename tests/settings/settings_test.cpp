@@ -110,7 +110,7 @@ TEST_F(SettingsTest, SettingsStoredBeforeDaylightSavingCameFollowItWithoutARepor
     utility.WriteRegValue(key(), QStringLiteral("followdaylightsaving"), QStringLiteral("sometimes"));
     EXPECT_TRUE(loadSettings(utility, paths, sink).followdaylightsaving);
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(sink.texts.front(), "In loadSettings Type mismatch13 (followdaylightsaving)");
+    EXPECT_EQ(sink.texts.front(), "In loadSettings Type mismatch 13 (followdaylightsaving)");
 }
 
 TEST_F(SettingsTest, SavedRecordReadsBackUnchanged) {
@@ -163,18 +163,18 @@ TEST_F(SettingsTest, StoredValuesConvertToTheirFieldsOrFallBackToTheDefault) {
         {"adanenabled", QStringLiteral("-1"), true, ""},
         {"adanenabled", QStringLiteral("False"), false, ""},
         {"warningenabled", qlonglong(0), false, ""},
-        {"warningenabled", QStringLiteral("yes"), true, "In loadSettings Type mismatch13 (warningenabled)"},
-        {"transparency", QStringLiteral("abc"), 128, "In loadSettings Type mismatch13 (transparency)"},
-        {"transparency", qlonglong(300), 128, "In loadSettings Overflow6 (transparency)"},
-        {"transparency", QStringLiteral("256"), 128, "In loadSettings Overflow6 (transparency)"},
-        {"transparency", qlonglong(-1), 128, "In loadSettings Overflow6 (transparency)"},
-        {"transparency", QString(), 128, "In loadSettings Type mismatch13 (transparency)"},
+        {"warningenabled", QStringLiteral("yes"), true, "In loadSettings Type mismatch 13 (warningenabled)"},
+        {"transparency", QStringLiteral("abc"), 128, "In loadSettings Type mismatch 13 (transparency)"},
+        {"transparency", qlonglong(300), 128, "In loadSettings Overflow 6 (transparency)"},
+        {"transparency", QStringLiteral("256"), 128, "In loadSettings Overflow 6 (transparency)"},
+        {"transparency", qlonglong(-1), 128, "In loadSettings Overflow 6 (transparency)"},
+        {"transparency", QString(), 128, "In loadSettings Type mismatch 13 (transparency)"},
         {"transparency", QStringLiteral(" 255 "), 255, ""},
         {"warningminutes", QStringLiteral("12.5"), 12, ""}, // halfway goes to even
         {"warningminutes", QStringLiteral("13.5"), 14, ""},
-        {"twilightangle", true, 18, "In loadSettings Overflow6 (twilightangle)"}, // true is -1
+        {"twilightangle", true, 18, "In loadSettings Overflow 6 (twilightangle)"}, // true is -1
         {"hourhandcolor", QStringLiteral("66047"), 66047, ""},
-        {"hourhandcolor", qlonglong(4294967296), 66047, "In loadSettings Overflow6 (hourhandcolor)"},
+        {"hourhandcolor", qlonglong(4294967296), 66047, "In loadSettings Overflow 6 (hourhandcolor)"},
         {"minutehandcolor", qlonglong(-16777216), -16777216, ""},
         {"adan", qlonglong(5), QStringLiteral("5"), ""},
         {"warningtxt", QString(), QString(), ""},
@@ -218,7 +218,7 @@ TEST_F(SettingsTest, MissingValuesOnlyAreFilledWhenTheFirstRunValueIsLost) {
     expected.twilightangle = 18;
     expected.warningtxt = " Minutes to Adan ";
     EXPECT_EQ(loadSettings(utility, paths, sink), expected);
-    EXPECT_EQ(sink.texts, std::vector<std::string>{"In loadSettings Type mismatch13 (twilightangle)"});
+    EXPECT_EQ(sink.texts, std::vector<std::string>{"In loadSettings Type mismatch 13 (twilightangle)"});
 }
 
 TEST_F(SettingsTest, CorruptedRegistryFileGivesDefaultsOnceAndLosesNothingElse) {
@@ -238,8 +238,8 @@ TEST_F(SettingsTest, CorruptedRegistryFileGivesDefaultsOnceAndLosesNothingElse) 
     SettingsRecord expected = firstRunSettings(paths);
     EXPECT_EQ(loaded, expected);
     ASSERT_EQ(sink.texts.size(), 2u);
-    EXPECT_EQ(sink.texts[0].rfind("In loadSettings Invalid file format321 (", 0), 0u) << sink.texts[0];
-    EXPECT_EQ(sink.texts[1], "In loadSettings Type mismatch13 (transparency)");
+    EXPECT_EQ(sink.texts[0].rfind("In loadSettings Invalid file format 321 (", 0), 0u) << sink.texts[0];
+    EXPECT_EQ(sink.texts[1], "In loadSettings Type mismatch 13 (transparency)");
     EXPECT_TRUE(QFileInfo::exists(utility.registry().damagedCopyFile()));
 
     // The repaired file still holds the start-up command; the next save heals the cut-off value.
@@ -299,16 +299,16 @@ TEST_F(SettingsTest, CalculationSettingsReadBackAndBadValuesKeepTheirDefaults) {
     };
     const Case cases[] = {
         {"method", QStringLiteral("MWL"), ""},
-        {"method", QStringLiteral("astrology"), "In loadSettings Type mismatch13 (method)"},
-        {"highlatrule", QStringLiteral("sometimes"), "In loadSettings Type mismatch13 (highlatrule)"},
-        {"customfajrangle", QStringLiteral("45"), "In loadSettings Overflow6 (customfajrangle)"},
-        {"customfajrangle", QStringLiteral("0"), "In loadSettings Overflow6 (customfajrangle)"},
-        {"customishaangle", QStringLiteral("x"), "In loadSettings Type mismatch13 (customishaangle)"},
-        {"customishaminutes", qlonglong(241), "In loadSettings Overflow6 (customishaminutes)"},
+        {"method", QStringLiteral("astrology"), "In loadSettings Type mismatch 13 (method)"},
+        {"highlatrule", QStringLiteral("sometimes"), "In loadSettings Type mismatch 13 (highlatrule)"},
+        {"customfajrangle", QStringLiteral("45"), "In loadSettings Overflow 6 (customfajrangle)"},
+        {"customfajrangle", QStringLiteral("0"), "In loadSettings Overflow 6 (customfajrangle)"},
+        {"customishaangle", QStringLiteral("x"), "In loadSettings Type mismatch 13 (customishaangle)"},
+        {"customishaminutes", qlonglong(241), "In loadSettings Overflow 6 (customishaminutes)"},
         {"offsetisha", QStringLiteral("-30"), ""},
-        {"offsetisha", QStringLiteral("31"), "In loadSettings Overflow6 (offsetisha)"},
-        {"offsetfajr", qlonglong(-31), "In loadSettings Overflow6 (offsetfajr)"},
-        {"hijriadjust", QStringLiteral("3"), "In loadSettings Overflow6 (hijriadjust)"},
+        {"offsetisha", QStringLiteral("31"), "In loadSettings Overflow 6 (offsetisha)"},
+        {"offsetfajr", qlonglong(-31), "In loadSettings Overflow 6 (offsetfajr)"},
+        {"hijriadjust", QStringLiteral("3"), "In loadSettings Overflow 6 (hijriadjust)"},
         {"hijriadjust", QStringLiteral("2"), ""},
     };
     for (const Case& c : cases) {

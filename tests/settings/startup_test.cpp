@@ -99,7 +99,7 @@ TEST_F(StartupTest, FailuresAreReportedAndUninstallGoesOnWithTheOtherPlaces) {
     ASSERT_TRUE(QDir().mkpath(autostartFile() + "/keep"));
 
     startup.uninstall(sink);
-    EXPECT_EQ(sink.texts, std::vector<std::string>{"In uninstall Permission denied70"});
+    EXPECT_EQ(sink.texts, std::vector<std::string>{"In uninstall Permission denied 70"});
     EXPECT_TRUE(isEmptyText(utility.ReadUsersRegValue(defaultUserRunKey(), "nuvar")))
         << "later places still done";
 
@@ -113,7 +113,7 @@ TEST_F(StartupTest, FailuresAreReportedAndUninstallGoesOnWithTheOtherPlaces) {
     StartupRegistration blockedStartup(blockedUtility, blocked);
     sink.texts.clear();
     blockedStartup.Install(sink);
-    EXPECT_EQ(sink.texts, std::vector<std::string>{"In Install Path not found76"});
+    EXPECT_EQ(sink.texts, std::vector<std::string>{"In Install Path not found 76"});
 }
 
 // A link planted as the autostart entry is not written through: the file it points to keeps its

@@ -32,6 +32,7 @@ public:
     void exec(const QString& sql, const QVariantList& values = {}) const { m_fixture.exec(sql, values); }
 
     LocationStore& store() { return *m_store; }
+    QString path() const { return m_fixture.path(); }
     RecordingFailureSink failures;
     RecordingStoreMessages messages;
 

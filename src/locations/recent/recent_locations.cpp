@@ -3,9 +3,9 @@
 #include "core/failure.h"
 #include "core/numbers.h"
 #include "locations/store/city_ids.h"
+#include "locations/store/database_file.h"
 #include "locations/store/sql_failure.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -117,17 +117,11 @@ QSqlDatabase RecentLocations::database() const {
 }
 
 void RecentLocations::open(const QString& databaseFile) {
-    // The engine would make an empty database of a missing file; the program's one is made at start.
-    if (!QFileInfo::exists(databaseFile))
-        raise(ErrorNumber::DatabaseNotFound);
+    // The program's database is made at start; this connection only opens it.
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.close();
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-    db.setDatabaseName(databaseFile);
-    if (!db.open())
-        throw sqlFailure(db.lastError());
+    openDatabaseFile(db, databaseFile);
     m_rows = readRows();
     m_mode = RecentEditMode::None;
     moveTo(0);

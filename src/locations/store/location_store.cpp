@@ -2,9 +2,11 @@
 
 #include "locations/store/city_ids.h"
 #include "locations/store/city_row.h"
+#include "locations/store/database_file.h"
 #include "locations/store/name_collation.h"
 #include "locations/store/schema.h"
 #include "locations/store/sql_failure.h"
+#include "platform/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,14 +14,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <unistd.h>
 
 namespace nuvar {
 
@@ -55,43 +51,16 @@ void copyShippedDatabase(const QString& shipped, const QString& target) {
     if (!source.open(QIODevice::ReadOnly))
         fail(ErrorNumber::PermissionDenied,
              QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
-    QTemporaryFile copy(target + QStringLiteral(".XXXXXX.partial"));
-    if (!copy.open())
-        fail(ErrorNumber::PermissionDenied,
-             QStringLiteral("no copy can be made in %1: %2").arg(folder, copy.errorString()));
-    const auto copyFailed = [&] {
-        fail(copy.error() == QFileDevice::ResourceError ? ErrorNumber::DiskFull
-                                                        : ErrorNumber::PathFileAccessError,
-             QStringLiteral("copying %1 to %2: %3").arg(shipped, folder, copy.errorString()));
-    };
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-            fail(ErrorNumber::PathFileAccessError,
-                 QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
-        if (copy.write(chunk) != chunk.size())
-            copyFailed();
-    }
-    if (!copy.flush() || ::fsync(copy.handle()) != 0)
-        copyFailed();
-    // The installed file may be read-only; the copy is the user's to write.
-    copy.setPermissions(source.permissions() | QFile::ReadOwner | QFile::WriteOwner);
-
-    const QByteArray from = QFile::encodeName(copy.fileName());
-    const QByteArray to = QFile::encodeName(target);
-    int moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without the no-replace rename: a hard link fails just as well when the
-        // name is taken; the temporary name is removed with the copy object.
-        moved = ::link(from.constData(), to.constData());
-    } else if (moved == 0) {
-        copy.setAutoRemove(false);
-    }
-    if (moved != 0 && errno != EEXIST)
-        fail(errno == ENOSPC ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError,
-             QStringLiteral("%1 cannot be put in place: %2")
-                 .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
-    // EEXIST: another process made the copy first; that one is the user's database now.
+    // A copy made first by another process is the user's database now.
+    writeRegularFile(target, ExistingFile::Keep, [&](const FileWriter& write) {
+        while (!source.atEnd()) {
+            const QByteArray chunk = source.read(1 << 20);
+            if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+                fail(ErrorNumber::PathFileAccessError,
+                     QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
+            write(chunk.constData(), chunk.size());
+        }
+    });
 }
 
 // The named table, spelt as the database spells it; only the two location tables may be read.
@@ -162,22 +131,30 @@ LocationStore::~LocationStore() {
 }
 
 bool LocationStore::open(const QString& databaseFile, const QString& shippedDatabaseFile) {
+    return openFile(databaseFile, DatabaseAccess::ReadWrite, shippedDatabaseFile);
+}
+
+bool LocationStore::openForReading(const QString& databaseFile) {
+    return openFile(databaseFile, DatabaseAccess::ReadOnly, {});
+}
+
+bool LocationStore::openFile(const QString& databaseFile, DatabaseAccess access,
+                             const QString& shippedDatabaseFile) {
     m_openFailure = ErrorNumber::DatabaseNotFound;
     return runStep(m_sink, kOpenStyle, [&] {
         // A missing file must never be created empty by the engine: it comes from the shipped one.
-        if (!QFileInfo::exists(databaseFile))
+        // A link in its place is refused, not followed, and gets no file made where it points.
+        if (access == DatabaseAccess::ReadWrite && !regularFileExists(databaseFile))
             copyShippedDatabase(shippedDatabaseFile, databaseFile);
 
         QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                               ? QSqlDatabase::database(m_connectionName, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.close();
-        // Writers from other processes hold the file for a moment; wait for them rather than fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        db.setDatabaseName(databaseFile);
-        if (!db.open()) {
-            m_openFailure = ErrorNumber::DatabaseError;
-            throw sqlFailure(db.lastError());
+        try {
+            openDatabaseFile(db, databaseFile, access);
+        } catch (const FailureError& failure) {
+            m_openFailure = static_cast<ErrorNumber>(failure.failure().number);
+            throw;
         }
         // The engine reads the file lazily; touch the schema now so a damaged file shows here.
         QSqlQuery probe(db);
@@ -191,9 +168,11 @@ bool LocationStore::open(const QString& databaseFile, const QString& shippedData
         probe.finish();
         if (!registerAlphabeticalCollation(db))
             raise(ErrorNumber::DatabaseError);
-        // A kill during a write leaves the rollback journal to undo it at the next open.
-        probe.exec(QStringLiteral("PRAGMA synchronous = FULL"));
-        addZoneTriggers(db);
+        if (access == DatabaseAccess::ReadWrite) {
+            // A kill during a write leaves the rollback journal to undo it at the next open.
+            probe.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+            addZoneTriggers(db);
+        }
         m_openFailure.reset();
     });
 }

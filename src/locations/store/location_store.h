@@ -10,6 +10,7 @@
 
 #include "astro/records.h"
 #include "core/failure.h"
+#include "locations/store/database_file.h"
 #include "locations/store/field_source.h"
 #include "locations/store/store_messages.h"
 #include "settings/program_paths.h"
@@ -47,6 +48,9 @@ public:
     // same failure and leaves its values alone.
     bool open(const QString& databaseFile, const QString& shippedDatabaseFile);
     bool open(const ProgramPaths& paths) { return open(paths.databaseFile(), paths.shippedDatabaseFile()); }
+    // Opens a database for reading only: nothing is copied, created or changed in it (the
+    // command line's look-ups while the user has no database of their own yet).
+    bool openForReading(const QString& databaseFile);
     bool isOpen() const;
 
     // The program's one connection, for the store layer's own readers (city search).
@@ -82,6 +86,7 @@ public:
                                            const QString& city) const;
 
 private:
+    bool openFile(const QString& databaseFile, DatabaseAccess access, const QString& shippedDatabaseFile);
     void requireOpen() const;
     void letEventsRun() const;
 

@@ -5,7 +5,10 @@
 namespace nuvar {
 
 namespace {
-// SQLite's result codes for a damaged file and for a file that is no database at all.
+// SQLite's result codes for a file another connection holds, a damaged file and a file that is
+// no database at all.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 } // namespace
@@ -15,6 +18,8 @@ FailureError sqlFailure(const QSqlError& error) {
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xff; // primary code of an extended one
     if (numeric && (code == kSqliteCorrupt || code == kSqliteNotADatabase))
         return FailureError(ErrorNumber::DatabaseDamaged);
+    if (numeric && (code == kSqliteBusy || code == kSqliteLocked))
+        return FailureError(ErrorNumber::DatabaseLocked);
     const QString text = error.databaseText();
     if (text.contains(QLatin1String("no such table")))
         return FailureError(ErrorNumber::TableNotFound);

@@ -3,6 +3,7 @@
 #include "astro/hijri.h"
 #include "astro/qibla.h"
 #include "core/datetime.h"
+#include "core/display_text.h"
 #include "core/numbers.h"
 #include "scheduler/next_prayer.h"
 #include "ui/common/action_guard.h"
@@ -207,8 +208,7 @@ void MainWindow::runTickStep(const std::function<void()>& step) {
         const Failure failure = failureOf(error);
         m_timerBoxOpen = true;
         MessageBox::information(this, windowTitle(),
-                                QStringLiteral(" Timer ") + QString::fromStdString(failure.description) +
-                                    QString::number(failure.number));
+                                QString::fromStdString(formatFailure({" Timer "}, failure)));
         m_timerBoxOpen = false;
         m_panels[0]->setToolTip(m_panels[0]->text());
     }
@@ -280,8 +280,9 @@ void MainWindow::refreshWaqt() {
         const std::string cr(1, '\r');
         // A long region would wrap over the time table: its line is cut to the label's width.
         const QString regionLine = m_lblLoc->fontMetrics().elidedText(
-            QString::fromStdString(city.Region + ", " + city.country), Qt::ElideRight, m_lblLoc->width());
-        const std::string text = "Location: " + city.city + cr + regionLine.toStdString() + cr +
+            QString::fromStdString(isolatedName(city.Region) + ", " + isolatedName(city.country)),
+            Qt::ElideRight, m_lblLoc->width());
+        const std::string text = "Location: " + isolatedName(city.city) + cr + regionLine.toStdString() + cr +
                                  "Latitude: " + formatGeneral(city.Latitude) + cr +
                                  " Longitude: " + formatGeneral(city.Longitude) + cr + "Hijri Date: " +
                                  getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,

@@ -53,7 +53,7 @@ struct EditorFixture {
     }
     void open() {
         window = new NewLocationWindow(
-            {db.store(), db.failures, db.store().database().databaseName(), [this] { ++beeps; }},
+            {db.store(), db.failures, db.path(), [this] { ++beeps; }},
             currentCity);
         window->show();
     }
@@ -485,7 +485,7 @@ class NewLocationMainWindowTest : public QObject {
                                      citySelectionFactory(db.store(), *window, state.currentCity));
             window->setWindowFactory(SecondaryWindow::NewLocation,
                                      newLocationFactory(db.store(), *window, state.currentCity,
-                                                        db.store().database().databaseName()));
+                                                        db.path()));
         }
         NewLocationWindow* editor() const { return window->findChild<NewLocationWindow*>(); }
         QAction* action(const char* name) const {

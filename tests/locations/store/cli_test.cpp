@@ -221,7 +221,11 @@ protected:
             static char* argv[] = {name, nullptr};
             new QCoreApplication(argc, argv);
         }
-        ASSERT_EQ(cli({QStringLiteral("city"), QStringLiteral("search"), QStringLiteral("Mecca")}).status, 0);
+        // Only a command that writes makes the user's copy; one that looks reads the shipped file.
+        ASSERT_EQ(cli({QStringLiteral("location"), QStringLiteral("set"), QStringLiteral("--city-id"),
+                       QStringLiteral("104515")})
+                      .status,
+                  0);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stored"));
             db.setDatabaseName(home.filePath(QStringLiteral(".local/share/nuvar/nuvar.db")));
@@ -250,7 +254,7 @@ TEST_F(StoredTextTest, ControlCharactersInStoredNamesAreEscaped) {
 TEST_F(StoredTextTest, AMissingTableIsReportedAsSuch) {
     change(QStringLiteral("DROP TABLE Locations"));
     const CliRun run = cli({QStringLiteral("times"), QStringLiteral("--city-id"), QStringLiteral("104515")});
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(run.err.contains(QStringLiteral("no city has the id"))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("The database has no such table")) &&
                 run.err.contains(QStringLiteral("the city database cannot be read")))

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,11 +108,11 @@ TEST(DatabaseFile, AMissingOrDamagedFileIsReportedAndNothingCrashes) {
         EXPECT_EQ(current, someCity());
         EXPECT_EQ(sink.texts, (std::vector<std::string>{
                                   row.description,
-                                  "In load current city " + row.description + row.number,
-                                  "in getcity " + row.description + row.number,
+                                  "In load current city " + row.description + " " + row.number,
+                                  "in getcity " + row.description + " " + row.number,
                                   "In add current city " + row.description + " " + row.number,
-                                  "in cityExists " + row.description + row.number,
-                                  "in addCityToLocations " + row.description + row.number,
+                                  "in cityExists " + row.description + " " + row.number,
+                                  "in addCityToLocations " + row.description + " " + row.number,
                               }));
         EXPECT_TRUE(messages.shown.isEmpty());
     }
@@ -118,6 +120,63 @@ TEST(DatabaseFile, AMissingOrDamagedFileIsReportedAndNothingCrashes) {
     EXPECT_FALSE(QFileInfo::exists(cases[0].userFile));
     EXPECT_FALSE(QFileInfo::exists(absent));
     EXPECT_EQ(contentHash(damaged), damagedHash);
+}
+
+// The user's database is opened only as a regular file: a link in its place is refused and what
+// it points to is neither changed nor, for a dangling one, made.
+TEST(DatabaseFile, ALinkInTheDatabasesPlaceIsRefused) {
+    FixtureDatabase shipped;
+    shipped.addLocation(1, QStringLiteral("Mecca"), QStringLiteral("Mecca Region"),
+                        QStringLiteral("Saudi Arabia"));
+    QFile::copy(shipped.path(), shipped.folder() + QStringLiteral("/target.db"));
+    const QString target = shipped.folder() + QStringLiteral("/target.db");
+    const QByteArray targetHash = contentHash(target);
+    QTemporaryDir dir;
+    const QString toFile = dir.filePath(QStringLiteral("to-file.db"));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.db"));
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere.db"));
+    ASSERT_TRUE(QFile::link(target, toFile));
+    ASSERT_TRUE(QFile::link(nowhere, dangling));
+    for (const QString& userFile : {toFile, dangling}) {
+        SCOPED_TRACE(userFile.toStdString());
+        RecordingFailureSink sink;
+        RecordingMessages messages;
+        LocationStore store(sink, messages, uniqueConnection());
+        EXPECT_FALSE(store.open(userFile, shipped.path()));
+        CityRecord current = someCity();
+        EXPECT_FALSE(store.addCurrentCity(current));
+        ASSERT_FALSE(sink.texts.empty());
+        EXPECT_NE(sink.texts[0].find(userFile.toStdString() + ": a symbolic link"), std::string::npos)
+            << sink.texts[0];
+    }
+    EXPECT_EQ(contentHash(target), targetHash);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+// A database another program holds locked is reported as such within seconds, not after a long
+// wait as a file that cannot be opened.
+TEST(DatabaseFile, ALockedDatabaseIsReportedAsLocked) {
+    FixtureDatabase db;
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), uniqueConnection());
+    holder.setDatabaseName(db.path());
+    ASSERT_TRUE(holder.open());
+    QSqlQuery lock(holder);
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    RecordingFailureSink sink;
+    RecordingMessages messages;
+    {
+        LocationStore store(sink, messages, uniqueConnection());
+        EXPECT_FALSE(store.open(db.path(), QString()));
+    }
+    ASSERT_FALSE(sink.texts.empty());
+    EXPECT_EQ(sink.texts[0], "The database is locked by another program");
+    lock.exec(QStringLiteral("ROLLBACK"));
+    lock.finish();
+    const QString name = holder.connectionName();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
 }
 
 } // namespace

@@ -241,10 +241,10 @@ TEST_F(StoreTest, FailuresAreReportedInEachOperationsStyleAndTheValuesKept) {
     store.getcity(1, QStringLiteral("sqlite_master"));
     EXPECT_EQ(current, sampleCity());
     EXPECT_EQ(sink.texts, (std::vector<std::string>{
-                              "In load current city The database has no such table3078",
+                              "In load current city The database has no such table 3078",
                               "In add current city The database has no such table 3078",
-                              "in getcity The database has no such table3078",
-                              "in getcity Invalid procedure call or argument5",
+                              "in getcity The database has no such table 3078",
+                              "in getcity Invalid procedure call or argument 5",
                           }));
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -257,8 +257,8 @@ TEST_F(StoreTest, AFieldThatCannotBeReadIsReportedAndTheOthersStillLoad) {
     current.Latitude = 12.0;
     current.Longitude = 34.0;
     EXPECT_EQ(store.loadCurrentCity(current), CurrentCityLoad::Loaded);
-    EXPECT_EQ(sink.texts, (std::vector<std::string>{"In load current city Invalid use of Null94",
-                                                    "In load current city Type mismatch13"}));
+    EXPECT_EQ(sink.texts, (std::vector<std::string>{"In load current city Invalid use of Null 94",
+                                                    "In load current city Type mismatch 13"}));
     EXPECT_EQ(current.Latitude, 12.0);
     EXPECT_EQ(current.Longitude, 34.0);
     EXPECT_EQ(current.city, "Half");
@@ -282,7 +282,7 @@ TEST(StoreWrites, AFailedAddCityToLocationsStoresNothingAndKeepsTheId) {
     EXPECT_EQ(db.column(QStringLiteral("SELECT count(*) FROM Locations")).value(0).toInt(), 1);
     ASSERT_EQ(sink.texts.size(), 1u);
     EXPECT_TRUE(sink.texts[0].starts_with("in addCityToLocations Database error (")) << sink.texts[0];
-    EXPECT_TRUE(sink.texts[0].ends_with(")3146")) << sink.texts[0];
+    EXPECT_TRUE(sink.texts[0].ends_with(") 3146")) << sink.texts[0];
 }
 
 } // namespace

@@ -52,9 +52,9 @@ private slots:
         QVERIFY(!runAction(sink, "mpopsysstartminimized", [] { raise(ErrorNumber::PermissionDenied); }));
         QVERIFY(!runAction(sink, "Toolbar1_one", [] { throw std::bad_alloc(); }));
         QVERIFY(!runAction(sink, "OKButton", [] { throw "not an exception"; }));
-        QCOMPARE(sink.texts, (std::vector<std::string>{"in mpopsysstartminimized Permission denied70",
-                                                       "in Toolbar1_one Out of memory7",
-                                                       "in OKButton Invalid procedure call or argument5"}));
+        QCOMPARE(sink.texts, (std::vector<std::string>{"in mpopsysstartminimized Permission denied 70",
+                                                       "in Toolbar1_one Out of memory 7",
+                                                       "in OKButton Invalid procedure call or argument 5"}));
 
         // As a slot: a signal that reaches a failing action returns normally.
         QPushButton button;
@@ -66,7 +66,7 @@ private slots:
         button.click();
         button.click();
         QCOMPARE(runs, 2);
-        QCOMPARE(sink.texts.back(), std::string("in button Disk full61"));
+        QCOMPARE(sink.texts.back(), std::string("in button Disk full 61"));
 
         // A sink that fails itself does not let the failure out either.
         struct BrokenSink : FailureSink {

@@ -361,15 +361,15 @@ private slots:
 
     void statusPanelClickShowsThenReplacesTheText() {
         Fixture f;
-        f.window->reportFailure("in refresh waqt Overflow6");
-        QCOMPARE(f.panel(1)->toolTip(), QStringLiteral("in refresh waqt Overflow6"));
+        f.window->reportFailure("in refresh waqt Overflow 6");
+        QCOMPARE(f.panel(1)->toolTip(), QStringLiteral("in refresh waqt Overflow 6"));
         QTest::mouseClick(f.panel(1), Qt::LeftButton);
         QCOMPARE(MessageBox::answered().size(), 1);
         QCOMPARE(MessageBox::answered().first().title, QStringLiteral("Brenlo Nuvar Information"));
-        QCOMPARE(MessageBox::answered().first().text, QStringLiteral("in refresh waqt Overflow6"));
+        QCOMPARE(MessageBox::answered().first().text, QStringLiteral("in refresh waqt Overflow 6"));
         QCOMPARE(MessageBox::answered().first().icon, QMessageBox::Information);
         QCOMPARE(f.panel(1)->text(), QStringLiteral("Brenlo Software Zododurazid"));
-        QCOMPARE(f.panel(1)->toolTip(), QStringLiteral("in refresh waqt Overflow6"));
+        QCOMPARE(f.panel(1)->toolTip(), QStringLiteral("in refresh waqt Overflow 6"));
 
         const QString date = f.panel(2)->text();
         QVERIFY(date.contains(QStringLiteral("12")));
@@ -393,7 +393,7 @@ private slots:
         window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"))->setToolTip(QStringLiteral("x"));
         window.tick();
         QCOMPARE(MessageBox::answered().size(), 1);
-        QCOMPARE(MessageBox::answered().first().text, QStringLiteral(" Timer Overflow6"));
+        QCOMPARE(MessageBox::answered().first().text, QStringLiteral(" Timer Overflow 6"));
         // After the box, the tooltip repeats the panel's text; the rest of the tick still ran.
         QCOMPARE(window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"))->toolTip(),
                  QStringLiteral("earlier failure"));
@@ -558,16 +558,16 @@ private slots:
         };
 
         trigger("mpopsysstartminimized"); // a tray menu item
-        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstartminimized Path/File access error75"));
+        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstartminimized Path/File access error 75"));
         QCOMPARE(panel()->toolTip(), panel()->text());
         trigger("mpopsysstopsound");
-        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstopsound Invalid procedure call or argument5"));
+        QCOMPARE(panel()->text(), QStringLiteral("in mpopsysstopsound Invalid procedure call or argument 5"));
         trigger("mnuuninstall"); // a menu item; not even a std::exception escapes
-        QCOMPARE(panel()->text(), QStringLiteral("in mnuuninstall Invalid procedure call or argument5"));
+        QCOMPARE(panel()->text(), QStringLiteral("in mnuuninstall Invalid procedure call or argument 5"));
         trigger("Toolbar1_one"); // a toolbar button
-        QCOMPARE(panel()->text(), QStringLiteral("in Toolbar1_one Out of memory7"));
+        QCOMPARE(panel()->text(), QStringLiteral("in Toolbar1_one Out of memory 7"));
         trigger("mnuToolsOptions");
-        QCOMPARE(panel()->text(), QStringLiteral("in mnuToolsOptions Out of memory7"));
+        QCOMPARE(panel()->text(), QStringLiteral("in mnuToolsOptions Out of memory 7"));
 
         // The program went on: the cycle still ticks and the commands still answer.
         window.tick();
