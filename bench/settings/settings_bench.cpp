@@ -86,8 +86,9 @@ void parse10MB(benchmark::State& state) {
 BENCHMARK(parse10MB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A file of 10 MB in small keys of one value each (about 180,000 of them): the parse must stay
-// linear in time and small in memory whatever shape the file has. "peak_rss_mb" is the
-// process's peak resident size after the runs (run this benchmark alone to read it for the parse).
+// linear in time and small in memory whatever shape the file has. "parse_peak_mb" is how far the
+// parse raised the process's peak resident size above where it stood with the file's bytes in
+// memory (run this benchmark alone, before any other has raised the peak).
 QByteArray manySections() {
     QByteArray bytes;
     bytes.reserve(kFileBytes + 100);
@@ -109,12 +110,13 @@ double peakResidentMegabytes() {
 
 void parse10MBOfSmallKeys(benchmark::State& state) {
     const QByteArray bytes = manySections();
+    const double before = peakResidentMegabytes();
     for (auto _ : state) {
         const nuvar::RegistryDocument document = nuvar::RegistryDocument::parse(bytes);
         benchmark::DoNotOptimize(document.damagedLines().size());
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    state.counters["peak_rss_mb"] = peakResidentMegabytes();
+    state.counters["parse_peak_mb"] = peakResidentMegabytes() - before;
 }
 BENCHMARK(parse10MBOfSmallKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -266,9 +266,10 @@ RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        const QByteArray rawLine = bytes.mid(start, end - start);
+        // A view, not a copy: only a damaged line is kept as bytes of its own.
+        const QByteArrayView rawLine = QByteArrayView(bytes.constData() + start, end - start);
         start = end + 1;
-        QByteArrayView bytesLine(rawLine);
+        QByteArrayView bytesLine = rawLine;
         if (bytesLine.endsWith('\r'))
             bytesLine.chop(1);
 
@@ -283,25 +284,25 @@ RegistryDocument RegistryDocument::parse(const QByteArray& bytes) {
         if (!unreadableText && line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const std::optional<QString> path = decodePath(line.mid(1, line.size() - 2));
             if (path) {
-                document.createKey(*path);
-                current = document.m_sectionIndex.value(matchForm(*path));
+                bool created = false;
+                current = document.sectionFor(*path, created);
                 continue;
             }
             // Values under a header that cannot be read belong to no known key.
-            document.m_damaged.append(rawLine);
+            document.m_damaged.append(rawLine.toByteArray());
             current = -1;
             continue;
         }
 
         const qsizetype equals = unreadableText ? -1 : line.indexOf(QLatin1Char('='));
         if (equals <= 0 || current < 0) {
-            document.m_damaged.append(rawLine);
+            document.m_damaged.append(rawLine.toByteArray());
             continue;
         }
         const QString encodedName = line.left(equals).trimmed();
         const QString name = encodedName == kDefaultValueName ? QString() : decodeName(encodedName);
         if (name.isEmpty() && encodedName != kDefaultValueName) {
-            document.m_damaged.append(rawLine);
+            document.m_damaged.append(rawLine.toByteArray());
             continue;
         }
         // The last line of a name wins, as if the file had been written in order.
@@ -356,11 +357,9 @@ QStringList RegistryDocument::valueNames(const QString& path) const {
 }
 
 bool RegistryDocument::createKey(const QString& path) {
-    if (findSection(path))
-        return false;
-    m_sectionIndex.insert(matchForm(path), m_sections.size());
-    m_sections.append(RegistrySection{path, {}, {}});
-    return true;
+    bool created = false;
+    sectionFor(path, created);
+    return created;
 }
 
 bool RegistryDocument::setRawValue(const QString& path, const QString& name, const QString& rawValue) {
@@ -380,14 +379,37 @@ bool RegistryDocument::removeValue(const QString& path, const QString& name) {
     return true;
 }
 
+qsizetype RegistryDocument::sectionPosition(const QString& folded, size_t hash) const {
+    const auto [first, last] = m_sectionIndex.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (matchForm(m_sections.at(*it).path) == folded)
+            return *it;
+    }
+    return -1;
+}
+
+qsizetype RegistryDocument::sectionFor(const QString& path, bool& created) {
+    const QString folded = matchForm(path);
+    const size_t hash = qHash(folded);
+    const qsizetype found = sectionPosition(folded, hash);
+    created = found < 0;
+    if (!created)
+        return found;
+    m_sectionIndex.insert(hash, m_sections.size());
+    m_sections.append(RegistrySection{path, {}, {}});
+    return m_sections.size() - 1;
+}
+
 RegistrySection* RegistryDocument::findSection(const QString& path) {
-    const auto found = m_sectionIndex.constFind(matchForm(path));
-    return found == m_sectionIndex.cend() ? nullptr : &m_sections[*found];
+    const QString folded = matchForm(path);
+    const qsizetype found = sectionPosition(folded, qHash(folded));
+    return found < 0 ? nullptr : &m_sections[found];
 }
 
 const RegistrySection* RegistryDocument::findSection(const QString& path) const {
-    const auto found = m_sectionIndex.constFind(matchForm(path));
-    return found == m_sectionIndex.cend() ? nullptr : &m_sections.at(*found);
+    const QString folded = matchForm(path);
+    const qsizetype found = sectionPosition(folded, qHash(folded));
+    return found < 0 ? nullptr : &m_sections.at(found);
 }
 
 QString encodeRegistryValue(const QVariant& value) {

@@ -59,11 +59,17 @@ public:
 private:
     RegistrySection* findSection(const QString& path);
     const RegistrySection* findSection(const QString& path) const;
+    // The position in m_sections of the section whose folded path is given, or -1.
+    qsizetype sectionPosition(const QString& folded, size_t hash) const;
+    // The section's position, the section made first when there is none.
+    qsizetype sectionFor(const QString& path, bool& created);
 
     // Names and paths are looked up through case-folded indexes, so reading a file of n values
-    // takes time in proportion to n.
+    // takes time in proportion to n. Sections are indexed by the hash of their folded path alone
+    // (the folded text is made again for the few candidates), so the index holds no second copy
+    // of every path.
     QList<RegistrySection> m_sections;
-    QHash<QString, qsizetype> m_sectionIndex; // case-folded path -> position in m_sections
+    QMultiHash<size_t, qsizetype> m_sectionIndex; // hash of the case-folded path -> position
     QList<QByteArray> m_damaged;
 };
 
