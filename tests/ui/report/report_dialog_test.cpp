@@ -339,7 +339,10 @@ private slots:
         QVERIFY(f.choose(QStringLiteral("Pakistan"), QStringLiteral("Punjab"), QStringLiteral("Lahore")));
         f.clickSelect();
         QTRY_VERIFY(!f.dialog);
-        QCOMPARE(f.statusText(), QStringLiteral("In View Report Bad file name or number No 52"));
+        // One line that names the file and what stands in its place.
+        QVERIFY2(f.statusText().startsWith(QStringLiteral("In View Report Path/File access error (")) &&
+                     f.statusText().contains(name + QStringLiteral(": a folder, not a regular file) No 75")),
+                 qPrintable(f.statusText()));
         QVERIFY(f.opened.urls.isEmpty());
         QVERIFY(QFileInfo(f.folder.filePath(name)).isDir());
     }
