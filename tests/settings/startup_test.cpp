@@ -133,6 +133,8 @@ TEST_F(StartupTest, ALinkAsTheAutostartEntryIsRefusedAndItsTargetKept) {
     EXPECT_NE(sink.texts[0].find("a symbolic link"), std::string::npos) << sink.texts[0];
     EXPECT_EQ(fileText(victim), "precious\n");
     EXPECT_TRUE(QFileInfo(autostartFile()).isSymLink());
+    // The registration is not stored while its entry is missing, so the next start tries again.
+    EXPECT_TRUE(isEmptyText(runValue()));
 
     // Removing the registration removes the link alone.
     sink.texts.clear();

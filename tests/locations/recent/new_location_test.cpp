@@ -52,9 +52,8 @@ struct EditorFixture {
                 {cityId, city, region, country, msl});
     }
     void open() {
-        window = new NewLocationWindow(
-            {db.store(), db.failures, db.path(), [this] { ++beeps; }},
-            currentCity);
+        window =
+            new NewLocationWindow({db.store(), db.failures, db.path(), [this] { ++beeps; }}, currentCity);
         window->show();
     }
 
@@ -484,8 +483,7 @@ class NewLocationMainWindowTest : public QObject {
             window->setWindowFactory(SecondaryWindow::CitySelection,
                                      citySelectionFactory(db.store(), *window, state.currentCity));
             window->setWindowFactory(SecondaryWindow::NewLocation,
-                                     newLocationFactory(db.store(), *window, state.currentCity,
-                                                        db.path()));
+                                     newLocationFactory(db.store(), *window, state.currentCity, db.path()));
         }
         NewLocationWindow* editor() const { return window->findChild<NewLocationWindow*>(); }
         QAction* action(const char* name) const {
