@@ -3,9 +3,28 @@
 #include "app/window_platform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
+namespace {
+
+// Without a session bus address the D-Bus library starts a bus of its own (through dbus-launch on
+// the X display) the first time Qt asks for one, which costs the start and leaves a daemon
+// behind. Where no session bus runs, the program goes without: the tray falls back to XEmbed and
+// notifications to nothing, as they do on any desktop without a bus.
+void noSessionBusStart() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists())
+        return; // the user's bus, which the library finds there by itself
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    noSessionBusStart();
     // The window system is chosen before the application object exists: it connects at once.
     QStringList commandLine;
     for (int i = 0; i < argc; ++i)
