@@ -67,7 +67,7 @@ print(f"{state:13} over {span:.0f} s: CPU {cpu:.3f} % of a core, {wakeups:.1f} w
       f"X server {x:.3f} %, peak resident {rss / 1024:.1f} MB; target CPU < {target} %: "
       + ("met" if met else "NOT met"))
 PY
-    session_stop "$pid"
+    session_stop "$pid" || true
 }
 
 for state in "${states[@]}"; do

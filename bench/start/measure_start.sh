@@ -22,29 +22,31 @@ city_id=$("$bin/nuvar-cli" city search Karachi --limit 1 --json |
     python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])')
 "$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null
 
-# Prints the milliseconds from start to the window mapped; leaves the process running in $started.
+# Sets $elapsed to the milliseconds from start to the window mapped; the process runs on as $started.
 time_to_map() { # time_to_map TITLE PROGRAM...
     local title=$1
     shift
-    local t0 t1
+    local t0
     t0=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     started=$!
     until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do :; done
-    t1=$(date +%s%N)
-    echo $(((t1 - t0) / 1000000))
+    elapsed=$((($(date +%s%N) - t0) / 1000000))
 }
+end() { session_stop "$1" || true; }
 
 bare=() program=() rss=()
-time_to_map bare "$build/bench/start/bench_bare_window" >/dev/null && session_stop "$started" # warm-up
-time_to_map nuvar "$bin/nuvar" >/dev/null && sleep 2 && session_stop "$started"              # first run: database copy
+time_to_map bare "$build/bench/start/bench_bare_window" && end "$started" # warm-up
+time_to_map nuvar "$bin/nuvar" && sleep 2 && end "$started"               # the first run copies the database
 for ((i = 0; i < runs; i++)); do
-    bare+=("$(time_to_map bare "$build/bench/start/bench_bare_window")")
-    session_stop "$started"
-    program+=("$(time_to_map nuvar "$bin/nuvar")")
+    time_to_map bare "$build/bench/start/bench_bare_window"
+    bare+=("$elapsed")
+    end "$started"
+    time_to_map nuvar "$bin/nuvar"
+    program+=("$elapsed")
     sleep 3 # the window painted, the cycle running
     rss+=("$(awk '/^VmRSS:/ { print $2 }' "/proc/$started/status")")
-    session_stop "$started"
+    end "$started"
 done
 
 python3 - "${bare[*]}" "${program[*]}" "${rss[*]}" <<'PY'
