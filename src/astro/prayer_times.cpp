@@ -49,32 +49,37 @@ struct SolarGeometry {
     static double hourAngle(double cosine) { return requireFinite(radToDeg(arcCos(cosine)) / 15.0); }
 };
 
-// A clock text's parts as convertParams makes them: the 12-hour clock's hour and minute, the
-// suffix, and the hour of the 24-hour clock the text denotes.
+// A clock text's parts as convertParams makes them: the 12-hour clock's hour and minute, and the
+// suffix.
 struct ClockReading {
     int hour = 0;
     int minute = 0;
     const char* suffix = "AM";
-    int hourOfDay = 0;
 };
+
+// The reading of a time of the 24-hour clock.
+ClockReading readingOf(int hourOfDay, int minute) {
+    ClockReading clock;
+    clock.hour = hourOfDay;
+    clock.minute = minute;
+    if (hourOfDay > 12) {
+        clock.suffix = "PM";
+        clock.hour -= 12;
+    } else if (hourOfDay == 12) {
+        clock.suffix = minute == 0 ? "NOON" : "PM";
+    }
+    return clock;
+}
 
 ClockReading readClock(double hours) {
     const double x = std::fabs(hours);
-    ClockReading clock;
-    clock.hour = toInt16(std::floor(x));
-    clock.minute = toInt16(roundHalfEven((x - clock.hour) * 60.0));
-    if (clock.minute == 60) {
-        clock.hour = toInt16(clock.hour + 1.0);
-        clock.minute = 0;
+    int hour = toInt16(std::floor(x));
+    int minute = toInt16(roundHalfEven((x - hour) * 60.0));
+    if (minute == 60) {
+        hour = toInt16(hour + 1.0);
+        minute = 0;
     }
-    clock.hourOfDay = clock.hour;
-    if (clock.hour > 12) {
-        clock.suffix = "PM";
-        clock.hour -= 12;
-    } else if (clock.hour == 12) {
-        clock.suffix = clock.minute == 0 ? "NOON" : "PM";
-    }
-    return clock;
+    return readingOf(hour, minute);
 }
 
 // Built in place, without a stream: the main cycle writes seven of these several times a tick.
@@ -98,6 +103,17 @@ void writeClockText(const ClockReading& clock, std::string& text) {
     for (const char* c = clock.suffix; *c; ++c)
         built[length++] = *c;
     text.assign(built, length);
+}
+
+// The clock texts of the day's 1440 minutes, made once: the classic day takes its seven from here.
+const std::array<std::string, 1440>& clockTextsOfTheDay() {
+    static const std::array<std::string, 1440> texts = [] {
+        std::array<std::string, 1440> all;
+        for (int minute = 0; minute < 1440; ++minute)
+            writeClockText(readingOf(minute / 60, minute % 60), all[static_cast<std::size_t>(minute)]);
+        return all;
+    }();
+    return texts;
 }
 
 } // namespace
@@ -141,6 +157,13 @@ double clockHours(double hours) {
     if (reduced >= 24.0 || (wholeHours >= 23.0 && minutes >= 60.0))
         reduced = 0.0;
     return reduced;
+}
+
+int clockMinuteOfDay(double hours) {
+    // The whole hour and rounded minute that convertParams takes from the reduced hours.
+    const double x = std::fabs(clockHours(hours));
+    const double wholeHours = std::floor(x);
+    return static_cast<int>(wholeHours) * 60 + static_cast<int>(std::rint((x - wholeHours) * 60.0));
 }
 
 PrayerCalculator::PrayerCalculator(const ProgramState& state, FailureSink& sink)
@@ -439,9 +462,9 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
             return;
         }
         step([&] {
-            const ClockReading clock = readClock(clockHours(hours));
-            writeClockText(clock, text);
-            time = (clock.hourOfDay * 60 + clock.minute) / 1440.0;
+            const int minute = clockMinuteOfDay(hours);
+            text = clockTextsOfTheDay()[static_cast<std::size_t>(minute)];
+            time = minute / 1440.0;
         });
     };
     write(day.zuhrText, day.zuhrTime, v.zuhrHours + shift(offsets.zuhr), true);

@@ -39,6 +39,9 @@ bool hasClockTime(std::string_view text);
 // -10.33 -> 13.67. A time that would round to 24:00 reads as 0 (midnight). Throws for a
 // value that is not a finite number.
 double clockHours(double hours);
+// The minute of the day (0 to 1439) of the clock text convertParams writes for clockHours(hours).
+// Throws for a value that is not a finite number.
+int clockMinuteOfDay(double hours);
 
 // The working values of the last run of calculatetimes; a failed step keeps the value of the
 // previous run.

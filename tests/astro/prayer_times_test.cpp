@@ -173,6 +173,39 @@ TEST(ClockHours, ReducesIntoOneDayAsTheClockShowsIt) {
     EXPECT_THROW(clockHours(std::nan("")), FailureError);
 }
 
+// The classic day takes its texts by the minute of the day: the same text and time as writing the
+// clock text and reading it back, at the carries and across the day's ends too.
+TEST_F(PrayerTimesTest, TheMinuteOfTheDayIsTheClockTextsMinute) {
+    std::vector<double> hours = {0.0,
+                                 11.9999,
+                                 12.0,
+                                 12.9999,
+                                 23.99,
+                                 23.9999,
+                                 24.0,
+                                 36.68,
+                                 -10.33,
+                                 -0.5,
+                                 -1e-17,
+                                 -24.0,
+                                 47.99999,
+                                 5.0 / 6.0,
+                                 1e9 + 0.25,
+                                 std::nextafter(24.0, 0.0),
+                                 std::nextafter(48.0, 0.0)};
+    for (int i = 0; i < 2000; ++i)
+        hours.push_back(-30.0 + i * 0.0417);
+    for (const double h : hours) {
+        const std::string text = calculator.convertParams(clockHours(h));
+        const int minute = clockMinuteOfDay(h);
+        ASSERT_GE(minute, 0) << h;
+        ASSERT_LT(minute, 1440) << h;
+        EXPECT_EQ(minute / 1440.0, clockTextToTimeOfDay(text)) << h << " " << text;
+    }
+    EXPECT_THROW(clockMinuteOfDay(std::nan("")), FailureError);
+    EXPECT_TRUE(sink.texts.empty());
+}
+
 TEST_F(PrayerTimesTest, TwilightAnglesFallBackToTheDefault) {
     const double moment = toDateValue(2011, 12, 3, 12, 0);
     calculator.calculatetimes(kKerala, moment);
