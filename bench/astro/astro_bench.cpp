@@ -26,6 +26,8 @@ CityRecord kerala() {
     return city;
 }
 
+// The main cycle's pattern: a second later each call, so the date's values are reused and the
+// equation of time is made once a minute.
 void cityDay(benchmark::State& run) {
     ProgramState state;
     RecordingFailureSink sink;
@@ -35,10 +37,26 @@ void cityDay(benchmark::State& run) {
     for (auto _ : run) {
         PrayerDay day = calculator.calculatetimes(city, moment);
         benchmark::DoNotOptimize(day);
-        moment += 1.0 / 86400.0; // a tick's worth of time, so nothing can be reused
+        moment += 1.0 / 86400.0;
     }
 }
 BENCHMARK(cityDay);
+
+// A new date and minute at every call, so nothing is reused: the whole computation.
+void cityDayEachDate(benchmark::State& run) {
+    ProgramState state;
+    RecordingFailureSink sink;
+    PrayerCalculator calculator(state, sink);
+    const CityRecord city = kerala();
+    const double first = toDateValue(1911, 12, 3, 12, 0);
+    int step = 0;
+    for (auto _ : run) {
+        PrayerDay day = calculator.calculatetimes(city, first + step * (1.0 + 1.0 / 1440.0));
+        benchmark::DoNotOptimize(day);
+        step = (step + 1) % 50000; // within the calendar however long it runs
+    }
+}
+BENCHMARK(cityDayEachDate);
 
 // The same for a place that follows its zone's daylight saving: the offset comes from the zone's
 // rules at every call.

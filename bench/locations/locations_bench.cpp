@@ -2,6 +2,7 @@
 // or more, with the other names they go by), and the first run's copy of it. The target for a
 // search of two letters or more is under 20 ms; for the copy, under 1 s.
 
+#include "bench/support/bench_store.h"
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
 
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -20,18 +20,7 @@ public:
     void showMessage(const QString&) override {}
 };
 
-// A user's copy of the shipped database, opened once for all benchmarks.
-nuvar::LocationStore& store() {
-    static QTemporaryDir home;
-    static nuvar::RecordingFailureSink sink;
-    static NullMessages messages;
-    static nuvar::LocationStore opened(sink, messages, QStringLiteral("bench"));
-    static const bool ready =
-        opened.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB));
-    if (!ready)
-        std::fprintf(stderr, "cannot open %s\n", NUVAR_SHIPPED_DB);
-    return opened;
-}
+using nuvar::bench::store;
 
 void searchFor(benchmark::State& state, const char* text) {
     const nuvar::CityFinder finder(store().database());
@@ -95,6 +84,7 @@ BENCHMARK(BM_CityExists)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    const nuvar::bench::BenchStore opened;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -2,41 +2,20 @@
 // Targets: the window opens in under 300 ms; a step of scrolling never stalls it; the find box
 // answers a keystroke (the rows narrowed and the first screen of them read) in under 50 ms.
 
+#include "bench/support/bench_store.h"
 #include "locations/store/location_store.h"
 #include "locations/ui/locations_grid_window.h"
 
 #include <QApplication>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
 
-class NullMessages : public nuvar::StoreMessages {
-public:
-    void showMessage(const QString&) override {}
-};
-
-nuvar::RecordingFailureSink& failures() {
-    static nuvar::RecordingFailureSink sink;
-    return sink;
-}
-
-// A user's copy of the shipped database, opened once for all benchmarks.
-nuvar::LocationStore& store() {
-    static QTemporaryDir home;
-    static NullMessages messages;
-    static nuvar::LocationStore opened(failures(), messages, QStringLiteral("bench"));
-    static const bool ready =
-        opened.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB));
-    if (!ready)
-        std::fprintf(stderr, "cannot open %s\n", NUVAR_SHIPPED_DB);
-    return opened;
-}
+using nuvar::bench::failures;
+using nuvar::bench::store;
 
 void checkFailures(benchmark::State& state) {
     if (!failures().texts.empty())
@@ -143,6 +122,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const nuvar::bench::BenchStore opened;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,6 +1,7 @@
 // The city selection lists over the whole shipped database. Target: the country list (every
 // Locations row read) and the opening of the dialog in under 200 ms each.
 
+#include "bench/support/bench_store.h"
 #include "locations/store/location_store.h"
 #include "locations/ui/get_field.h"
 #include "locations/ui/select_city_dialog.h"
@@ -8,35 +9,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
 
-class NullMessages : public nuvar::StoreMessages {
-public:
-    void showMessage(const QString&) override {}
-};
-
-nuvar::RecordingFailureSink& failures() {
-    static nuvar::RecordingFailureSink sink;
-    return sink;
-}
-
-// A user's copy of the shipped database, opened once for all benchmarks.
-nuvar::LocationStore& store() {
-    static QTemporaryDir home;
-    static NullMessages messages;
-    static nuvar::LocationStore opened(failures(), messages, QStringLiteral("bench"));
-    static const bool ready =
-        opened.open(home.filePath(QStringLiteral("nuvar.db")), QStringLiteral(NUVAR_SHIPPED_DB));
-    if (!ready)
-        std::fprintf(stderr, "cannot open %s\n", NUVAR_SHIPPED_DB);
-    return opened;
-}
+using nuvar::bench::failures;
+using nuvar::bench::store;
 
 void fill(benchmark::State& state, const nuvar::FieldSource& source, const QString& column) {
     QComboBox box;
@@ -87,6 +66,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const nuvar::bench::BenchStore opened;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

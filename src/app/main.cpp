@@ -5,11 +5,30 @@
 #include "settings/program_paths.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
 
+namespace {
+
+// Without a session bus address the D-Bus library starts a bus of its own (through dbus-launch on
+// the X display) the first time Qt asks for one, which costs the start and leaves a daemon
+// behind. Where no session bus runs, the program goes without: the tray falls back to XEmbed and
+// notifications to nothing, as they do on any desktop without a bus.
+void noSessionBusStart() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists())
+        return; // the user's bus, which the library finds there by itself
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    noSessionBusStart();
     nuvar::reportFileSizeLimitAsFailure();
     if (const QString problem = nuvar::ProgramPaths::missingHomeFolder(); !problem.isEmpty()) {
         std::fprintf(stderr, "nuvar: %s\n", qPrintable(problem));

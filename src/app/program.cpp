@@ -78,7 +78,7 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_messages = std::make_unique<Messages>(m_mainWindow);
     m_settingsSource = std::make_unique<Settings>(*this);
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
-    m_player = std::make_unique<QtSoundPlayer>();
+    m_player = std::make_unique<QtSoundPlayer>(&m_failures);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
     m_alerts = std::make_unique<PrayerAlerts>(m_state, AlertServices{m_locationClock, *m_settingsSource,
                                                                      *m_player, *m_speaker, *m_messages,
@@ -201,6 +201,8 @@ bool Program::startUp() {
         const QString limits = sessionLimitsNote(QGuiApplication::platformName());
         if (!limits.isEmpty())
             m_mainWindow->reportFailure(limits.toStdString());
+        // The sound back end itself loads with the first sound; whether there is one shows now.
+        m_player->checkBackEnd();
     }
     splash.reset();
     return first || !m_instanceLock.anotherInstanceRuns();

@@ -40,13 +40,81 @@ struct SolarGeometry {
     double sinDeclination = 0.0;
     double cosDeclination = 0.0;
 
-    // The hour angle, in hours, at which the sun's altitude has the given sine.
-    double hourAngle(double altitudeSine) const {
-        const double x =
-            checkedDivide(altitudeSine - sinDeclination * sinLatitude, cosDeclination * cosLatitude);
-        return requireFinite(radToDeg(arcCos(x)) / 15.0);
+    // The cosine of the hour angle at which the sun's altitude has the given sine; beyond -1 or 1
+    // the sun does not reach that altitude (or never sinks to it) on the date.
+    double hourAngleCosine(double altitudeSine) const {
+        return checkedDivide(altitudeSine - sinDeclination * sinLatitude, cosDeclination * cosLatitude);
     }
+    // The hour angle in hours for such a cosine, taken as arcCos takes it even beyond -1 or 1.
+    static double hourAngle(double cosine) { return requireFinite(radToDeg(arcCos(cosine)) / 15.0); }
 };
+
+// A clock text's parts as convertParams makes them: the 12-hour clock's hour and minute, and the
+// suffix.
+struct ClockReading {
+    int hour = 0;
+    int minute = 0;
+    const char* suffix = "AM";
+};
+
+// The reading of a time of the 24-hour clock.
+ClockReading readingOf(int hourOfDay, int minute) {
+    ClockReading clock;
+    clock.hour = hourOfDay;
+    clock.minute = minute;
+    if (hourOfDay > 12) {
+        clock.suffix = "PM";
+        clock.hour -= 12;
+    } else if (hourOfDay == 12) {
+        clock.suffix = minute == 0 ? "NOON" : "PM";
+    }
+    return clock;
+}
+
+ClockReading readClock(double hours) {
+    const double x = std::fabs(hours);
+    int hour = toInt16(std::floor(x));
+    int minute = toInt16(roundHalfEven((x - hour) * 60.0));
+    if (minute == 60) {
+        hour = toInt16(hour + 1.0);
+        minute = 0;
+    }
+    return readingOf(hour, minute);
+}
+
+// Built in place, without a stream: the main cycle writes seven of these several times a tick.
+void writeClockText(const ClockReading& clock, std::string& text) {
+    char built[32];
+    std::size_t length = 0;
+    const auto appendTwoDigits = [&](int value) {
+        if (value >= 0 && value < 100) {
+            built[length++] = static_cast<char>('0' + value / 10);
+            built[length++] = static_cast<char>('0' + value % 10);
+        } else {
+            const std::string digits = formatTwoDigits(value);
+            digits.copy(built + length, digits.size());
+            length += digits.size();
+        }
+    };
+    appendTwoDigits(clock.hour);
+    built[length++] = ':';
+    appendTwoDigits(clock.minute);
+    built[length++] = ' ';
+    for (const char* c = clock.suffix; *c; ++c)
+        built[length++] = *c;
+    text.assign(built, length);
+}
+
+// The clock texts of the day's 1440 minutes, made once: the classic day takes its seven from here.
+const std::array<std::string, 1440>& clockTextsOfTheDay() {
+    static const std::array<std::string, 1440> texts = [] {
+        std::array<std::string, 1440> all;
+        for (int minute = 0; minute < 1440; ++minute)
+            writeClockText(readingOf(minute / 60, minute % 60), all[static_cast<std::size_t>(minute)]);
+        return all;
+    }();
+    return texts;
+}
 
 } // namespace
 
@@ -91,14 +159,20 @@ double clockHours(double hours) {
     return reduced;
 }
 
+int clockMinuteOfDay(double hours) {
+    // The whole hour and rounded minute that convertParams takes from the reduced hours.
+    const double x = std::fabs(clockHours(hours));
+    const double wholeHours = std::floor(x);
+    return static_cast<int>(wholeHours) * 60 + static_cast<int>(std::rint((x - wholeHours) * 60.0));
+}
+
 PrayerCalculator::PrayerCalculator(const ProgramState& state, FailureSink& sink)
     : m_state(state), m_sink(sink) {}
 
 std::optional<double> PrayerCalculator::julianDay(double moment, double tz) {
     double j0 = 0.0;
     double hours = 0.0;
-    double result = 0.0;
-    bool ok = runStep(m_sink, kCalculateJDStyle, [&] {
+    const bool dated = runStep(m_sink, kCalculateJDStyle, [&] {
         const CivilDateTime civil = civilOf(moment);
         // The Julian day of 0 h UT of the date. It is also the day the local time is counted
         // from, whatever the offset: rounding it again after the offset is applied picks the
@@ -106,15 +180,21 @@ std::optional<double> PrayerCalculator::julianDay(double moment, double tz) {
         j0 = julianDayOfDate(civil.year, civil.month, civil.day);
         hours = civil.hour + civil.minute / 60.0;
     });
-    ok = runStep(m_sink, kCalculateJDStyle,
-                 [&] {
-                     const double sinceUt = requireFinite(hours - tz);
-                     double value = j0 + sinceUt / 24.0;
-                     if (sinceUt >= 24.0)
-                         value -= 1.0;
-                     result = value;
-                 }) &&
-         ok;
+    const std::optional<double> result = julianDayAt(j0, hours, tz);
+    if (!dated)
+        return std::nullopt;
+    return result;
+}
+
+std::optional<double> PrayerCalculator::julianDayAt(double dateJulianDay, double hours, double tz) {
+    double result = 0.0;
+    const bool ok = runStep(m_sink, kCalculateJDStyle, [&] {
+        const double sinceUt = requireFinite(hours - tz);
+        double value = dateJulianDay + sinceUt / 24.0;
+        if (sinceUt >= 24.0)
+            value -= 1.0;
+        result = value;
+    });
     if (!ok)
         return std::nullopt;
     return result;
@@ -174,42 +254,7 @@ double PrayerCalculator::getdeclination(double moment) {
 
 std::string PrayerCalculator::convertParams(double hours) {
     std::string text;
-    runStep(m_sink, kConvertParamsStyle, [&] {
-        const double x = std::fabs(hours);
-        int hh = toInt16(std::floor(x));
-        int mm = toInt16(roundHalfEven((x - hh) * 60.0));
-        if (mm == 60) {
-            hh = toInt16(hh + 1.0);
-            mm = 0;
-        }
-        const char* suffix = "AM";
-        if (hh > 12) {
-            suffix = "PM";
-            hh -= 12;
-        } else if (hh == 12) {
-            suffix = mm == 0 ? "NOON" : "PM";
-        }
-        // Built in place: the main cycle writes seven of these several times a tick.
-        char built[32];
-        std::size_t length = 0;
-        const auto appendTwoDigits = [&](int value) {
-            if (value >= 0 && value < 100) {
-                built[length++] = static_cast<char>('0' + value / 10);
-                built[length++] = static_cast<char>('0' + value % 10);
-            } else {
-                const std::string digits = formatTwoDigits(value);
-                digits.copy(built + length, digits.size());
-                length += digits.size();
-            }
-        };
-        appendTwoDigits(hh);
-        built[length++] = ':';
-        appendTwoDigits(mm);
-        built[length++] = ' ';
-        for (const char* c = suffix; *c; ++c)
-            built[length++] = *c;
-        text.assign(built, length);
-    });
+    runStep(m_sink, kConvertParamsStyle, [&] { writeClockText(readClock(hours), text); });
     return text;
 }
 
@@ -217,7 +262,12 @@ PrayerDay PrayerCalculator::calculatetimes(const CityRecord& location, double mo
     m_skyCondition = SkyCondition::Normal;
     m_midnight.reset();
     const CalculationSettings& calculation = m_state.settings.calculation;
-    if (isClassicMethod(calculation.method))
+    // The name is folded and compared once for each name the settings hold, not at every call.
+    if (calculation.method != m_methodName) {
+        m_methodName = calculation.method;
+        m_classic = isClassicMethod(m_methodName);
+    }
+    if (m_classic)
         return classicTimes(location, moment);
     std::optional<MethodDefinition> method = effectiveMethod(calculation);
     if (!method) {
@@ -276,6 +326,39 @@ PrayerDay PrayerCalculator::methodTimes(const CityRecord& location, double momen
     return day;
 }
 
+const PrayerCalculator::DateValues& PrayerCalculator::dateValues(const CivilDateTime& civil) {
+    if (!m_dates)
+        m_dates = std::make_unique<std::array<DateValues, kDateSlots>>();
+    // One slot for each day of the year: a year's report fills each once.
+    DateValues& values = (*m_dates)[static_cast<std::size_t>(civil.month * 32 + civil.day)];
+    if (values.year != civil.year) {
+        values.year = civil.year;
+        values.julianDayAt0h = julianDayOfDate(civil.year, civil.month, civil.day);
+        // A date of the calendar always has a declination: this step cannot fail.
+        values.declination = declinationOf(toDateValue(civil.year, civil.month, civil.day)).value_or(0.0);
+        values.sinDeclination = std::sin(degToRad(values.declination));
+        values.cosDeclination = std::cos(degToRad(values.declination));
+    }
+    return values;
+}
+
+double PrayerCalculator::offsetOnDate(const CityRecord& location, double moment, const CivilDateTime* civil) {
+    // The offset follows the date and, through the zone it may follow, the location's time zone.
+    const int date = civil ? civil->year * 512 + civil->month * 32 + civil->day : -1;
+    const bool follows = m_state.settings.followdaylightsaving;
+    ZoneOffsetKey& last = m_offsetKey;
+    if (civil && date == last.date && follows == last.followsDaylightSaving &&
+        location.TimeZone == last.timeZone && location.ZoneName == last.zoneName &&
+        location.zoneTimeZone == last.zoneTimeZone)
+        return m_offset;
+    const double offset = utcOffsetHours(location, moment, m_state.settings);
+    if (civil) {
+        last = ZoneOffsetKey{date, location.TimeZone, location.ZoneName, location.zoneTimeZone, follows};
+        m_offset = offset;
+    }
+    return offset;
+}
+
 PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double moment) {
     PrayerDay day;
     PrayerWorkingValues& v = m_values;
@@ -283,16 +366,30 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
 
     v.twilightAngleValue = m_state.defaultTwilightAngle.toDouble();
 
-    if (const auto declination = declinationOf(moment))
+    // What depends on the date alone comes from the date's slot; a moment outside the calendar
+    // goes through each procedure, which reports it.
+    const bool dated = hasCalendarDate(moment);
+    const CivilDateTime civil = dated ? toCivil(moment) : CivilDateTime{};
+    const DateValues* date = dated ? &dateValues(civil) : nullptr;
+    if (date)
+        v.declination = date->declination;
+    else if (const auto declination = declinationOf(moment))
         v.declination = *declination;
 
     // The location's offset on this date: its zone's, daylight saving included, or its number.
     double tz = 0.0;
-    step([&] { tz = requireFinite(utcOffsetHours(location, moment, m_state.settings)); });
+    step([&] { tz = requireFinite(offsetOnDate(location, moment, dated ? &civil : nullptr)); });
 
-    if (const auto jd = julianDay(moment, tz)) {
-        if (const auto eot = equationOfTime(*jd))
+    const std::optional<double> jd =
+        date ? julianDayAt(date->julianDayAt0h, civil.hour + civil.minute / 60.0, tz) : julianDay(moment, tz);
+    if (jd && *jd == m_equationJulianDay) {
+        v.equationOfTime = m_equationOfTime; // the same minute as the last call
+    } else if (jd) {
+        if (const auto eot = equationOfTime(*jd)) {
             v.equationOfTime = *eot;
+            m_equationJulianDay = *jd;
+            m_equationOfTime = *eot;
+        }
     }
 
     step([&] { v.tzMeridian = requireFinite(tz * 15.0); });
@@ -305,56 +402,82 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
     SolarGeometry geometry;
     geometry.sinLatitude = std::sin(degToRad(location.Latitude));
     geometry.cosLatitude = std::cos(degToRad(location.Latitude));
-    geometry.sinDeclination = std::sin(degToRad(v.declination));
-    geometry.cosDeclination = std::cos(degToRad(v.declination));
+    geometry.sinDeclination = date ? date->sinDeclination : std::sin(degToRad(v.declination));
+    geometry.cosDeclination = date ? date->cosDeclination : std::cos(degToRad(v.declination));
 
+    // Each crossing's hour-angle cosine; a failed step leaves 0, a crossing that happens.
+    double sunCosine = 0.0;
     step([&] {
         // Below sea level there is no dip of the horizon to add.
         const double height = std::isnan(location.MSL) || location.MSL > 0.0 ? location.MSL : 0.0;
         const double depression = requireFinite(-0.8333 - 0.0347 * std::sqrt(height));
-        v.sunHourAngle = geometry.hourAngle(std::sin(degToRad(depression)));
+        sunCosine = geometry.hourAngleCosine(std::sin(degToRad(depression)));
+        v.sunHourAngle = SolarGeometry::hourAngle(sunCosine);
     });
 
     const SettingsRecord& settings = m_state.settings;
+    double fajrCosine = 0.0;
     v.fajrAngle = settings.twilightanglefajr != 0 ? settings.twilightanglefajr : v.twilightAngleValue;
-    step([&] { v.fajrHourAngle = geometry.hourAngle(-std::sin(degToRad(v.fajrAngle))); });
+    step([&] {
+        fajrCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.fajrAngle)));
+        v.fajrHourAngle = SolarGeometry::hourAngle(fajrCosine);
+    });
+    double ishaCosine = 0.0;
     v.ishaAngle = settings.twilightangleisha != 0 ? settings.twilightangleisha : v.twilightAngleValue;
-    step([&] { v.ishaHourAngle = geometry.hourAngle(-std::sin(degToRad(v.ishaAngle))); });
+    step([&] {
+        ishaCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.ishaAngle)));
+        v.ishaHourAngle = SolarGeometry::hourAngle(ishaCosine);
+    });
 
+    double asrShafiCosine = 0.0;
     step([&] {
         const double shadow = std::fabs(std::tan(degToRad(location.Latitude - v.declination))) + 1.0;
-        v.asrShafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
+        asrShafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
+        v.asrShafiHourAngle = SolarGeometry::hourAngle(asrShafiCosine);
     });
+    double asrHanafiCosine = 0.0;
     step([&] {
         const double shadow =
             std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
-        v.asrHanafiHourAngle = geometry.hourAngle(std::sin(arcCot(shadow)));
+        asrHanafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
+        v.asrHanafiHourAngle = SolarGeometry::hourAngle(asrHanafiCosine);
     });
+
+    // On a day the Sun does not rise or does not set, the crossings that do not happen have no
+    // time: sunrise and Maghrib, and any other altitude the Sun never reaches or never leaves.
+    // On other days an unreached twilight angle still gives its (long) hour angle's time.
+    if (sunCosine > 1.0)
+        m_skyCondition = SkyCondition::PolarNight;
+    else if (sunCosine < -1.0)
+        m_skyCondition = SkyCondition::PolarDay;
+    const bool polar = m_skyCondition != SkyCondition::Normal;
+    const auto happens = [polar](double cosine) { return !polar || (cosine >= -1.0 && cosine <= 1.0); };
 
     // The user's offsets, in hours; 0 adds nothing, so the times stay exactly what they were.
     const PrayerOffsets& offsets = settings.calculation.offsets;
     const auto shift = [](int minutes) { return minutes / 60.0; };
-    const auto write = [&](std::string& text, double hours) {
-        step([&] { text = convertParams(clockHours(hours)); });
+    const auto write = [&](std::string& text, double& time, double hours, bool crossed) {
+        if (!crossed) {
+            text = std::string(kNoTimeText);
+            return;
+        }
+        step([&] {
+            const int minute = clockMinuteOfDay(hours);
+            text = clockTextsOfTheDay()[static_cast<std::size_t>(minute)];
+            time = minute / 1440.0;
+        });
     };
-    write(day.zuhrText, v.zuhrHours + shift(offsets.zuhr));
-    write(day.asrHanafiText, v.zuhrHours + v.asrHanafiHourAngle + shift(offsets.asr));
-    write(day.asrShafiText, v.zuhrHours + v.asrShafiHourAngle + shift(offsets.asr));
-    write(day.fajrText, v.zuhrHours - v.fajrHourAngle + shift(offsets.fajr));
-    write(day.ishaText, v.zuhrHours + v.ishaHourAngle + shift(offsets.isha));
-    write(day.maghribText, v.zuhrHours + v.sunHourAngle + shift(offsets.maghrib));
-    write(day.sunriseText, v.zuhrHours - v.sunHourAngle + shift(offsets.sunrise));
-
-    const auto read = [&](double& time, const std::string& text) {
-        step([&] { time = clockTextToTimeOfDay(text); });
-    };
-    read(day.fajrTime, day.fajrText);
-    read(day.zuhrTime, day.zuhrText);
-    read(day.asrShafiTime, day.asrShafiText);
-    read(day.asrHanafiTime, day.asrHanafiText);
-    read(day.maghribTime, day.maghribText);
-    read(day.ishaTime, day.ishaText);
-    read(day.sunriseTime, day.sunriseText);
+    write(day.zuhrText, day.zuhrTime, v.zuhrHours + shift(offsets.zuhr), true);
+    write(day.asrHanafiText, day.asrHanafiTime, v.zuhrHours + v.asrHanafiHourAngle + shift(offsets.asr),
+          happens(asrHanafiCosine));
+    write(day.asrShafiText, day.asrShafiTime, v.zuhrHours + v.asrShafiHourAngle + shift(offsets.asr),
+          happens(asrShafiCosine));
+    write(day.fajrText, day.fajrTime, v.zuhrHours - v.fajrHourAngle + shift(offsets.fajr),
+          happens(fajrCosine));
+    write(day.ishaText, day.ishaTime, v.zuhrHours + v.ishaHourAngle + shift(offsets.isha),
+          happens(ishaCosine));
+    write(day.maghribText, day.maghribTime, v.zuhrHours + v.sunHourAngle + shift(offsets.maghrib), !polar);
+    write(day.sunriseText, day.sunriseTime, v.zuhrHours - v.sunHourAngle + shift(offsets.sunrise), !polar);
     return day;
 }
 

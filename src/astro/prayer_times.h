@@ -6,8 +6,12 @@
 #include "astro/hijri.h"
 #include "astro/methods/method_times.h"
 #include "astro/records.h"
+#include "core/datetime.h"
 #include "core/failure.h"
 
+#include <array>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +39,9 @@ bool hasClockTime(std::string_view text);
 // -10.33 -> 13.67. A time that would round to 24:00 reads as 0 (midnight). Throws for a
 // value that is not a finite number.
 double clockHours(double hours);
+// The minute of the day (0 to 1439) of the clock text convertParams writes for clockHours(hours).
+// Throws for a value that is not a finite number.
+int clockMinuteOfDay(double hours);
 
 // The working values of the last run of calculatetimes; a failed step keeps the value of the
 // previous run.
@@ -81,8 +88,8 @@ public:
     // location's local time), with the UTC offset that utcOffsetHours gives for that date.
     PrayerDay calculatetimes(const CityRecord& location, double moment);
 
-    // What the last calculatetimes found in the sky: for a named method, whether the day is polar
-    // or its twilight lasts all night; always Normal for the classic method.
+    // What the last calculatetimes found in the sky: whether the day is polar, or (for a named
+    // method) its twilight lasts all night.
     SkyCondition skyCondition() const { return m_skyCondition; }
     // The middle of the night of the last named-method day (decimal hours), if it has one.
     std::optional<double> midnightHours() const { return m_midnight; }
@@ -99,10 +106,32 @@ public:
     const PrayerWorkingValues& workingValues() const { return m_values; }
 
 private:
+    // What a classic day takes from its date alone (year 0: the slot is empty).
+    struct DateValues {
+        int year = 0;
+        double julianDayAt0h = 0.0;
+        double declination = 0.0;
+        double sinDeclination = 0.0;
+        double cosDeclination = 1.0;
+    };
+    // One slot for each month and day (month * 32 + day).
+    static constexpr std::size_t kDateSlots = 12 * 32 + 32;
+    // The location's offset on the last date asked, with what it depends on.
+    struct ZoneOffsetKey {
+        int date = -1;
+        std::string timeZone;
+        std::string zoneName;
+        std::string zoneTimeZone;
+        bool followsDaylightSaving = false;
+    };
+
     std::optional<double> julianDay(double moment, double timeZoneHours);
+    std::optional<double> julianDayAt(double dateJulianDay, double hours, double timeZoneHours);
     std::optional<double> equationOfTime(double julianDay);
     std::optional<double> declinationOf(double moment);
     PrayerDay classicTimes(const CityRecord& location, double moment);
+    const DateValues& dateValues(const CivilDateTime& civil);
+    double offsetOnDate(const CityRecord& location, double moment, const CivilDateTime* civil);
     PrayerDay methodTimes(const CityRecord& location, double moment, const MethodDefinition& method);
 
     const ProgramState& m_state;
@@ -111,6 +140,15 @@ private:
     SkyCondition m_skyCondition = SkyCondition::Normal;
     std::optional<double> m_midnight;
     RamadanDays m_ramadanDays;
+    // Reused between calls: the main cycle asks for the same day many times a minute, a report
+    // for the same dates city after city. Each holds exactly what the computation gave.
+    std::unique_ptr<std::array<DateValues, kDateSlots>> m_dates;
+    std::string m_methodName; // the method of the last call, and whether it is the classic one
+    bool m_classic = false;
+    ZoneOffsetKey m_offsetKey;
+    double m_offset = 0.0;
+    double m_equationJulianDay = std::numeric_limits<double>::quiet_NaN();
+    double m_equationOfTime = 0.0;
 };
 
 // The time of day (fraction of a day) that a clock text denotes: "AM" as written, "PM" plus

@@ -1,8 +1,13 @@
 #include "audio/sound_player.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QUrl>
 
 namespace nuvar {
@@ -13,28 +18,39 @@ namespace {
 // plug-ins that Debian ships apart; its FFmpeg back end decodes every format above and plays
 // through Qt's own audio output. The choice is made once per process, when the first player is
 // made, so it is set here unless the user chose a back end.
-void preferFfmpegBackend() {
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+QString chosenBackEnd() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    return qEnvironmentVariable("QT_MEDIA_BACKEND");
+}
+
+// The plug-in files that offer a media back end by this name, from what they declare (nothing is
+// loaded to find them).
+QStringList backEndPlugins(const QString& name) {
+    QStringList found;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir plugins(folder + QStringLiteral("/multimedia"));
+        for (const QString& file : plugins.entryList(QDir::Files)) {
+            const QString path = plugins.filePath(file);
+            const QJsonObject data = QPluginLoader(path).metaData();
+            if (data.value(QStringLiteral("MetaData"))
+                    .toObject()
+                    .value(QStringLiteral("Keys"))
+                    .toArray()
+                    .contains(name))
+                found << path;
+        }
+    }
+    return found;
 }
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {
-    preferFfmpegBackend();
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error == QMediaPlayer::NoError)
-            return;
-        m_failed = true;
-        m_player->stop();
-    });
-}
+QtSoundPlayer::QtSoundPlayer(FailureSink* notices, QObject* parent) : QObject(parent), m_notices(notices) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 const QStringList& QtSoundPlayer::playableExtensions() {
@@ -44,30 +60,89 @@ const QStringList& QtSoundPlayer::playableExtensions() {
     return extensions;
 }
 
+bool QtSoundPlayer::checkBackEnd() {
+    if (m_noBackEnd)
+        return false;
+    const QString name = chosenBackEnd();
+    if (backEndPlugins(name).isEmpty()) {
+        reportNoBackEnd(QStringLiteral("\"%1\" is not installed").arg(name));
+        return false;
+    }
+    return true;
+}
+
+QMediaPlayer* QtSoundPlayer::player() {
+    if (m_player || m_noBackEnd)
+        return m_player;
+    const QString name = chosenBackEnd();
+    QString reason = QStringLiteral("\"%1\" is not installed").arg(name);
+    bool loaded = false;
+    for (const QString& path : backEndPlugins(name)) {
+        // Loaded here, where a failure can be caught; Qt finds it loaded and uses it.
+        QPluginLoader plugin(path);
+        loaded = plugin.load();
+        if (loaded)
+            break;
+        reason = QStringLiteral("\"%1\" cannot be loaded (%2)").arg(name, plugin.errorString());
+    }
+    if (!loaded) {
+        reportNoBackEnd(reason);
+        return nullptr;
+    }
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error == QMediaPlayer::NoError)
+            return;
+        m_failed = true;
+        m_player->stop();
+    });
+    return m_player;
+}
+
+void QtSoundPlayer::reportNoBackEnd(const QString& reason) {
+    m_noBackEnd = true;
+    if (m_noticeGiven || !m_notices)
+        return;
+    m_noticeGiven = true;
+    m_notices->reportFailure("No sound: the sound back end " + reason.toStdString());
+}
+
 void QtSoundPlayer::play(const std::string& path) {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
     m_failed = false;
     const QString file = QString::fromStdString(path);
     const QFileInfo info(file);
     if (!info.isFile() || !info.isReadable()) {
         // Nothing to play; dropping the old source also keeps a later play() from reviving it.
-        m_player->setSource(QUrl());
+        if (m_player)
+            m_player->setSource(QUrl());
         return;
     }
-    m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    QMediaPlayer* media = player();
+    if (!media)
+        return;
+    media->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     // A sound still loading starts as soon as it is loaded.
-    m_player->play();
+    media->play();
 }
 
 void QtSoundPlayer::stop() {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 QString QtSoundPlayer::currentFile() const {
-    return m_player->source().toLocalFile();
+    return m_player ? m_player->source().toLocalFile() : QString();
 }
 
 QtSoundPlayer::Status QtSoundPlayer::status() const {
+    if (m_noBackEnd)
+        return NoBackEnd;
+    if (!m_player)
+        return Null;
     if (m_failed || m_player->error() != QMediaPlayer::NoError)
         return Error;
     switch (m_player->mediaStatus()) {

@@ -3,7 +3,12 @@
 // The adhan player: one QMediaPlayer, so a new sound cuts the one playing. It plays what a user's
 // own adhan may come as (WAV, MP3, Ogg Vorbis, Opus, FLAC). Playing is asynchronous; a file that
 // is missing or cannot be read plays nothing and reports nothing.
+//
+// The media back end (FFmpeg's libraries) is loaded when the first sound plays, not at start.
+// Qt ends the program when its back end cannot be loaded, so the player makes sure it can be
+// first; without one the program goes on without sound and says so once.
 
+#include "core/failure.h"
 #include "scheduler/alerts.h"
 
 #include <QObject>
@@ -18,25 +23,37 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
 
 public:
-    enum Status { Null, Loading, Ready, Error };
+    enum Status { Null, Loading, Ready, Error, NoBackEnd };
 
-    explicit QtSoundPlayer(QObject* parent = nullptr);
+    // `notices` (when given) hears once that there is no sound back end.
+    explicit QtSoundPlayer(FailureSink* notices = nullptr, QObject* parent = nullptr);
     ~QtSoundPlayer() override;
 
     void play(const std::string& path) override;
     void stop() override;
 
+    // Looks for the back end without loading it: says so at once when there is none to load.
+    // Returns whether one was found.
+    bool checkBackEnd();
+
     // The file being played or loaded; empty when nothing is.
     QString currentFile() const;
-    // Loading, Ready once the file is decoded, Error when it cannot be.
+    // Loading, Ready once the file is decoded, Error when it cannot be, NoBackEnd without sound.
     Status status() const;
 
     // The sound extensions the player is meant for, with their dot, in lower case.
     static const QStringList& playableExtensions();
 
 private:
-    QMediaPlayer* m_player;
-    QAudioOutput* m_output;
+    // The player, made on first use; null without a back end.
+    QMediaPlayer* player();
+    void reportNoBackEnd(const QString& reason);
+
+    FailureSink* m_notices;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+    bool m_noBackEnd = false;
+    bool m_noticeGiven = false;
     // The back end may clear its error when play() follows at once; the file's failure stays here.
     bool m_failed = false;
 };

@@ -12,13 +12,24 @@ constexpr int kShutDownWaitMs = 3000;
 } // namespace
 
 QtSpeaker::QtSpeaker(FailureSink& failures, QObject* parent) : QObject(parent), m_failures(failures) {
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(kReleaseAfterMs);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &QtSpeaker::releaseEngine);
+    // The first text waits for the event loop: a text said while the program starts (the greeting)
+    // then costs the start nothing, and the engine loads once the window is up.
+    m_startTimer.setSingleShot(true);
+    m_startTimer.setInterval(0);
+    connect(&m_startTimer, &QTimer::timeout, this, &QtSpeaker::speakNext);
+}
+
+void QtSpeaker::findEngine() {
+    if (m_enginesListed)
+        return;
+    m_enginesListed = true;
     const QStringList engines = QTextToSpeech::availableEngines();
     m_engineInstalled = !engines.isEmpty();
     if (m_engineInstalled)
         m_engineName = chooseEngine(engines);
-    m_releaseTimer.setSingleShot(true);
-    m_releaseTimer.setInterval(kReleaseAfterMs);
-    connect(&m_releaseTimer, &QTimer::timeout, this, &QtSpeaker::releaseEngine);
 }
 
 QtSpeaker::~QtSpeaker() {
@@ -27,6 +38,7 @@ QtSpeaker::~QtSpeaker() {
 
 void QtSpeaker::shutDown() {
     m_releaseTimer.stop();
+    m_startTimer.stop();
     m_queue.clear();
     QTextToSpeech* speech = m_speech;
     const bool speaking = m_speaking;
@@ -75,13 +87,15 @@ QString QtSpeaker::chooseEngine(const QStringList& availableEngines) {
     return availableEngines.contains(kPreferredEngine) ? kPreferredEngine : QString();
 }
 
-bool QtSpeaker::hasEngine() const {
+bool QtSpeaker::hasEngine() {
+    findEngine();
     // A playback error (no audio device yet) may pass; an engine that failed to start will not.
     return m_engineInstalled && !(m_speech && m_speech->state() == QTextToSpeech::Error &&
                                   m_speech->errorReason() == QTextToSpeech::ErrorReason::Initialization);
 }
 
-QString QtSpeaker::engineName() const {
+QString QtSpeaker::engineName() {
+    findEngine();
     return m_engineName;
 }
 
@@ -92,11 +106,14 @@ void QtSpeaker::say(const std::string& text) {
         return; // the engine would not change state for it, and the queue would wait forever
     m_releaseTimer.stop();
     m_queue.append(QString::fromStdString(text));
-    if (!m_speaking)
+    if (!m_speaking && !m_speech)
+        m_startTimer.start();
+    else if (!m_speaking)
         speakNext();
 }
 
 void QtSpeaker::stopSpeaking() {
+    m_startTimer.stop();
     m_queue.clear();
     if (m_speech)
         m_speech->stop();

@@ -36,12 +36,14 @@ public:
     // program's end. Safe to call more than once; say() afterwards makes a new engine.
     void shutDown();
 
-    bool hasEngine() const;
-    QString engineName() const;
+    // Both look for the engines on first use (Qt lists them once per process).
+    bool hasEngine();
+    QString engineName();
     // Texts waiting for the one being spoken.
     qsizetype pendingTexts() const { return m_queue.size(); }
 
 private:
+    void findEngine();
     QTextToSpeech* engine();
     void releaseEngine();
     void speakNext();
@@ -49,10 +51,12 @@ private:
     void onError(const QString& description);
 
     FailureSink& m_failures;
+    bool m_enginesListed = false;
     bool m_engineInstalled = false;
     QString m_engineName;
     QTextToSpeech* m_speech = nullptr;
     QTimer m_releaseTimer;
+    QTimer m_startTimer;
     QStringList m_queue;
     bool m_speaking = false;
 };

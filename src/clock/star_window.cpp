@@ -142,8 +142,7 @@ template <class Step> void StarWindow::guarded(Step&& step) {
 }
 
 void StarWindow::load() {
-    m_timer.setInterval(1000);
-    m_timer.start();
+    m_timer.setInterval(1000); // started as the window shows
     m_random.seed(static_cast<unsigned>(timeOfDay(m_clock.now()) * 86400.0));
     // Centred over the main window until its first shaping puts it in its place.
     if (const QScreen* screen = screenOf(m_mainWindow ? m_mainWindow.data() : this)) {
@@ -179,6 +178,21 @@ void StarWindow::resizeEvent(QResizeEvent* event) {
     // The window keeps its size: a report of the same size from the window system is no resize.
     if (event->size() != event->oldSize())
         guarded([this] { handleResize(); });
+}
+
+// Hidden or minimised, the clock has nothing to draw: its timer runs only while it shows, and a
+// clock that shows again draws the present time at once.
+void StarWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_timer.isActive()) {
+        m_timer.start();
+        ClockTick();
+    }
+}
+
+void StarWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_timer.stop();
 }
 
 void StarWindow::changeEvent(QEvent* event) {

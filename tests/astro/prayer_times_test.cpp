@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace nuvar {
 namespace {
@@ -171,6 +173,39 @@ TEST(ClockHours, ReducesIntoOneDayAsTheClockShowsIt) {
     EXPECT_THROW(clockHours(std::nan("")), FailureError);
 }
 
+// The classic day takes its texts by the minute of the day: the same text and time as writing the
+// clock text and reading it back, at the carries and across the day's ends too.
+TEST_F(PrayerTimesTest, TheMinuteOfTheDayIsTheClockTextsMinute) {
+    std::vector<double> hours = {0.0,
+                                 11.9999,
+                                 12.0,
+                                 12.9999,
+                                 23.99,
+                                 23.9999,
+                                 24.0,
+                                 36.68,
+                                 -10.33,
+                                 -0.5,
+                                 -1e-17,
+                                 -24.0,
+                                 47.99999,
+                                 5.0 / 6.0,
+                                 1e9 + 0.25,
+                                 std::nextafter(24.0, 0.0),
+                                 std::nextafter(48.0, 0.0)};
+    for (int i = 0; i < 2000; ++i)
+        hours.push_back(-30.0 + i * 0.0417);
+    for (const double h : hours) {
+        const std::string text = calculator.convertParams(clockHours(h));
+        const int minute = clockMinuteOfDay(h);
+        ASSERT_GE(minute, 0) << h;
+        ASSERT_LT(minute, 1440) << h;
+        EXPECT_EQ(minute / 1440.0, clockTextToTimeOfDay(text)) << h << " " << text;
+    }
+    EXPECT_THROW(clockMinuteOfDay(std::nan("")), FailureError);
+    EXPECT_TRUE(sink.texts.empty());
+}
+
 TEST_F(PrayerTimesTest, TwilightAnglesFallBackToTheDefault) {
     const double moment = toDateValue(2011, 12, 3, 12, 0);
     calculator.calculatetimes(kKerala, moment);
@@ -219,7 +254,8 @@ TEST_F(PrayerTimesTest, HeightsBelowSeaLevelCountAsSeaLevel) {
 }
 
 // Places and days at the edges: nothing may crash, every text must exist and read as a time of
-// one day, and the fixed places must read as their clocks do.
+// one day (or, on a polar day or night, be the no-time mark), and the fixed places must read as
+// their clocks do.
 TEST_F(PrayerTimesTest, ExtremePlacesGiveTimesOfOneDay) {
     struct Case {
         const char* name;
@@ -246,9 +282,12 @@ TEST_F(PrayerTimesTest, ExtremePlacesGiveTimesOfOneDay) {
     };
     for (const Case& c : cases) {
         const PrayerDay day = calculator.calculatetimes(c.city, toDateValue(c.moment));
+        const bool polar = calculator.skyCondition() != SkyCondition::Normal;
         for (const std::string* text : {&day.fajrText, &day.sunriseText, &day.zuhrText, &day.asrShafiText,
                                         &day.asrHanafiText, &day.maghribText, &day.ishaText}) {
             ASSERT_FALSE(text->empty()) << c.name;
+            if (polar && *text == kNoTimeText)
+                continue;
             const double time = clockTextToTimeOfDay(*text);
             EXPECT_GE(time, 0.0) << c.name;
             EXPECT_LT(time, 1.0) << c.name;
@@ -262,6 +301,89 @@ TEST_F(PrayerTimesTest, ExtremePlacesGiveTimesOfOneDay) {
               "12:30 PM");
     EXPECT_EQ(calculator.calculatetimes(place(1.9, -157.4, "14"), toDateValue(2011, 12, 3, 12)).zuhrText,
               "12:19 PM");
+}
+
+// Where the Sun does not rise or does not set, the crossings that do not happen have no time and
+// the day says why; the rest keep their times. A short summer night keeps its long twilight.
+TEST_F(PrayerTimesTest, PolarDaysAndNightsLeaveTheCrossingsThatDoNotHappenWithoutATime) {
+    const std::string none(kNoTimeText);
+    const CityRecord svalbard = place(78.2, 15.6, "1");
+    struct Case {
+        const char* name;
+        CityRecord city;
+        CivilDateTime date;
+        SkyCondition condition;
+        std::vector<std::string PrayerDay::*> without; // the texts that must be the mark
+    };
+    const Case cases[] = {
+        {"polar night",
+         svalbard,
+         {2024, 12, 21},
+         SkyCondition::PolarNight,
+         {&PrayerDay::sunriseText, &PrayerDay::maghribText, &PrayerDay::asrShafiText,
+          &PrayerDay::asrHanafiText}},
+        {"polar day",
+         svalbard,
+         {2024, 6, 21},
+         SkyCondition::PolarDay,
+         {&PrayerDay::sunriseText, &PrayerDay::maghribText, &PrayerDay::fajrText, &PrayerDay::ishaText}},
+        {"short summer night", place(55, -3, "1"), {2011, 6, 21}, SkyCondition::Normal, {}},
+    };
+    std::vector<std::string PrayerDay::*> all = {
+        &PrayerDay::fajrText,      &PrayerDay::sunriseText, &PrayerDay::zuhrText, &PrayerDay::asrShafiText,
+        &PrayerDay::asrHanafiText, &PrayerDay::maghribText, &PrayerDay::ishaText};
+    for (const Case& c : cases) {
+        const PrayerDay day = calculator.calculatetimes(c.city, toDateValue(c.date));
+        EXPECT_EQ(calculator.skyCondition(), c.condition) << c.name;
+        for (auto text : all) {
+            const bool without = std::find(c.without.begin(), c.without.end(), text) != c.without.end();
+            if (without)
+                EXPECT_EQ(day.*text, none) << c.name;
+            else
+                EXPECT_TRUE(hasClockTime(day.*text)) << c.name << ": " << day.*text;
+        }
+    }
+    // A time without a crossing is no time of day: nothing falls due at it.
+    const PrayerDay night = calculator.calculatetimes(svalbard, toDateValue(2024, 12, 21));
+    EXPECT_EQ(night.sunriseTime, 0.0);
+    EXPECT_EQ(night.maghribTime, 0.0);
+    EXPECT_TRUE(sink.texts.empty());
+}
+
+// The calculator keeps what a date, a minute and a zone give between calls: whatever came
+// before, each call must give what a fresh calculator gives.
+TEST_F(PrayerTimesTest, AReusedCalculatorGivesWhatAFreshOneGives) {
+    CityRecord london = place(51.5, -0.13, "0");
+    attachZone(london, "Europe/London");
+    CityRecord retyped = london;
+    retyped.TimeZone = "1"; // a hand-typed zone drops the zone's rules
+    struct Call {
+        CityRecord city;
+        double moment;
+        bool followDaylightSaving;
+    };
+    const Call calls[] = {
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
+        {kKerala, toDateValue(2011, 12, 3, 12, 1), true}, // another minute
+        {kKerala, toDateValue(2012, 12, 3, 12, 1), true}, // the same day of another year
+        {place(10, 76, "5"), toDateValue(2012, 12, 3, 12, 1), true},
+        {london, toDateValue(2026, 7, 1, 12, 0), true},
+        {london, toDateValue(2026, 7, 1, 12, 0), false}, // daylight saving no longer followed
+        {retyped, toDateValue(2026, 7, 1, 12, 0), true},
+        {london, toDateValue(2026, 12, 1, 12, 0), true},
+        {kKerala, toDateValue(2011, 12, 3, 23, 59, 59), true},
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
+    };
+    for (const Call& call : calls) {
+        state.settings.followdaylightsaving = call.followDaylightSaving;
+        const PrayerDay reused = calculator.calculatetimes(call.city, call.moment);
+        ProgramState freshState = state;
+        RecordingFailureSink freshSink;
+        PrayerCalculator fresh(freshState, freshSink);
+        fresh.calculatetimes(kKerala, toDateValue(2000, 1, 1)); // working values from a run before
+        EXPECT_EQ(reused, fresh.calculatetimes(call.city, call.moment)) << call.city.TimeZone;
+    }
 }
 
 TEST_F(PrayerTimesTest, AFailedStepKeepsThePreviousRunsValue) {

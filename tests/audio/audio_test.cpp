@@ -94,8 +94,9 @@ void AudioTest::speakerQueuesTheRepeatedText() {
     QtSpeaker speaker(failures);
     QCOMPARE(speaker.engineName(), QStringLiteral("flite"));
     readIt(speaker, failures, "Bismilla");
-    // The engine speaks one text at a time; the repetition waits for the first to end.
-    QCOMPARE(speaker.pendingTexts(), 1);
+    // The first text waits for the event loop (the engine loads there), the repetition for the
+    // first to end.
+    QCOMPARE(speaker.pendingTexts(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(speaker.pendingTexts(), 0, 15000);
     // Without an audio device the engine gives up on the first text: reported as readIt's failure.
     for (const std::string& text : failures.texts) {

@@ -601,6 +601,15 @@ TEST(Cli, CalculationMethodsRulesAndOffsets) {
     EXPECT_EQ(lines(tromso.out)[0], "Fajr  \u2014");
     EXPECT_EQ(lines(tromso.out)[1], "Sunrise  \u2014");
     EXPECT_EQ(lines(tromso.out).back(), "Polar day: the Sun does not set today");
+    // The classic method in Svalbard's polar night: no sunrise, Asr or Maghrib, and the reason.
+    const ProcessResult svalbard =
+        cli({"times", "--lat", "78.2", "--lon", "15.6", "--tz", "1", "--date", "2024-12-21"});
+    EXPECT_EQ(svalbard.status, 0) << svalbard.err;
+    const std::vector<std::string> night = lines(svalbard.out);
+    EXPECT_EQ(night[1], "Sunrise  \u2014");
+    EXPECT_EQ(night[3], "Asr  \u2014");
+    EXPECT_EQ(night[5], "Maghrib  \u2014");
+    EXPECT_EQ(night.back(), "Polar night: the Sun does not rise today");
 
     // Umm al-Qura in Mecca: Isha 90 minutes after Maghrib, 120 in Ramadan 1448.
     const std::vector<std::string> mecca = {"--lat", "21.4225", "--lon",    "39.8262",

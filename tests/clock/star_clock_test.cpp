@@ -209,13 +209,16 @@ private slots:
         StarWindow* clock = link.loaded();
         QVERIFY(clock);
         QVERIFY(QTest::qWaitForWindowExposed(clock));
+        QVERIFY(clock->timer().isActive());
         const QPoint place = f.screenOrigin() + QPoint(772, 116);
         QCOMPARE(clock->pos(), place);
         clock->move(place + QPoint(-200, 50));
         link.setMinimised();
         link.hide();
         QVERIFY(!clock->isVisible());
+        QVERIFY(!clock->timer().isActive()); // hidden, the clock does not tick
         link.show();
+        QVERIFY(clock->timer().isActive());
         link.setNormal();
         QVERIFY(clock->isVisible());
         QVERIFY(!clock->isMinimized());

@@ -126,8 +126,11 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &MainWindow::tick);
     m_statusClock.setInterval(1000);
-    connect(&m_statusClock, &QTimer::timeout, this,
-            guarded(*this, "status clock", [this] { updateStatusClock(); }));
+    connect(&m_statusClock, &QTimer::timeout, this, guarded(*this, "status clock", [this] {
+        updateStatusClock();
+        // Menus open from where Qt thinks the window is; keep that true once a second.
+        syncWindowPosition(this);
+    }));
     m_statusClock.start();
     updateStatusClock();
     m_trayMenuDelay.setSingleShot(true);
@@ -215,8 +218,6 @@ void MainWindow::runTickStep(const std::function<void()>& step) {
 }
 
 void MainWindow::tick() {
-    // Menus open from where Qt thinks the window is; keep that true once a second.
-    syncWindowPosition(this);
     runTickStep([this] { refreshWaqt(); });
     runTickStep([this] { required(m_services.nuvaradan)(); });
     runTickStep([this] { required(m_services.nuvarwarning)(); });
@@ -226,12 +227,14 @@ void MainWindow::tick() {
         // host): only a changed frame is sent.
         if (m_iconFrame != m_shownIconFrame) {
             const QIcon& icon = moonIcon(m_iconFrame);
-            setWindowIcon(icon);
+            // A hidden window's icon is seen nowhere: it takes the frame when it shows again.
+            if (isVisible())
+                setWindowIcon(icon);
             m_tray->setIcon(icon);
             m_shownIconFrame = m_iconFrame;
         }
-        const QString tip =
-            trayTooltip(QString::fromStdString(nextPrayerText())).replace(QChar(13), QChar(10));
+        // The countdown of this tick's refresh: it changes with the minute, not the tick.
+        const QString tip = trayTooltip(m_countdown).replace(QChar(13), QChar(10));
         if (tip != m_tooltip) {
             m_tooltip = tip;
             m_tray->setToolTip(tip);
@@ -245,6 +248,12 @@ void MainWindow::refreshWaqt() {
     const auto presentMoment = [this] { return toDateValue(toCivil(cycleClock().now())); };
     double moment = 0.0;
     runStep(*this, style, [&] { moment = presentMoment(); });
+    // Everything below follows from the present minute, the location and the settings: a tick
+    // that finds them as the last refresh left them has nothing to recompute or redraw.
+    const double minute = truncateToMinute(moment);
+    if (displayIsCurrent(minute))
+        return;
+    rememberDisplayInputs(minute);
     runStep(*this, style,
             [&] { m_state.todayTimes = m_calculator.calculatetimes(m_state.currentCity, moment); });
     // A polar day or night leaves prayers without a time ("—"); the status line says why.
@@ -289,11 +298,29 @@ void MainWindow::refreshWaqt() {
                                               m_state.hijriMonthNames, *this);
         m_lblLoc->setText(forDisplay(text));
     });
-    runStep(*this, style, [&] { m_lblNextNuvar->setText(forDisplay(nextPrayerText())); });
+    runStep(*this, style, [&] {
+        m_countdown = forDisplay(getNextPrayer(m_calculator, m_state.currentCity, cycleClock().now()).text);
+        m_lblNextNuvar->setText(m_countdown);
+    });
 }
 
-std::string MainWindow::nextPrayerText() {
-    return getNextPrayer(m_calculator, m_state.currentCity, cycleClock().now()).text;
+bool MainWindow::displayIsCurrent(double minute) const {
+    const DisplayInputs* shown = m_shownInputs.get();
+    return shown && shown->minute == minute && shown->locationWidth == m_lblLoc->width() &&
+           shown->city == m_state.currentCity && shown->settings == m_state.settings &&
+           shown->defaultTwilightAngle == m_state.defaultTwilightAngle &&
+           shown->hijriMonthNames == m_state.hijriMonthNames;
+}
+
+void MainWindow::rememberDisplayInputs(double minute) {
+    if (!m_shownInputs)
+        m_shownInputs = std::make_unique<DisplayInputs>();
+    *m_shownInputs = DisplayInputs{minute,
+                                   m_lblLoc->width(),
+                                   m_state.currentCity,
+                                   m_state.settings,
+                                   m_state.defaultTwilightAngle,
+                                   m_state.hijriMonthNames};
 }
 
 void MainWindow::DrawQibla() {
@@ -423,6 +450,8 @@ void MainWindow::startMinimised() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (m_shownIconFrame >= 0)
+        setWindowIcon(moonIcon(m_shownIconFrame));
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         handleResize();
@@ -480,6 +509,7 @@ bool MainWindow::canOpen(SecondaryWindow kind) const {
 
 void MainWindow::showLocationText(const QString& text) {
     m_lblLoc->setText(text);
+    m_shownInputs.reset(); // the next tick puts the location back
 }
 
 void MainWindow::openWindow(SecondaryWindow kind) {
@@ -518,7 +548,7 @@ void MainWindow::runWindowCommand(std::string_view control) {
     if (!command || !canOpen(command->window))
         return;
     if (command->window == SecondaryWindow::CitySelection) {
-        m_lblLoc->setText(kSelectLoadingText);
+        showLocationText(kSelectLoadingText);
         m_lblLoc->repaint();
     }
     QWidget* window = createWindow(command->window);

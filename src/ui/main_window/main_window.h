@@ -166,7 +166,18 @@ private:
     void runWindowCommand(std::string_view control);
     void restartTimerWhenClosed(QWidget* window);
 
-    std::string nextPrayerText();
+    // What the display was last made from: the present minute, the location label's width (its
+    // region line is cut to it), the location and the settings.
+    struct DisplayInputs {
+        double minute = 0.0;
+        int locationWidth = 0;
+        CityRecord city;
+        SettingsRecord settings;
+        Fixed4 defaultTwilightAngle;
+        std::array<std::string, 12> hijriMonthNames;
+    };
+    bool displayIsCurrent(double minute) const;
+    void rememberDisplayInputs(double minute);
     const Clock& cycleClock() const { return m_cycleClock ? *m_cycleClock : m_clock; }
 
     ProgramState& m_state;
@@ -202,6 +213,8 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QString m_tooltip;
+    QString m_countdown;                          // as the countdown label shows it
+    std::unique_ptr<DisplayInputs> m_shownInputs; // null: the next refresh makes the display afresh
     // The items of the window-command table, each with the window it opens: enabled when that
     // window can be opened.
     std::vector<std::pair<QAction*, SecondaryWindow>> m_windowCommandItems;

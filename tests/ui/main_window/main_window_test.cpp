@@ -229,10 +229,13 @@ private slots:
         QCOMPARE(frames.first(), 1);
         QCOMPARE(frames.at(26), 27);
         QCOMPARE(frames.last(), 0);
-        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(0).cacheKey());
         QCOMPARE(f.window->trayIcon()->icon().cacheKey(), moonIcon(0).cacheKey());
+        // A hidden window's icon waits; shown, it takes the frame and follows every tick.
+        f.window->show();
+        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(0).cacheKey());
         f.window->tick();
         QCOMPARE(f.window->iconFrame(), 1);
+        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(1).cacheKey());
     }
 
     void moonFramesFollowThePhase() {
