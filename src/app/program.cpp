@@ -147,6 +147,10 @@ void Program::createMainWindow() {
         if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr)
             setWindowTransparency(clock, opacity);
     };
+    settings.showClockFace = [this] {
+        if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr)
+            clock->showStoredFace();
+    };
     m_mainWindow->setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(std::move(settings)));
     m_mainWindow->setWindowFactory(SecondaryWindow::Report,
                                    reportFactory(*m_store, m_failures, m_state, m_clock, m_paths));

@@ -2,10 +2,12 @@
 
 #include "core/datetime.h"
 #include "core/numbers.h"
+#include "core/value_ranges.h"
 
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -114,13 +116,49 @@ double utcOffsetHours(const CityRecord& location, double localMoment, const Sett
 
 double presentMomentAt(const CityRecord& location, const SettingsRecord& settings, const Clock& machineClock,
                        const Clock& utcClock) {
+    const double utc = utcClock.now();
     const std::string zone = followedZone(location, settings);
     if (!zone.empty()) {
-        const double utc = utcClock.now();
         if (const auto offset = zoneOffsetAtInstant(zone, utc))
             return utc + *offset / 24.0;
     }
+    // A fixed offset is a clock of its own as well: the times are computed with it, so the
+    // countdown counts on it too, whatever zone the machine is set to.
+    try {
+        const double hours = leadingNumber(location.TimeZone);
+        const ValueRange& range = valueRange(RangedValue::TimeZone);
+        if (hours >= range.low && hours <= range.high)
+            return utc + hours / 24.0;
+    } catch (const std::exception&) {
+    }
     return machineClock.now();
+}
+
+} // namespace nuvar
+
+namespace nuvar {
+
+std::optional<TimeZoneEntry> readTimeZoneEntry(std::string_view text, double localMoment) {
+    std::string typed(text);
+    const auto first = typed.find_first_not_of(" \t");
+    const auto last = typed.find_last_not_of(" \t");
+    typed = first == std::string::npos ? std::string() : typed.substr(first, last - first + 1);
+    if (isKnownZone(typed) && !beginsWithNumber(typed)) {
+        const std::optional<double> standard = zoneStandardOffsetOnDate(typed, localMoment);
+        if (!standard)
+            return std::nullopt;
+        return TimeZoneEntry{formatGeneral(*standard), typed};
+    }
+    std::replace(typed.begin(), typed.end(), ':', '.');
+    if (!numberInRange(valueRange(RangedValue::TimeZone), typed))
+        return std::nullopt;
+    return TimeZoneEntry{typed, {}};
+}
+
+void applyTimeZoneEntry(CityRecord& city, const TimeZoneEntry& entry) {
+    city.TimeZone = entry.timeZone;
+    if (!entry.zoneName.empty())
+        attachZone(city, entry.zoneName);
 }
 
 } // namespace nuvar

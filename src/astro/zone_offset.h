@@ -41,11 +41,26 @@ std::string followedZone(const CityRecord& location, const SettingsRecord& setti
 // Julian day (calculateJD of the chosen day with this offset), reports and calendars.
 double utcOffsetHours(const CityRecord& location, double localMoment, const SettingsRecord& settings);
 
-// The present moment on a location's clock: the UTC instant seen in the followed zone, or the
-// machine's local time when the location follows no zone. utcClock gives the instant in UTC,
-// machineClock the machine's local date and time.
+// The present moment on a location's clock: the UTC instant seen in the followed zone, else the
+// UTC instant plus the location's TimeZone number, the offset its times are computed with (the
+// machine's local time only for a TimeZone outside the world's zones). utcClock gives the
+// instant in UTC, machineClock the machine's local date and time.
 double presentMomentAt(const CityRecord& location, const SettingsRecord& settings, const Clock& machineClock,
                        const Clock& utcClock);
+
+// A time zone as a user types it: a number of hours within the world's time zones ("5", "-3.5";
+// "5:30" reads as 5.3, as the database stores it), or the name of a zone the time-zone data
+// knows ("Asia/Karachi"), which gives its standard offset at the moment and is followed from then
+// on. Nothing for any other text.
+struct TimeZoneEntry {
+    std::string timeZone; // the TimeZone text to store
+    std::string zoneName; // empty for a number
+};
+std::optional<TimeZoneEntry> readTimeZoneEntry(std::string_view text, double localMoment);
+
+// Gives a location a typed time zone: its TimeZone text, and the zone when a name was typed. A
+// number typed over the stored text leaves the zone only while the text is unchanged.
+void applyTimeZoneEntry(CityRecord& city, const TimeZoneEntry& entry);
 
 // "Now" for the program's cycle: the present moment on the clock of the program's current
 // location, under the settings in force, read afresh at every call.

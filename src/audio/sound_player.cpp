@@ -134,6 +134,10 @@ void QtSoundPlayer::stop() {
         m_player->stop();
 }
 
+bool QtSoundPlayer::isPlaying() const {
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
 QString QtSoundPlayer::currentFile() const {
     return m_player ? m_player->source().toLocalFile() : QString();
 }

@@ -31,6 +31,7 @@ public:
 
     void play(const std::string& path) override;
     void stop() override;
+    bool isPlaying() const override;
 
     // Looks for the back end without loading it: says so at once when there is none to load.
     // Returns whether one was found.

@@ -42,8 +42,10 @@ CityRecord readLocation(const OptionSet& options) {
         if (!options.has("--tz") && !zone)
             throw UsageError("LOCATION needs --tz or --zone (give --lat, --lon and --tz or --zone)");
         city.city = "command line";
-        city.Latitude = readNumberBetween("--lat", *options.text("--lat"), -90.0, 90.0);
-        city.Longitude = readNumberBetween("--lon", *options.text("--lon"), -180.0, 180.0);
+        const ValueRange& latitude = valueRange(RangedValue::Latitude);
+        const ValueRange& longitude = valueRange(RangedValue::Longitude);
+        city.Latitude = readNumberBetween("--lat", *options.text("--lat"), latitude.low, latitude.high);
+        city.Longitude = readNumberBetween("--lon", *options.text("--lon"), longitude.low, longitude.high);
         if (const auto msl = options.text("--msl"))
             city.MSL = readHeight("--msl", *msl);
         city.isHanafi = options.has("--hanafi");

@@ -4,6 +4,8 @@
 // checks the arguments against them, and typed readers turn the values into numbers and dates.
 // Anything wrong with the user's input is a UsageError: one line on stderr, exit status 2.
 
+#include "core/value_ranges.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -78,15 +80,15 @@ int readWholeNumber(std::string_view option, const std::string& text, int low, i
 double readDate(std::string_view option, const std::string& text);
 double readDateTime(std::string_view option, const std::string& text);
 // The time zones of the world lie from 12 hours behind UTC to 14 ahead.
-inline constexpr double kMinTimeZoneHours = -12.0;
-inline constexpr double kMaxTimeZoneHours = 14.0;
+inline constexpr double kMinTimeZoneHours = valueRange(RangedValue::TimeZone).low;
+inline constexpr double kMaxTimeZoneHours = valueRange(RangedValue::TimeZone).high;
 // A TimeZone text as the program stores it: ':' becomes '.', and the whole text must then be a
 // number ("5:30" reads as 5.3 hours) within the world's time zones.
 std::string readTimeZoneText(std::string_view option, const std::string& text);
 
 // Heights above sea level in metres: the Dead Sea shore to above the highest summit.
-inline constexpr double kMinHeightMetres = -500.0;
-inline constexpr double kMaxHeightMetres = 9000.0;
+inline constexpr double kMinHeightMetres = valueRange(RangedValue::Height).low;
+inline constexpr double kMaxHeightMetres = valueRange(RangedValue::Height).high;
 // --msl: metres within those heights.
 double readHeight(std::string_view option, const std::string& text);
 

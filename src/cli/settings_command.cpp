@@ -2,6 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/options.h"
+#include "core/value_ranges.h"
 #include "platform/terminal_text.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
@@ -81,7 +82,8 @@ QVariant checkedValue(const SettingField& field, const QString& text) {
     case SettingKind::Byte:
     case SettingKind::Int32: {
         const bool byte = field.kind() == SettingKind::Byte;
-        const std::string range = byte ? "a whole number from 0 to 255" : "a whole 32-bit number";
+        const std::string range =
+            byte ? std::string(valueRange(RangedValue::Byte).what) : "a whole 32-bit number";
         if (!wholeNumber.match(text.trimmed()).hasMatch())
             throw UsageError(name + " takes " + range + ", not " + quoteForMessage(text.toStdString()));
         try {

@@ -295,6 +295,14 @@ void StarWindow::nextFace() {
     m_facePath = m_lister.getNextPic(m_clockFolder, m_sink);
 }
 
+void StarWindow::showStoredFace() {
+    const QString stored = storedFaceFile(m_settings.clockface, m_clockFolder);
+    if (stored.isEmpty())
+        return;
+    m_facePath = stored;
+    guarded([this] { ClockTick(); });
+}
+
 void StarWindow::jump() {
     const QScreen* screen = screenOf(this);
     move((screen ? screen->geometry().topLeft() : QPoint()) + m_jumpPosition);

@@ -78,6 +78,9 @@ public:
     void tick();
     // A click on the window or the face: the next face shows at the next tick.
     void nextFace();
+    // The face of the settings (the one just chosen in the settings window) shows at once, when
+    // its file is there.
+    void showStoredFace();
     // A double click outside the face: to the jump position of the last tick.
     void jump();
 

@@ -30,6 +30,8 @@ public:
     virtual ~SoundPlayer() = default;
     virtual void play(const std::string& path) = 0;
     virtual void stop() = 0;
+    // Whether a sound is playing (or loading to play) now.
+    virtual bool isPlaying() const = 0;
 };
 
 // Queues one utterance; texts are spoken one after the other. Throws a FailureError when there

@@ -23,6 +23,11 @@ void reportWithDetail(FailureSink& sink, const Failure& failure, const QString& 
     sink.reportFailure(formatFailure(kLoadStyle, failure) + " (" + detail.toStdString() + ")");
 }
 
+// A value that does not convert names itself and the default that takes its place.
+QString defaultUsed(const QString& name, const QString& defaultValue) {
+    return QStringLiteral("%1 does not convert; its default %2 is used").arg(name, defaultValue);
+}
+
 } // namespace
 
 QString settingsKeyPath(const ProgramPaths& paths) {
@@ -151,7 +156,8 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
             }
             setFieldValue(record, field, value);
         } catch (const std::exception& error) {
-            reportWithDetail(sink, failureOf(error), field.qname());
+            reportWithDetail(sink, failureOf(error),
+                             defaultUsed(field.qname(), fieldValue(record, field).toString()));
         }
     }
     // The calculation settings came later: a missing one keeps its default, a bad one is
@@ -165,7 +171,8 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
             field.set(changed, value);
             record.calculation = changed;
         } catch (const std::exception& error) {
-            reportWithDetail(sink, failureOf(error), field.qname());
+            reportWithDetail(sink, failureOf(error),
+                             defaultUsed(field.qname(), field.get(record.calculation).toString()));
         }
     }
     return record;
@@ -192,6 +199,16 @@ SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, con
         edit.writeValue(Hive::LocalMachine, key, name, storedForm);
     });
     return result;
+}
+
+void storeSettingChanges(Utility& utility, const ProgramPaths& paths,
+                         const QList<QPair<QString, QVariant>>& changes) {
+    const QString key = settingsKeyPath(paths);
+    utility.registry().edit([&](RegistryEdit& edit) {
+        storeFirstRunValues(edit, key, paths);
+        for (const auto& [name, value] : changes)
+            edit.writeValue(Hive::LocalMachine, key, name, value);
+    });
 }
 
 void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record) {

@@ -28,10 +28,10 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths);
 // the defaults of the values that are missing, leaving any value that is already there.
 // A value that does not convert to its field's type (text in a number field, 300 in an 8-bit
 // field) or cannot be read gets its first-run default, and each is reported through the sink as
-// "In loadSettings " + description + number + " (" + value name + ")"; the other fields are
-// read as usual. A damaged registry file is reported once and repaired (its unreadable lines
-// are kept beside it; when they cannot be, the report says so and the file stays as it is).
-// The file is read once for all the fields. This never throws.
+// "In loadSettings " + description + number + " (" + value name + " does not convert; its
+// default D is used)"; the other fields are read as usual. A damaged registry file is reported once and
+// repaired (its unreadable lines are kept beside it; when they cannot be, the report says so and the file
+// stays as it is). The file is read once for all the fields. This never throws.
 SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink);
 
 // Writes every field in one change. A record whose adan is empty is blank: it first
@@ -58,6 +58,13 @@ enum class SingleSettingStore {
 // field's get for the method's settings) under the setting's name.
 SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, const QString& name,
                                 const QVariant& storedForm);
+
+// Stores the given fields (stored names and values in their stored form) over what is stored now,
+// in one change under the registry's lock; every other value stays as it is, a value another
+// program stored meanwhile included. The first run's defaults go in first when they are missing.
+// Throws FailureError when the registry refuses.
+void storeSettingChanges(Utility& utility, const ProgramPaths& paths,
+                         const QList<QPair<QString, QVariant>>& changes);
 
 // A field's value as saveSettings writes it.
 QVariant storedValue(const SettingField& field, const QVariant& value);

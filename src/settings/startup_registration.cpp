@@ -4,6 +4,8 @@
 #include "settings/program_paths.h"
 #include "settings/utility.h"
 
+#include <QFileInfo>
+
 namespace nuvar {
 
 namespace {
@@ -13,8 +15,24 @@ const FailureStyle kUninstallStyle{"In uninstall "};
 
 } // namespace
 
+QString StartupRegistration::choiceKey(const ProgramPaths& paths) {
+    return QStringLiteral("Software\\brenlo\\") + paths.programName() + QStringLiteral("\\startup");
+}
+
 StartupRegistration::StartupRegistration(Utility& utility, const ProgramPaths& paths)
-    : m_utility(utility), m_program(paths.desktopProgramFile()), m_autostartFile(paths.autostartFile()) {}
+    : m_utility(utility), m_program(paths.desktopProgramFile()), m_autostartFile(paths.autostartFile()),
+      m_choiceKey(choiceKey(paths)) {}
+
+StartupRegistration::LoginState StartupRegistration::loginState() const {
+    LoginState state;
+    state.atLogin = QFileInfo::exists(m_autostartFile);
+    state.minimised = m_utility.ReadRegValue(kRunKey, kValueName).toString().endsWith(QStringLiteral(" -m"));
+    return state;
+}
+
+bool StartupRegistration::declined() const {
+    return m_utility.ReadRegValue(m_choiceKey, kDeclinedValue).toString() == QStringLiteral("1");
+}
 
 QString StartupRegistration::plainCommand() const {
     return m_program;
@@ -26,7 +44,7 @@ QString StartupRegistration::minimisedCommand() const {
 
 void StartupRegistration::Install(FailureSink& sink) {
     runStep(sink, kInstallStyle, [&] {
-        if (isEmptyText(m_utility.ReadRegValue(kRunKey, kValueName)))
+        if (!declined() && isEmptyText(m_utility.ReadRegValue(kRunKey, kValueName)))
             registerCommand(plainCommand());
     });
 }
@@ -35,6 +53,7 @@ void StartupRegistration::uninstall(FailureSink& sink) {
     runStep(sink, kUninstallStyle, [&] { removeRunValue(); });
     runStep(sink, kUninstallStyle, [&] { removeRunServicesValue(); });
     runStep(sink, kUninstallStyle, [&] { removeDefaultUserValue(); });
+    runStep(sink, kUninstallStyle, [&] { rememberDeclined(); });
 }
 
 bool StartupRegistration::startMinimisedClicked(bool checked) {
@@ -50,6 +69,7 @@ void StartupRegistration::applyStartupTab(bool startWithSystem, bool startMinimi
     removeRunValue();
     removeRunServicesValue();
     removeDefaultUserValue();
+    rememberDeclined();
 }
 
 void StartupRegistration::registerCommand(const QString& command) {
@@ -57,6 +77,12 @@ void StartupRegistration::registerCommand(const QString& command) {
     // later start that the program is registered, and the entry would never be written.
     writeAutostartEntry(m_autostartFile, command);
     m_utility.WriteRegValue(kRunKey, kValueName, command);
+    if (declined())
+        m_utility.registry().deleteValue(Hive::LocalMachine, m_choiceKey, kDeclinedValue);
+}
+
+void StartupRegistration::rememberDeclined() {
+    m_utility.WriteRegValue(m_choiceKey, kDeclinedValue, QStringLiteral("1"));
 }
 
 void StartupRegistration::removeRunValue() {

@@ -157,7 +157,7 @@ TEST(ZoneOffset, InstantsAndStandardOffsets) {
     EXPECT_EQ(zoneStandardOffsetOnDate("Australia/Lord_Howe", toDateValue(2026, 1, 15)), 10.5);
 }
 
-TEST(LocationClock, ShowsTheInstantOnTheLocationsClockOrElseTheMachines) {
+TEST(LocationClock, ShowsTheInstantOnTheLocationsClockWhateverTheMachineSays) {
     // The machine's clock reads 17:30 (a laptop still on India's time); it is 12:00 UTC.
     ManualClock machine(toDateValue(2026, 7, 1, 17, 30));
     ManualClock utc(toDateValue(2026, 7, 1, 12, 0));
@@ -171,10 +171,14 @@ TEST(LocationClock, ShowsTheInstantOnTheLocationsClockOrElseTheMachines) {
     state.currentCity = kSydney; // already the next year there
     EXPECT_NEAR(clock.now(), toDateValue(2027, 1, 1, 10, 30), 1e-9);
 
+    // A fixed offset is the location's clock too: the one its times are computed with.
     state.settings.followdaylightsaving = false;
-    EXPECT_EQ(clock.now(), machine.now());
+    EXPECT_NEAR(clock.now(), toDateValue(2027, 1, 1, 9, 30), 1e-9); // Sydney's standing 10 hours
     state.settings.followdaylightsaving = true;
-    state.currentCity = fixedAt(kLondon, "0");
+    state.currentCity = fixedAt(kLondon, "5"); // a zone's number typed over by hand
+    EXPECT_NEAR(clock.now(), toDateValue(2027, 1, 1, 4, 30), 1e-9);
+    // Only a number outside the world's zones falls back on the machine's clock.
+    state.currentCity = fixedAt(kLondon, "99");
     EXPECT_EQ(clock.now(), machine.now());
 }
 
@@ -183,6 +187,7 @@ struct Recorder : SettingsSource, SoundPlayer, Speaker, AlertMessageSink, SoundP
     SettingsRecord loadSettings() override { return settings; }
     void play(const std::string& path) override { played.push_back(path); }
     void stop() override {}
+    bool isPlaying() const override { return false; }
     void say(const std::string&) override {}
     void showMessage(const std::string&) override {}
     std::string soundFile(const std::string& setting) const override { return setting; }
@@ -223,9 +228,12 @@ TEST(LocationClock, TheAdhanComesInTheMinuteAfterZuhrOnTheLocationsClock) {
         EXPECT_EQ(adhanAt(kLondon, minuteAfter, machineOffset, true), AdanEvent::Adan);
         EXPECT_EQ(adhanAt(kLondon, hourEarly, machineOffset, true), AdanEvent::None);
     }
-    // With the setting off a desktop in London hears it an hour early, as the fixed number says.
-    EXPECT_EQ(adhanAt(kLondon, hourEarly, 1.0, false), AdanEvent::Adan);
-    EXPECT_EQ(adhanAt(kLondon, minuteAfter, 1.0, false), AdanEvent::None);
+    // With the setting off the standing number is the clock: Zuhr shows as 12:04 PM on it, the
+    // same instant, and the machine's own zone moves nothing.
+    for (const double machineOffset : {1.0, 5.5}) {
+        EXPECT_EQ(adhanAt(kLondon, hourEarly, machineOffset, false), AdanEvent::None);
+        EXPECT_EQ(adhanAt(kLondon, minuteAfter, machineOffset, false), AdanEvent::Adan);
+    }
 }
 
 } // namespace

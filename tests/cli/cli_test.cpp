@@ -176,7 +176,10 @@ TEST(Cli, NextPrayer) {
 }
 
 TEST(Cli, NowComesFromTheSystemClock) {
-    const auto morning = clockAt(QStringLiteral("2011-12-03 11:15:00"));
+    // A machine in Kerala: its clock and the location's agree.
+    QProcessEnvironment kerala = QProcessEnvironment::systemEnvironment();
+    kerala.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Kolkata"));
+    const auto morning = clockAt(QStringLiteral("2011-12-03 11:15:00"), kerala);
     if (!morning)
         GTEST_SKIP() << "libfaketime is not installed";
     const ProcessResult run = runProgram(with({kCli, "next"}, kKerala), *morning);
@@ -521,7 +524,10 @@ TEST(Cli, NowIsTheLocationsClockWhenItFollowsAZone) {
         with({kCli, "next"}, {"--lat", "51.50853", "--lon", "-0.12574", "--msl", "25"});
     EXPECT_EQ(runProgram(with(laptop, {"--zone", "Europe/London"}), *evening).out,
               "3 Hours and 57 Minutes for ASR\n");
-    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"}), *evening).out, "2 Hours and 23 Minutes for MAGRIB\n");
+    // A fixed offset counts on its own clock, not the laptop's: London's standing number gives the
+    // same countdown to the same instant (and so does the window for a time zone typed by hand).
+    EXPECT_EQ(runProgram(with(laptop, {"--tz", "0"}), *evening).out, "3 Hours and 57 Minutes for ASR\n");
+    EXPECT_EQ(runProgram(with(laptop, {"--tz", "1"}), *evening).out, "3 Hours and 57 Minutes for ASR\n");
 }
 
 TEST(Cli, ZoneOptionsThatDoNotFitAreRefused) {

@@ -40,6 +40,7 @@ public:
             raise(ErrorNumber::BadFileNameOrNumber);
     }
     void stop() override { ++stops; }
+    bool isPlaying() const override { return false; }
     std::vector<std::string> played;
     bool failing = false;
     int stops = 0;

@@ -64,7 +64,7 @@ TEST_F(StartupTest, InstallRegistersThePlainCommandOnlyWhenNothingIsRegistered) 
     EXPECT_TRUE(sink.texts.empty());
 }
 
-TEST_F(StartupTest, UninstallRemovesAllThreePlacesAndTheNextStartRegistersAgain) {
+TEST_F(StartupTest, UninstallRemovesAllThreePlacesAndLastsUntilTheUserRegistersAgain) {
     startup.Install(sink);
     utility.WriteRegValue(runServicesKey(), "nuvar", plain());
     utility.registry().writeValue(Hive::Users, defaultUserRunKey(), "nuvar", plain());
@@ -79,16 +79,31 @@ TEST_F(StartupTest, UninstallRemovesAllThreePlacesAndTheNextStartRegistersAgain)
     EXPECT_EQ(utility.ReadRegValue(runKey(), "other"), QStringLiteral("/usr/bin/other"))
         << "other programs stay";
 
+    // The next starts leave it away, also for another instance reading the same registry.
+    startup.Install(sink);
+    StartupRegistration(utility, paths).Install(sink);
+    EXPECT_TRUE(isEmptyText(runValue()));
+    EXPECT_FALSE(QFileInfo::exists(autostartFile()));
+    EXPECT_FALSE(startup.loginState().atLogin);
+
+    // Until the user ticks "Start at login?" again; from then on a start keeps the registration.
+    startup.applyStartupTab(true, false);
+    EXPECT_FALSE(startup.declined());
     startup.Install(sink);
     EXPECT_EQ(runValue(), plain());
-    EXPECT_TRUE(QFileInfo::exists(autostartFile()));
+    EXPECT_TRUE(startup.loginState().atLogin);
+    EXPECT_TRUE(sink.texts.empty());
 }
 
-TEST_F(StartupTest, UninstallWithNothingRegisteredChangesNothing) {
+TEST_F(StartupTest, UninstallWithNothingRegisteredRemembersTheChoiceOnly) {
     startup.uninstall(sink);
     EXPECT_TRUE(sink.texts.empty());
-    EXPECT_FALSE(QFileInfo::exists(paths.registryFile())) << "not even an empty file is written";
+    EXPECT_TRUE(startup.declined());
     EXPECT_FALSE(QFileInfo::exists(autostartFile()));
+    // The tray's "Start Minimized" registers again, as the Startup tab does.
+    startup.startMinimisedClicked(false);
+    EXPECT_FALSE(startup.declined());
+    EXPECT_TRUE(startup.loginState().minimised);
 }
 
 TEST_F(StartupTest, FailuresAreReportedAndUninstallGoesOnWithTheOtherPlaces) {
@@ -169,7 +184,7 @@ TEST_F(StartupTest, StartupTabApply) {
         {false, true, true, minimised()},
         {true, true, false, plain()},
         {false, true, false, plain()},
-        // Unchecked "Start With Windows?" removes the registration and writes nothing again.
+        // Unchecked "Start at login?" removes the registration and writes nothing again.
         {true, false, true, ""},
         {true, false, false, ""},
         {false, false, false, ""},
@@ -178,10 +193,14 @@ TEST_F(StartupTest, StartupTabApply) {
         SCOPED_TRACE(testing::Message() << c.registeredBefore << c.startWithSystem << c.startMinimised);
         startup.uninstall(sink);
         if (c.registeredBefore) {
-            startup.Install(sink);
+            startup.applyStartupTab(true, false);
             utility.WriteRegValue(runServicesKey(), "nuvar", plain());
         }
         startup.applyStartupTab(c.startWithSystem, c.startMinimised);
+        // The tab shows the state it leaves when it opens again.
+        EXPECT_EQ(startup.loginState().atLogin, !c.expected.isEmpty());
+        EXPECT_EQ(startup.loginState().minimised, c.expected == minimised());
+        EXPECT_EQ(startup.declined(), c.expected.isEmpty());
         if (c.expected.isEmpty()) {
             EXPECT_TRUE(isEmptyText(runValue()));
             EXPECT_TRUE(isEmptyText(utility.ReadRegValue(runServicesKey(), "nuvar")));

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "locations/store/location_store.h"
 #include "ui/common/action_guard.h"
+#include "ui/common/checked_boxes.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -72,7 +73,8 @@ NewLocationWindow::NewLocationWindow(NewLocationServices services, CityRecord& c
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)), m_currentCity(currentCity),
-      m_records(m_services.beep ? m_services.beep : std::function<void()>([] { QApplication::beep(); })) {
+      m_records(m_services.beep ? m_services.beep : std::function<void()>([] { QApplication::beep(); })),
+      m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("frmNewLoc"));
     setWindowTitle(QString::fromLatin1(kNewLocationCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -114,6 +116,26 @@ void NewLocationWindow::buildWindow() {
     for (std::size_t i : {0, 1, 2, 3, 4, 5})
         setTabOrder(m_fields[i], m_fields[i + 1 == 6 ? 7 : i + 1]);
     setTabOrder(m_fields[7], m_fields[6]);
+
+    // The boxes that must hold numbers the row can keep; the check runs before any store.
+    const auto field = [this](RecentColumn column) {
+        return m_fields[std::size_t(std::find_if(std::begin(kFields), std::end(kFields),
+                                                 [column](const Field& f) { return f.column == column; }) -
+                                    std::begin(kFields))];
+    };
+    m_checked->addRange(field(RecentColumn::Latitude), QStringLiteral("Latitude"),
+                        valueRange(RangedValue::Latitude));
+    m_checked->addRange(field(RecentColumn::Longitude), QStringLiteral("Longitude"),
+                        valueRange(RangedValue::Longitude));
+    m_checked->add(
+        field(RecentColumn::TimeZone),
+        [](const QString& text) {
+            const QString hours = text.trimmed().replace(QLatin1Char(':'), QLatin1Char('.'));
+            return numberInRange(valueRange(RangedValue::TimeZone), hours.toStdString(), true).has_value();
+        },
+        QStringLiteral("TimeZone takes a number of hours from -12 to 14."));
+    m_checked->addRange(field(RecentColumn::MSL), QStringLiteral("Metres Above Sea Level"),
+                        valueRange(RangedValue::Height), true);
 
     m_check1 = new QCheckBox(QStringLiteral("Hanafi School"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
@@ -192,6 +214,9 @@ void NewLocationWindow::buildWindow() {
 }
 
 bool NewLocationWindow::act(std::string_view procedure, const std::function<void()>& step) {
+    // Every step stores the typed row first: a box it cannot keep is named, and nothing moves.
+    if (m_records.editMode() != RecentEditMode::None && m_checked->refuseFirst(this))
+        return false;
     try {
         step();
         return true;
@@ -269,6 +294,8 @@ void NewLocationWindow::cmdRefresh_Click() {
 }
 
 void NewLocationWindow::cmdClose_Click() {
+    if (m_checked->refuseFirst(this))
+        return;
     const auto box = [this](std::size_t index) { return m_fields[index]->text(); };
     CityRecord city = m_currentCity; // the hemisphere flag stays as it is
     bool inCurrentLoc = false;
@@ -363,10 +390,13 @@ void NewLocationWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void NewLocationWindow::closeEvent(QCloseEvent* event) {
-    // What was typed into a shown row is kept, as a move would keep it; a row being added was
-    // never confirmed and goes.
-    if (m_records.editMode() == RecentEditMode::InProgress)
-        act("Update", [this] { m_records.Update(); });
+    // What was typed into a shown row is kept, as a move would keep it (a box it cannot keep holds
+    // the window open); a row being added was never confirmed and goes.
+    if (m_records.editMode() == RecentEditMode::InProgress &&
+        !act("Update", [this] { m_records.Update(); })) {
+        event->ignore();
+        return;
+    }
     unsetCursor();
     // Not the dialog's own handling, which would only hide the window: it closes and goes.
     event->accept();

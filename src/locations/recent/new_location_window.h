@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace nuvar {
 
+class CheckedBoxes;
 class LocationStore;
 
 struct NewLocationServices {
@@ -70,6 +71,7 @@ private:
     NewLocationServices m_services;
     CityRecord& m_currentCity;
     RecentLocations m_records;
+    CheckedBoxes* m_checked;
     bool m_adding = false;
     bool m_showing = false; // the boxes are being filled from the record, not typed into
 

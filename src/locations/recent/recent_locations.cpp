@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 #include "core/numbers.h"
+#include "core/value_ranges.h"
 #include "locations/store/city_ids.h"
 #include "locations/store/database_file.h"
 #include "locations/store/sql_failure.h"
@@ -65,13 +66,23 @@ std::int32_t requiredId(const QString& text) {
     return static_cast<std::int32_t>(number);
 }
 
-// The values of a row as they are stored; a text that is no number where one belongs is refused.
+// The values of a row as they are stored; a text that is no number where one belongs, or a number
+// beyond its range (a latitude beyond 90, a time zone beyond -12 to 14 hours), is refused.
 struct StoredValues {
     QString city, region, country, timeZone;
     double latitude = 0.0, longitude = 0.0;
     QVariant msl; // null when the box is empty
     std::int32_t cityId = 0;
 };
+
+// A number the whole text makes, within its range; a value beyond it is refused like a text.
+double numberWithin(const QString& text, RangedValue value) {
+    const double number = requiredNumber(text);
+    const ValueRange& range = valueRange(value);
+    if (number < range.low || number > range.high)
+        raise(ErrorNumber::Overflow);
+    return number;
+}
 
 template <class Values> StoredValues toStored(const Values& values) {
     StoredValues stored;
@@ -80,10 +91,13 @@ template <class Values> StoredValues toStored(const Values& values) {
     stored.region = nonNull(text(RecentColumn::Region));
     stored.country = nonNull(text(RecentColumn::Country));
     stored.timeZone = nonNull(text(RecentColumn::TimeZone));
-    stored.latitude = requiredNumber(text(RecentColumn::Latitude));
-    stored.longitude = requiredNumber(text(RecentColumn::Longitude));
+    if (!stored.timeZone.trimmed().isEmpty()) // an empty time zone reads as 0
+        numberWithin(QString(stored.timeZone).replace(QLatin1Char(':'), QLatin1Char('.')),
+                     RangedValue::TimeZone);
+    stored.latitude = numberWithin(text(RecentColumn::Latitude), RangedValue::Latitude);
+    stored.longitude = numberWithin(text(RecentColumn::Longitude), RangedValue::Longitude);
     if (!text(RecentColumn::MSL).trimmed().isEmpty())
-        stored.msl = requiredNumber(text(RecentColumn::MSL));
+        stored.msl = numberWithin(text(RecentColumn::MSL), RangedValue::Height);
     else
         stored.msl = QVariant(QMetaType::fromType<double>());
     stored.cityId = requiredId(text(RecentColumn::CityId));

@@ -4,22 +4,32 @@
 #include "locations/store/sql_failure.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace nuvar {
 
 namespace {
 
-// One UPDATE for both tables; %1 the table, %2 which of the id's rows.
+// One UPDATE for both tables; %1 the table, %2 which of the id's rows, %3 the zone where kept.
 const QString kUpdateRow = QStringLiteral(
     "UPDATE %1 SET CityId = :cityId, City = :city, Country = :country, Latitude = :latitude,"
     " Longitude = :longitude, MSL = :msl, Region = :region, TimeZone = :timeZone, isHanafi = :isHanafi,"
-    " isNorthernHemisphere = :isNorthernHemisphere, TwilightAngle = :twilightAngle"
+    " isNorthernHemisphere = :isNorthernHemisphere, TwilightAngle = :twilightAngle%3"
     " WHERE rowid = (SELECT rowid FROM %1 WHERE CityId = :whereId ORDER BY rowid %2 LIMIT 1)");
 
 bool updateRow(QSqlDatabase db, const QString& table, const char* order, const CityRecord& city,
                Fixed4 twilightAngle) {
     QSqlQuery query(db);
-    prepareOrThrow(query, kUpdateRow.arg(table, QLatin1String(order)));
+    // The zone goes with the row where the table keeps zones: the one the location keeps, or none
+    // once its time zone was typed over.
+    const bool withZone = db.record(table).contains(QStringLiteral("ZoneName"));
+    prepareOrThrow(query, kUpdateRow.arg(table, QLatin1String(order),
+                                         withZone ? QStringLiteral(", ZoneName = :zoneName") : QString()));
+    if (withZone) {
+        const std::string& zone = keptZoneName(city);
+        query.bindValue(QStringLiteral(":zoneName"), zone.empty() ? QVariant(QMetaType::fromType<QString>())
+                                                                  : QString::fromStdString(zone));
+    }
     query.bindValue(QStringLiteral(":cityId"), city.CityID);
     query.bindValue(QStringLiteral(":city"), QString::fromStdString(city.city));
     query.bindValue(QStringLiteral(":country"), QString::fromStdString(city.country));

@@ -1,9 +1,11 @@
 #include "locations/ui/edit_city_dialog.h"
 
+#include "astro/zone_offset.h"
 #include "core/numbers.h"
 #include "locations/store/city_rows.h"
 #include "locations/store/location_store.h"
 #include "ui/common/action_guard.h"
+#include "ui/common/checked_boxes.h"
 #include "ui/common/degrees_minutes_edit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -52,7 +54,7 @@ EditCityDialog::EditCityDialog(LocationStore& store, FailureSink& failures, Prog
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_store(store), m_failures(failures), m_state(state) {
+      m_store(store), m_failures(failures), m_state(state), m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("dlgEditCity"));
     setWindowTitle(QString::fromLatin1(kEditCityCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -77,6 +79,7 @@ void EditCityDialog::buildWindow() {
 
     m_saveButton = new QPushButton(QStringLiteral("&Save"), this);
     m_saveButton->setObjectName(QStringLiteral("OKButton"));
+    m_saveButton->setDefault(true);
     setTwipsGeometry(m_saveButton, 4680, 120, 1215, 375);
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
@@ -85,7 +88,6 @@ void EditCityDialog::buildWindow() {
     m_longitude = new DegreesMinutesEdit(QStringLiteral("Longitude"), QStringLiteral("Text1_5"),
                                          QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), this);
     m_longitude->setObjectName(QStringLiteral("Frame1_1"));
-    m_longitude->setLimit(180.0);
     setTwipsGeometry(m_longitude, 120, 960, kDegreesMinutesFrameWidth, 732);
     m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), this);
     m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
@@ -96,7 +98,6 @@ void EditCityDialog::buildWindow() {
     m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
                                         QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), this);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
-    m_latitude->setLimit(90.0);
     setTwipsGeometry(m_latitude, 120, 1800, 6360, 732);
     m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
@@ -138,6 +139,17 @@ void EditCityDialog::connectHandlers() {
     connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this,
             [this](double v) { m_copy.Longitude = v; });
 
+    // What Save stores must make sense to every reader of the rows: a refused box is shown as it is
+    // typed and stops Save with one message.
+    m_checked->addRange(m_latitude->decimalBox(), QStringLiteral("Latitude"),
+                        valueRange(RangedValue::Latitude));
+    m_checked->addRange(m_longitude->decimalBox(), QStringLiteral("Longitude"),
+                        valueRange(RangedValue::Longitude));
+    m_checked->addTimeZone(m_timeZone, QStringLiteral("Time Zone"));
+    m_checked->addRange(m_msl, QStringLiteral("Height in metres above sea level"),
+                        valueRange(RangedValue::Height), true);
+    m_checked->addRange(m_twilight, QStringLiteral("Twilight Angle"), valueRange(RangedValue::Byte));
+
     connect(m_saveButton, &QPushButton::clicked, this,
             guarded(m_failures, "OKButton", [this] { OKButton_Click(); }));
     connect(m_cancelButton, &QPushButton::clicked, this,
@@ -173,9 +185,12 @@ void EditCityDialog::loadCopy() {
 }
 
 void EditCityDialog::OKButton_Click() {
+    if (m_checked->refuseFirst(this))
+        return;
     CityRecord saved = m_copy;
     saved.isHanafi = m_hanafi->isChecked();
     saved.isNorthernHemisphere = m_hemisphere->isChecked();
+    applyTimeZoneEntry(saved, *typedTimeZone(m_timeZone->text()));
     CityRowsStored stored = CityRowsStored::None;
     const bool ran = runStep(m_failures, kSaveStyle, [&] {
         stored = storeCityRows(m_store.database(), saved, m_state.defaultTwilightAngle);
@@ -187,8 +202,7 @@ void EditCityDialog::OKButton_Click() {
                             QStringLiteral("The city was not saved; the database is unchanged."));
         return;
     }
-    m_copy.isHanafi = saved.isHanafi;
-    m_copy.isNorthernHemisphere = saved.isNorthernHemisphere;
+    m_copy = saved;
     if (stored != CityRowsStored::Both)
         return;
     m_state.currentCity = m_store.getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable));

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace nuvar {
 
+class CheckedBoxes;
 class DegreesMinutesEdit;
 class LocationStore;
 
@@ -39,10 +40,12 @@ public:
     DegreesMinutesEdit* latitude() const { return m_latitude; }
     DegreesMinutesEdit* longitude() const { return m_longitude; }
 
-    // Save: both rows in one transaction. Without a Locations row of the id nothing is stored and
-    // the dialog stays open; without a CurrentLoc row only the Locations row is stored and it
-    // stays open too. A database failure stores nothing, is reported, and the dialog stays open
-    // with everything typed.
+    // Save: refused when a box holds what cannot be stored (a coordinate off the earth, a time
+    // zone that is neither hours from -12 to 14 nor a zone's name, a height beyond the earth's); the
+    // first such box is named and focused and nothing is stored. Then both rows in one transaction. Without a
+    // Locations row of the id nothing is stored and the dialog stays open; without a CurrentLoc row only the
+    // Locations row is stored and it stays open too. A database failure stores nothing, is reported, and the
+    // dialog stays open with everything typed.
     void OKButton_Click();
 
 private:
@@ -54,6 +57,7 @@ private:
     FailureSink& m_failures;
     ProgramState& m_state;
     CityRecord m_copy;
+    CheckedBoxes* m_checked;
 
     QLineEdit* m_cityName = nullptr;
     QLineEdit* m_region = nullptr;

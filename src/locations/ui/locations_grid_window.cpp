@@ -53,6 +53,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         QTableView::keyPressEvent(event);
         m_userMoved();
+        // Enter has picked the row (activated); it must not press the default button again.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->accept();
     }
 
 private:
@@ -119,9 +122,9 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
     place(m_cancelButton, 5915, 3600, 1215, 495);
-    // Enter in the find box must not press Select City before a row is chosen.
-    for (QPushButton* button : {m_selectButton, m_cancelButton})
-        button->setAutoDefault(false);
+    // Enter presses Select City; the find box and the grid handle it first (see eventFilter).
+    m_selectButton->setDefault(true);
+    m_cancelButton->setAutoDefault(false);
 
     connect(m_selectButton, &QPushButton::clicked, this,
             guarded(m_failures, "Command1", [this] { Command1_Click(); }));
@@ -145,10 +148,17 @@ bool LocationsGridWindow::event(QEvent* event) {
 }
 
 // Up and down in the find box go on in the grid, so typing, Down and Select City pick a city
-// without the mouse.
+// without the mouse; Enter there picks the row too.
 bool LocationsGridWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_filter && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Enter selects: the chosen row, else the best match at the top.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_model->rowCount() > 0) {
+            if (!m_rowChosen)
+                chooseRow(0);
+            runAction(m_failures, "txtFind", [this] { Command1_Click(); });
+            return true;
+        }
         if (isRowMove(key) && m_model->rowCount() > 0) {
             // The first move picks the row the grid stands on (the first one at first); the
             // next ones move on from it.

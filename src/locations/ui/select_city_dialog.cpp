@@ -49,6 +49,7 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& curr
 
     m_okButton = new QPushButton(QStringLiteral("Select"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setDefault(true);
     place(m_okButton, kButtonLeft, 120, 1215, 375);
     m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
 #include <exception>
 
 namespace nuvar {
@@ -80,32 +79,8 @@ void DegreesMinutesEdit::joinIntoDecimal() {
 void DegreesMinutesEdit::readDecimal() {
     try {
         m_coordinate = leadingNumber(m_decimal->text().toStdString());
-        markLimit();
         emit coordinateChanged(m_coordinate);
     } catch (const std::exception&) {
-    }
-}
-
-void DegreesMinutesEdit::setLimit(double limit) {
-    m_limit = limit;
-    markLimit();
-}
-
-void DegreesMinutesEdit::markLimit() {
-    const bool beyond = m_limit > 0.0 && std::abs(m_coordinate) > m_limit;
-    if (beyond == m_beyondLimit)
-        return;
-    m_beyondLimit = beyond;
-    if (beyond) {
-        QPalette warning = m_decimal->palette();
-        warning.setColor(QPalette::Base, QColor(255, 200, 200));
-        warning.setColor(QPalette::Text, Qt::black);
-        m_decimal->setPalette(warning);
-        const QString limit = QString::fromStdString(formatGeneral(m_limit));
-        m_decimal->setToolTip(QStringLiteral("%1 lies from -%2 to %2 degrees").arg(title(), limit));
-    } else {
-        m_decimal->setPalette(QPalette());
-        m_decimal->setToolTip(QString());
     }
 }
 

@@ -44,12 +44,6 @@ public:
     // The coordinate the decimal box last gave.
     double coordinate() const { return m_coordinate; }
 
-    // A coordinate beyond -limit to +limit degrees (90 for a latitude, 180 for a longitude) is
-    // still given as typed, but the decimal box shows it in the error colour with the range in
-    // its tooltip, so the user sees the slip. No limit is set at first.
-    void setLimit(double limit);
-    bool isBeyondLimit() const { return m_beyondLimit; }
-
 signals:
     // The decimal box changed and reads as this number. A text too large to be a coordinate
     // gives no signal.
@@ -58,7 +52,6 @@ signals:
 private:
     void joinIntoDecimal();
     void readDecimal();
-    void markLimit();
 
     QLabel* m_degreesLabel;
     QLabel* m_minutesLabel;
@@ -66,8 +59,6 @@ private:
     QLineEdit* m_minutes;
     QLineEdit* m_decimal;
     double m_coordinate = 0.0;
-    double m_limit = 0.0; // 0: none
-    bool m_beyondLimit = false;
 };
 
 } // namespace nuvar

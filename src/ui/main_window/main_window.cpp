@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace nuvar {
 
@@ -42,7 +43,7 @@ namespace {
 const QString kPanelClickedText = QStringLiteral("Brenlo Software Zododurazid");
 const QString kPanelBoxTitle = QStringLiteral("Brenlo Nuvar Information");
 const QString kSelectLoadingText = QStringLiteral("Please wait... Loading Cities of the world...");
-const QString kUninstalledText = QStringLiteral("Nuvar is now Uninstalled!!(Will not start with Windows)");
+const QString kUninstalledText = QStringLiteral("Nuvar is now Uninstalled!!(Will not start at login)");
 const QString kGreeting = QStringLiteral("In the name of, Allah, the Beneficient, the Merciful");
 
 const char* const kWaqtNames[6] = {"Fajr", "Sun Rise", "Zuhr", "Asr", "Maghrib", "Isha"};
@@ -98,6 +99,11 @@ constexpr WindowCommand kWindowCommands[] = {
     {"mnuHelpAbout", W::About, M::Modeless, P::AsItIs, F::AsItIs, false, false},
     {"mpopabout", W::About, M::ModalOwned, P::AsItIs, F::AsItIs, false, false},
     {"Toolbar1_nine", W::About, M::ModalUnowned, P::AsItIs, F::AsItIs, false, false},
+};
+
+// Commands that open their window on one page of it (the window's showPage).
+constexpr std::pair<const char*, const char*> kCommandPages[] = {
+    {"mnusounds", "Sounds"},
 };
 
 const WindowCommand* commandFor(std::string_view control) {
@@ -554,6 +560,10 @@ void MainWindow::runWindowCommand(std::string_view control) {
     QWidget* window = createWindow(command->window);
     if (!window)
         return;
+    for (const auto& [pageControl, page] : kCommandPages) {
+        if (control == pageControl)
+            QMetaObject::invokeMethod(window, "showPage", Q_ARG(QString, QString::fromLatin1(page)));
+    }
     if (command->modality != Modality::Modeless) {
         if (command->modality == Modality::ModalUnowned && window->parentWidget() == this)
             window->setParent(nullptr, window->windowFlags());

@@ -1,8 +1,10 @@
 #include "ui/settings/settings_window.h"
 
 #include "astro/methods/methods.h"
+#include "astro/zone_offset.h"
 #include "audio/sound_player.h"
 #include "core/numbers.h"
+#include "core/value_ranges.h"
 #include "locations/store/city_rows.h"
 #include "locations/store/location_store.h"
 #include "settings/file_lister.h"
@@ -11,6 +13,7 @@
 #include "settings/settings_store.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
+#include "ui/common/checked_boxes.h"
 #include "ui/common/degrees_minutes_edit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -94,17 +97,24 @@ const CalculationField& calculationField(const char* name) {
     return *field;
 }
 
-// A typed text as a message repeats it: a long one cut, so the box stays readable.
-QString shortened(const QString& typed) {
-    constexpr qsizetype kShown = 40;
-    return typed.size() <= kShown ? typed : typed.left(kShown) + QChar(0x2026);
-}
-
 QString capitalised(std::string_view text) {
     QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     if (!shown.isEmpty())
         shown[0] = shown[0].toUpper();
     return shown;
+}
+
+// The clock faces the program ships, by the colour of their rim; any other face by its file name.
+QString faceTitle(const QString& fileName) {
+    static const std::pair<const char*, const char*> kShipped[] = {
+        {"EWHIT140.BMP", "White"}, {"ECREM140.BMP", "Cream"},  {"EMINT140.BMP", "Mint"},
+        {"EROSE140.BMP", "Rose"},  {"ESILV140.BMP", "Silver"}, {"ESKY140.BMP", "Sky blue"},
+    };
+    for (const auto& [file, title] : kShipped) {
+        if (fileName.compare(QLatin1String(file), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(title);
+    }
+    return fileName;
 }
 
 QFont designFont(const char* family, bool bold = true) {
@@ -116,53 +126,22 @@ QFont designFont(const char* family, bool bold = true) {
 
 } // namespace
 
-// The tabs in their order: a tab is one entry here with its builder and its Apply.
+// The tabs in their order: a tab is one entry here with its builder.
 const std::vector<SettingsWindow::Tab>& SettingsWindow::tabs() {
     static const std::vector<Tab> list{
-        {"Location",
-         "Location",
-         5160,
-         {240, 840, 1440},
-         &SettingsWindow::buildLocationTab,
-         &SettingsWindow::ApplyVals},
-        {"Sounds",
-         "Set Sounds",
-         4920,
-         {480, 1080, 1680},
-         &SettingsWindow::buildSoundsTab,
-         &SettingsWindow::applySounds},
-        {"Calculation",
-         "Calculation",
-         4800,
-         {720, 1320, 1920},
-         &SettingsWindow::buildCalculationTab,
-         &SettingsWindow::applyCalculation},
-        {"Interface",
-         "Interface Settings",
-         4800,
-         {480, 1080, 1680},
-         &SettingsWindow::buildInterfaceTab,
-         &SettingsWindow::ApplyInterface},
-        {"Clock",
-         "Clock Settings",
-         5040,
-         {360, 960, 1560},
-         &SettingsWindow::buildClockTab,
-         &SettingsWindow::applyClock},
-        {"Startup",
-         "Startup options",
-         4800,
-         {600, 1200, 1800},
-         &SettingsWindow::buildStartupTab,
-         &SettingsWindow::applyStartup},
+        {"Location", "Location", 5160, {240, 840, 1440}, &SettingsWindow::buildLocationTab},
+        {"Sounds", "Set Sounds", 4920, {480, 1080, 1680}, &SettingsWindow::buildSoundsTab},
+        {"Calculation", "Calculation", 4800, {720, 1320, 1920}, &SettingsWindow::buildCalculationTab},
+        {"Interface", "Interface Settings", 4800, {480, 1080, 1680}, &SettingsWindow::buildInterfaceTab},
+        {"Clock", "Clock Settings", 5040, {360, 960, 1560}, &SettingsWindow::buildClockTab},
+        {"Startup", "Startup options", 4800, {600, 1200, 1800}, &SettingsWindow::buildStartupTab},
         // Last, so the six tabs before it keep their places and their buttons' indexes.
         {"Method",
          "Calculation method",
          // Below the two lists, which take the whole width for the methods' long names.
          5040,
          {1260, 1800, 2340},
-         &SettingsWindow::buildMethodTab,
-         &SettingsWindow::applyMethod},
+         &SettingsWindow::buildMethodTab},
     };
     return list;
 }
@@ -185,7 +164,7 @@ QString SettingsWindow::otherFileText() {
 SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_services(std::move(services)), m_state(*m_services.state) {
+      m_services(std::move(services)), m_state(*m_services.state), m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -229,9 +208,15 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
     m_tabs->tabBar()->setUsesScrollButtons(false);
     m_tabs->tabBar()->setExpanding(true);
     m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
-    m_tabs->setCurrentIndex(tabIndex(QStringLiteral("Calculation")));
-    // The tab it opens on, ready to type in.
-    m_defaultAngle->setFocus();
+    // Enter is the shown tab's OK.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && std::size_t(index) < m_ok.size())
+            m_ok[std::size_t(index)]->setDefault(true);
+    });
+    showPage(QStringLiteral("Calculation"));
+
+    m_previewWatch.setInterval(250);
+    connect(&m_previewWatch, &QTimer::timeout, this, [this] { showPreviewButtons(); });
 
     connectHandlers();
     load();
@@ -243,7 +228,11 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
     }
 }
 
-SettingsWindow::~SettingsWindow() = default;
+SettingsWindow::~SettingsWindow() {
+    // Not the adhan of a prayer time: only what the play buttons started.
+    if (m_preview && m_services.player->isPlaying())
+        m_services.player->stop();
+}
 
 QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, int top, int width) {
     auto* box = new QLineEdit(frame);
@@ -316,15 +305,19 @@ void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
         play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
         play->setToolTip(QStringLiteral("Play"));
         play->setAutoDefault(false);
+        play->setAccessibleName(QStringLiteral("Play %1").arg(caption));
         setTwipsGeometry(play, 3960, top, 480, 315);
+        m_play[m_adan ? 1 : 0] = play;
         connect(play, &QPushButton::clicked, this, [this, list] { playShown(list); });
         connect(list, &QComboBox::activated, this, [this, list](int index) { soundChosen(list, index); });
-        connect(list, &QComboBox::currentIndexChanged, list, [list] {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
             if (list->currentData(kOtherFileRole).toBool())
                 return;
             // What "Other file..." goes back to when its dialog is cancelled.
             list->setProperty("lastSetting", list->currentData());
             list->setToolTip(list->currentData().toString());
+            setSetting(list == m_fajrAdan ? &SettingsRecord::fajradan : &SettingsRecord::adan,
+                       utf8(list->currentData().toString()));
         });
         return list;
     };
@@ -399,7 +392,7 @@ void SettingsWindow::buildClockTab(QGroupBox* frame) {
 }
 
 void SettingsWindow::buildStartupTab(QGroupBox* frame) {
-    const char* captions[2] = {"Start With Windows?", "Start Minimised?"};
+    const char* captions[2] = {"Start at login?", "Start Minimised?"};
     const int tops[2] = {600, 1200};
     for (int i = 0; i < 2; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(captions[i]), frame);
@@ -461,25 +454,32 @@ void SettingsWindow::guarded(const char* location, const std::function<void()>& 
     runStep(*m_services.failures, FailureStyle{location}, handler);
 }
 
-std::optional<std::uint8_t> SettingsWindow::byteOf(const QLineEdit* box, const QString& field) {
-    double number = -1.0;
-    try {
-        number = roundHalfEven(leadingNumber(utf8(box->text())));
-    } catch (const std::exception&) {
-        number = -1.0; // beyond any number: refused like the others
-    }
-    if (!(number >= 0.0 && number <= 255.0)) {
-        MessageBox::warning(this, kMessageTitle,
-                            QStringLiteral("%1 takes a whole number from 0 to 255.").arg(field));
-        return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(number);
+template <class Value> void SettingsWindow::setSetting(Value SettingsRecord::*member, const Value& value) {
+    m_values.*member = value;
+    m_state.settings.*member = value;
 }
 
-void SettingsWindow::setByteField(const QLineEdit* box, const QString& field,
-                                  std::uint8_t SettingsRecord::*member) {
-    if (const auto value = byteOf(box, field))
-        m_state.settings.*member = *value;
+void SettingsWindow::setCalculation(const char* field, const QVariant& value) {
+    const CalculationField& setting = calculationField(field);
+    try {
+        for (CalculationSettings* calculation : {&m_values.calculation, &m_state.settings.calculation}) {
+            CalculationSettings changed = *calculation;
+            setting.set(changed, value);
+            *calculation = changed;
+        }
+    } catch (const std::exception&) {
+        // Refused: the box shows it, and no Apply stores while it does.
+    }
+}
+
+void SettingsWindow::addByteBox(QLineEdit* box, const QString& caption,
+                                std::uint8_t SettingsRecord::*member) {
+    const ValueRange& range = valueRange(RangedValue::Byte);
+    m_checked->addRange(box, caption, range);
+    connect(box, &QLineEdit::textChanged, this, [this, box, member, range](const QString& text) {
+        if (const std::optional<double> number = numberInRange(range, utf8(text)))
+            setSetting(member, static_cast<std::uint8_t>(*number));
+    });
 }
 
 void SettingsWindow::connectHandlers() {
@@ -489,16 +489,21 @@ void SettingsWindow::connectHandlers() {
     connect(m_country, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.country = utf8(t); });
     connect(m_timeZone, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_copy.TimeZone = utf8(t); });
+    // The height takes effect while it is one the earth has.
+    m_checked->addRange(m_msl, QStringLiteral("Height in metres above sea level"),
+                        valueRange(RangedValue::Height), true);
     connect(m_msl, &QLineEdit::textChanged, this, [this](const QString& t) {
-        guarded("In txtMSL_Change ", [&] {
-            const double height = leadingNumber(utf8(t));
-            m_state.currentCity.MSL = height;
-            m_copy.MSL = height;
-        });
+        if (const auto height = numberInRange(valueRange(RangedValue::Height), utf8(t), true)) {
+            m_state.currentCity.MSL = *height;
+            m_copy.MSL = *height;
+        }
     });
-    connect(m_twilight, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle);
-    });
+    m_checked->addTimeZone(m_timeZone, QStringLiteral("Time Zone"));
+    m_checked->addRange(m_latitude->decimalBox(), QStringLiteral("Latitude"),
+                        valueRange(RangedValue::Latitude));
+    m_checked->addRange(m_longitude->decimalBox(), QStringLiteral("Longitude"),
+                        valueRange(RangedValue::Longitude));
+    addByteBox(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle);
     connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this,
             [this](double v) { m_copy.Latitude = v; });
     connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this,
@@ -510,27 +515,57 @@ void SettingsWindow::connectHandlers() {
     connect(m_hemisphere, &QCheckBox::clicked, this,
             [this] { m_state.currentCity.Latitude = -m_state.currentCity.Latitude; });
 
-    connect(m_adanEnabled, &QCheckBox::toggled, this, [this](bool on) { m_state.settings.adanenabled = on; });
+    connect(m_adanEnabled, &QCheckBox::toggled, this,
+            [this](bool on) { setSetting(&SettingsRecord::adanenabled, on); });
     connect(m_warningEnabled, &QCheckBox::toggled, this,
-            [this](bool on) { m_state.settings.warningenabled = on; });
-    connect(m_warningMinutes, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"),
-                     &SettingsRecord::warningminutes);
-    });
+            [this](bool on) { setSetting(&SettingsRecord::warningenabled, on); });
+    addByteBox(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"),
+               &SettingsRecord::warningminutes);
     connect(m_warningText, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_state.settings.warningtxt = utf8(t); });
+            [this](const QString& t) { setSetting(&SettingsRecord::warningtxt, utf8(t)); });
 
-    connect(m_fajrAngle, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"),
-                     &SettingsRecord::twilightanglefajr);
-    });
-    connect(m_ishaAngle, &QLineEdit::textChanged, this, [this] {
-        setByteField(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"),
-                     &SettingsRecord::twilightangleisha);
-    });
+    addByteBox(m_defaultAngle, QStringLiteral("Default Twilight Angle"), &SettingsRecord::twilightangle);
+    addByteBox(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"), &SettingsRecord::twilightanglefajr);
+    addByteBox(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"), &SettingsRecord::twilightangleisha);
+    connect(m_followDaylightSaving, &QCheckBox::toggled, this,
+            [this](bool on) { setSetting(&SettingsRecord::followdaylightsaving, on); });
 
-    connect(m_transparency, &QSlider::valueChanged, this,
-            [this](int value) { m_state.settings.transparency = static_cast<std::uint8_t>(value); });
+    connect(m_transparency, &QSlider::valueChanged, this, [this](int value) {
+        setSetting(&SettingsRecord::transparency, static_cast<std::uint8_t>(value));
+    });
+    connect(m_clockFace, &QComboBox::currentIndexChanged, this,
+            [this] { setSetting(&SettingsRecord::clockface, utf8(m_clockFace->currentData().toString())); });
+
+    // The Method tab: each box is checked by its setting's own rule and takes effect while it is
+    // accepted; the boxes the chosen method does not use are disabled and not checked.
+    const auto methodBox = [this](QLineEdit* box, const char* field, const QString& caption) {
+        const CalculationField& setting = calculationField(field);
+        m_checked->add(
+            box,
+            [&setting](const QString& text) {
+                CalculationSettings scratch;
+                try {
+                    setting.set(scratch, text);
+                    return true;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            },
+            QStringLiteral("%1 takes %2.").arg(caption, QString::fromLatin1(setting.accepts)));
+        connect(box, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { setCalculation(field, text); });
+    };
+    methodBox(m_customFajr, "customfajrangle", QStringLiteral("The custom Fajr angle"));
+    methodBox(m_customIsha, "customishaangle", QStringLiteral("The custom Isha angle"));
+    methodBox(m_customIshaMinutes, "customishaminutes", QStringLiteral("The custom Isha minutes"));
+    for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i)
+        methodBox(m_offsets[i], kOffsetBoxes[i].field,
+                  QStringLiteral("The %1 offset").arg(QLatin1String(kOffsetBoxes[i].caption)));
+    methodBox(m_hijriAdjustment, "hijriadjust", QStringLiteral("The Hijri date adjustment"));
+    connect(m_method, &QComboBox::currentIndexChanged, this,
+            [this] { setCalculation("method", m_method->currentData()); });
+    connect(m_highLatitude, &QComboBox::currentIndexChanged, this,
+            [this] { setCalculation("highlatrule", m_highLatitude->currentData()); });
 }
 
 void SettingsWindow::loadStep(const std::function<void()>& step) {
@@ -565,19 +600,22 @@ void SettingsWindow::load() {
     loadStep(
         [&] { m_longitude->showCoordinate(m_copy.Longitude, DegreesMinutesEdit::FillOrder::DecimalFirst); });
     loadStep([&] { m_state.settings = loadSettings(*m_services.utility, paths, *m_services.failures); });
-    loadStep([&] { m_transparency->setValue(m_state.settings.transparency); });
+    m_values = m_state.settings;
+    // The controls show what was read; filling a list runs its handler for every entry added.
+    const SettingsRecord stored = m_state.settings;
+    loadStep([&] { m_transparency->setValue(stored.transparency); });
     loadStep([&] {
         fillSoundList(m_adan);
         fillSoundList(m_fajrAdan);
-        showSound(m_adan, text(m_state.settings.adan));
-        showSound(m_fajrAdan, text(m_state.settings.fajradan));
+        showSound(m_adan, text(stored.adan));
+        showSound(m_fajrAdan, text(stored.fajradan));
     });
     loadStep([&] {
         const QString folder = paths.clockFolder();
         for (QString name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures);
              !name.isEmpty(); name = getNextFile(folder, QStringLiteral(".bmp"), *m_services.failures))
-            m_clockFace->addItem(name, name);
-        const QString face = text(m_state.settings.clockface);
+            m_clockFace->addItem(faceTitle(name), name);
+        const QString face = text(stored.clockface);
         if (face.isEmpty())
             return;
         int shown = m_clockFace->findData(face);
@@ -590,20 +628,30 @@ void SettingsWindow::load() {
         }
         m_clockFace->setCurrentIndex(shown);
     });
-    loadStep([&] { m_fajrAngle->setText(QString::number(m_state.settings.twilightanglefajr)); });
-    loadStep([&] { m_ishaAngle->setText(QString::number(m_state.settings.twilightangleisha)); });
-    loadStep([&] { m_defaultAngle->setText(QString::number(m_state.settings.twilightangle)); });
-    loadStep([&] { m_followDaylightSaving->setChecked(m_state.settings.followdaylightsaving); });
-    loadStep([&] { m_warningText->setText(text(m_state.settings.warningtxt)); });
-    loadStep([&] { m_adanEnabled->setChecked(m_state.settings.adanenabled); });
-    loadStep([&] { m_warningEnabled->setChecked(m_state.settings.warningenabled); });
-    loadStep([&] { m_warningMinutes->setText(QString::number(m_state.settings.warningminutes)); });
-    loadStep([&] { showCalculation(m_state.settings.calculation); });
+    loadStep([&] { m_fajrAngle->setText(QString::number(stored.twilightanglefajr)); });
+    loadStep([&] { m_ishaAngle->setText(QString::number(stored.twilightangleisha)); });
+    loadStep([&] { m_defaultAngle->setText(QString::number(stored.twilightangle)); });
+    loadStep([&] { m_followDaylightSaving->setChecked(stored.followdaylightsaving); });
+    loadStep([&] { m_warningText->setText(text(stored.warningtxt)); });
+    loadStep([&] { m_adanEnabled->setChecked(stored.adanenabled); });
+    loadStep([&] { m_warningEnabled->setChecked(stored.warningenabled); });
+    loadStep([&] { m_warningMinutes->setText(QString::number(stored.warningminutes)); });
+    loadStep([&] { showCalculation(stored.calculation); });
     showHandColours();
+    // The Startup tab shows what the desktop will do at the next login.
+    loadStep([&] {
+        const StartupRegistration::LoginState login = m_services.registration->loginState();
+        m_startup[0]->setChecked(login.atLogin);
+        m_startup[1]->setChecked(login.minimised);
+    });
     // Long texts show from their start.
     for (QLineEdit* box : findChildren<QLineEdit*>())
         box->setCursorPosition(0);
-    // The two Startup boxes open cleared.
+    // What the window opened with: changes are counted from here.
+    m_baseline = m_values;
+    m_copyBaseline = m_copy;
+    m_flagsBaseline = {m_hanafi->isChecked(), m_hemisphere->isChecked()};
+    m_startupBaseline = {m_startup[0]->isChecked(), m_startup[1]->isChecked()};
 }
 
 // Sounds: the sound folder's files of every format the player plays, then the user's own sound
@@ -665,13 +713,42 @@ QString SettingsWindow::shownSetting(const QComboBox* list) const {
     return list->currentData().toString();
 }
 
-void SettingsWindow::playShown(const QComboBox* list) {
+void SettingsWindow::playShown(QComboBox* list) {
     guarded("In cmdPlayAdan_Click ", [&] {
+        SoundPlayer& player = *m_services.player;
+        if (m_preview == list && player.isPlaying()) {
+            stopPreview();
+            return;
+        }
         const QString setting = shownSetting(list);
         if (setting.isEmpty())
             return;
-        m_services.player->play(utf8(m_services.paths->soundFile(setting)));
+        player.play(utf8(m_services.paths->soundFile(setting)));
+        m_preview = list;
+        m_previewWatch.start();
+        showPreviewButtons();
     });
+}
+
+// The button of the playing list shows Stop until its sound ends.
+void SettingsWindow::showPreviewButtons() {
+    if (m_preview && !m_services.player->isPlaying())
+        m_preview = nullptr;
+    if (!m_preview)
+        m_previewWatch.stop();
+    const std::array<QComboBox*, 2> lists{m_adan, m_fajrAdan};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const bool stops = m_preview == lists[i];
+        m_play[i]->setIcon(style()->standardIcon(stops ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
+        m_play[i]->setToolTip(stops ? QStringLiteral("Stop") : QStringLiteral("Play"));
+    }
+}
+
+void SettingsWindow::stopPreview() {
+    if (m_preview && m_services.player->isPlaying())
+        m_services.player->stop();
+    m_preview = nullptr;
+    showPreviewButtons();
 }
 
 void SettingsWindow::showHandColours() {
@@ -689,32 +766,76 @@ void SettingsWindow::showHandColours() {
 void SettingsWindow::chooseHandColour(int hand) {
     std::int32_t SettingsRecord::*const members[3] = {
         &SettingsRecord::hourhandcolor, &SettingsRecord::minutehandcolor, &SettingsRecord::secondhandcolor};
-    std::int32_t& stored = m_state.settings.*members[hand];
+    const std::int32_t current = m_values.*members[hand];
     std::optional<QColor> chosen;
     if (m_services.chooseColor) {
-        chosen = m_services.chooseColor(colourOf(stored), this);
+        chosen = m_services.chooseColor(colourOf(current), this);
     } else {
-        const QColor colour = QColorDialog::getColor(colourOf(stored), this);
+        const QColor colour = QColorDialog::getColor(colourOf(current), this);
         if (colour.isValid())
             chosen = colour;
     }
     // A cancelled dialog keeps the hand's colour.
     if (!chosen)
         return;
-    stored = storedColour(*chosen);
+    setSetting(members[hand], storedColour(*chosen));
     showHandColours();
 }
 
-// Apply, OK and Cancel.
+// Apply, OK and Cancel: one rule for every tab.
+
+void SettingsWindow::revealBox(QWidget* box) {
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->widget(i)->isAncestorOf(box))
+            m_tabs->setCurrentIndex(i);
+    }
+}
+
+bool SettingsWindow::locationChanged() const {
+    return m_copy != m_copyBaseline || m_hanafi->isChecked() != m_flagsBaseline[0] ||
+           m_hemisphere->isChecked() != m_flagsBaseline[1];
+}
+
+bool SettingsWindow::startupChanged() const {
+    return m_startup[0]->isChecked() != m_startupBaseline[0] ||
+           m_startup[1]->isChecked() != m_startupBaseline[1];
+}
+
+QList<QPair<QString, QVariant>> SettingsWindow::changedSettings() const {
+    QList<QPair<QString, QVariant>> changed;
+    for (const SettingField& field : settingFields()) {
+        const QVariant value = fieldValue(m_values, field);
+        if (value != fieldValue(m_baseline, field))
+            changed.append({field.qname(), value});
+    }
+    for (const CalculationField& field : calculationFields()) {
+        const QVariant value = field.get(m_values.calculation);
+        if (value != field.get(m_baseline.calculation))
+            changed.append({field.qname(), value});
+    }
+    return changed;
+}
+
+bool SettingsWindow::hasUnappliedChanges() const {
+    return !changedSettings().isEmpty() || locationChanged() || startupChanged() || m_checked->anyRefused();
+}
 
 void SettingsWindow::applyTab(int index, bool thenClose) {
-    const Tab& tab = tabs()[std::size_t(index)];
-    bool stored = false;
+    // Nothing is stored while a box holds what cannot be: memory keeps the last accepted value.
+    if (m_checked->refuseFirst(this, [this](QWidget* box) { revealBox(box); }))
+        return;
+    const bool opacityChanged =
+        m_values.transparency != m_baseline.transparency || index == tabIndex(QStringLiteral("Interface"));
+    const bool faceChanged =
+        m_values.clockface != m_baseline.clockface || index == tabIndex(QStringLiteral("Clock"));
     const bool ran = runStep(*m_services.failures, kApplyStyle, [&] {
-        if (!(this->*tab.apply)())
-            return;
-        saveSettings(*m_services.utility, *m_services.paths, m_state.settings);
-        stored = true;
+        if (locationChanged())
+            ApplyVals();
+        if (startupChanged()) {
+            m_services.registration->applyStartupTab(m_startup[0]->isChecked(), m_startup[1]->isChecked());
+            m_startupBaseline = {m_startup[0]->isChecked(), m_startup[1]->isChecked()};
+        }
+        storeSettings();
     });
     if (!ran) {
         // The status panel may be out of sight behind this window: say it here too. The window
@@ -722,71 +843,40 @@ void SettingsWindow::applyTab(int index, bool thenClose) {
         MessageBox::warning(this, kMessageTitle, QStringLiteral("The settings were not stored."));
         return;
     }
-    if (!stored)
-        return;
+    if (opacityChanged && m_services.applyOpacity)
+        m_services.applyOpacity(m_state.settings.transparency);
+    if (faceChanged && m_services.showClockFace)
+        m_services.showClockFace();
     m_applied = true;
     if (thenClose)
         close();
 }
 
-bool SettingsWindow::ApplyVals() {
-    m_copy.isHanafi = m_hanafi->isChecked();
-    m_copy.isNorthernHemisphere = m_hemisphere->isChecked();
+void SettingsWindow::ApplyVals() {
+    CityRecord city = m_copy;
+    city.isHanafi = m_hanafi->isChecked();
+    city.isNorthernHemisphere = m_hemisphere->isChecked();
+    if (const std::optional<TimeZoneEntry> zone = typedTimeZone(m_timeZone->text()))
+        applyTimeZoneEntry(city, *zone);
     const CityRowsStored stored =
-        storeCityRows(m_services.store->database(), m_copy, m_state.defaultTwilightAngle);
+        storeCityRows(m_services.store->database(), city, m_state.defaultTwilightAngle);
+    m_copy = city;
     if (stored == CityRowsStored::Both)
         m_state.currentCity = m_services.store->getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable));
-    return true;
+    m_copyBaseline = m_copy;
+    m_flagsBaseline = {m_hanafi->isChecked(), m_hemisphere->isChecked()};
 }
 
-bool SettingsWindow::applySounds() {
-    const auto minutes = byteOf(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"));
-    if (!minutes)
-        return false;
-    SettingsRecord& settings = m_state.settings;
-    settings.warningminutes = *minutes;
-    settings.warningenabled = m_warningEnabled->isChecked();
-    settings.adanenabled = m_adanEnabled->isChecked();
-    settings.adan = utf8(shownSetting(m_adan));
-    settings.fajradan = utf8(shownSetting(m_fajrAdan));
-    settings.warningtxt = utf8(m_warningText->text());
-    return true;
-}
-
-bool SettingsWindow::applyCalculation() {
-    const auto defaultAngle = byteOf(m_defaultAngle, QStringLiteral("Default Twilight Angle"));
-    if (!defaultAngle)
-        return false;
-    const auto fajr = byteOf(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"));
-    if (!fajr)
-        return false;
-    const auto isha = byteOf(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"));
-    if (!isha)
-        return false;
-    m_state.settings.twilightangle = *defaultAngle;
-    m_state.settings.twilightanglefajr = *fajr;
-    m_state.settings.twilightangleisha = *isha;
-    m_state.settings.followdaylightsaving = m_followDaylightSaving->isChecked();
-    return true;
-}
-
-bool SettingsWindow::ApplyInterface() {
-    const int opacity = m_transparency->value();
-    if (m_services.applyOpacity)
-        m_services.applyOpacity(opacity);
-    m_services.utility->WriteRegValue(settingsKeyPath(*m_services.paths), QStringLiteral("transparency"),
-                                      opacity);
-    return true;
-}
-
-bool SettingsWindow::applyClock() {
-    m_state.settings.clockface = utf8(m_clockFace->currentData().toString());
-    return true;
-}
-
-bool SettingsWindow::applyStartup() {
-    m_services.registration->applyStartupTab(m_startup[0]->isChecked(), m_startup[1]->isChecked());
-    return true;
+// The fields this window changed go over what is stored now, so a setting changed elsewhere
+// while the window was open (nuvar-cli settings set) stays; the settings in force then become
+// what is stored, the other program's changes included.
+void SettingsWindow::storeSettings() {
+    const QList<QPair<QString, QVariant>> changed = changedSettings();
+    if (!changed.isEmpty())
+        storeSettingChanges(*m_services.utility, *m_services.paths, changed);
+    m_state.settings = loadSettings(*m_services.utility, *m_services.paths, *m_services.failures);
+    m_values = m_state.settings;
+    m_baseline = m_values;
 }
 
 void SettingsWindow::showCalculation(const CalculationSettings& calculation) {
@@ -818,63 +908,28 @@ void SettingsWindow::methodChosen() {
                   : capitalised(highLatitudeRuleTitle(HighLatitudeRule::MethodDefault)));
 }
 
-// Nothing on this tab takes effect before its Apply: every box is checked by its setting's own
-// rule first, and one that is refused leaves the settings, in memory and stored, as they were.
-bool SettingsWindow::applyMethod() {
-    struct Entry {
-        const char* field;
-        QString caption;
-        QString value;
-        QWidget* control;
-    };
-    const QString method = m_method->currentData().toString();
-    std::vector<Entry> entries{{"method", QStringLiteral("Method"), method, m_method}};
-    if (m_highLatitude->isEnabled())
-        entries.push_back({"highlatrule", QStringLiteral("High latitudes"),
-                           m_highLatitude->currentData().toString(), m_highLatitude});
-    if (m_customFajr->isEnabled()) {
-        entries.push_back(
-            {"customfajrangle", QStringLiteral("The custom Fajr angle"), m_customFajr->text(), m_customFajr});
-        entries.push_back(
-            {"customishaangle", QStringLiteral("The custom Isha angle"), m_customIsha->text(), m_customIsha});
-        entries.push_back({"customishaminutes", QStringLiteral("The custom Isha minutes"),
-                           m_customIshaMinutes->text(), m_customIshaMinutes});
-    }
-    for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i)
-        entries.push_back({kOffsetBoxes[i].field,
-                           QStringLiteral("The %1 offset").arg(QLatin1String(kOffsetBoxes[i].caption)),
-                           m_offsets[i]->text(), m_offsets[i]});
-    entries.push_back({"hijriadjust", QStringLiteral("The Hijri date adjustment"), m_hijriAdjustment->text(),
-                       m_hijriAdjustment});
-
-    CalculationSettings chosen = m_state.settings.calculation;
-    for (const Entry& entry : entries) {
-        const CalculationField& field = calculationField(entry.field);
-        try {
-            field.set(chosen, entry.value);
-        } catch (const std::exception&) {
-            MessageBox::warning(this, kMessageTitle,
-                                QStringLiteral("%1 takes %2, not \"%3\". Nothing was stored.")
-                                    .arg(entry.caption, QString::fromLatin1(field.accepts),
-                                         shortened(entry.value.trimmed())));
-            entry.control->setFocus();
-            return false;
-        }
-    }
-    // The main window's next tick computes the times with these.
-    m_state.settings.calculation = chosen;
-    showCalculation(chosen);
-    return true;
-}
-
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    if (!m_applied && MessageBox::question(this, kMessageTitle, kCloseQuestion,
-                                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
+    if (hasUnappliedChanges() &&
+        MessageBox::question(this, kMessageTitle, kCloseQuestion, QMessageBox::Ok | QMessageBox::Cancel) !=
+            QMessageBox::Ok) {
         event->ignore();
         return;
     }
-    // Closing undoes nothing: what took effect at once stays in force.
+    // A sound the play buttons started ends with the window; closing undoes nothing else: what
+    // took effect at once stays in force.
+    stopPreview();
     event->accept();
+}
+
+void SettingsWindow::showPage(const QString& title) {
+    const int index = tabIndex(title);
+    if (index < 0)
+        return;
+    m_tabs->setCurrentIndex(index);
+    m_ok[std::size_t(index)]->setDefault(true);
+    // The tab the window opens on is ready to type in.
+    if (title == QLatin1String("Calculation"))
+        m_defaultAngle->setFocus();
 }
 
 void SettingsWindow::reject() {

@@ -1,9 +1,11 @@
 #pragma once
 
-// The tabbed settings window. Most edits take effect in memory at once (they write the program's
-// settings and current location directly); each tab's Apply commits that tab's controls and then
-// stores every setting, including those changed at once on other tabs. The Location tab edits a
-// copy of the current location, which its Apply writes back to the database.
+// The tabbed settings window. An edit on any tab takes effect in memory at once (it writes the
+// program's settings and current location directly); every tab's Apply and OK store all that the
+// window changed: the settings it changed, written over what is stored at that moment (so a
+// change made elsewhere meanwhile stays), the Location tab's copy of the current location, and
+// the Startup tab's choice. A box whose text cannot be stored stops every Apply with one message
+// and the focus on it. Closing asks first only when something changed has not been applied.
 
 #include "astro/records.h"
 #include "core/failure.h"
@@ -11,6 +13,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -28,6 +31,7 @@ class QTabWidget;
 
 namespace nuvar {
 
+class CheckedBoxes;
 class DegreesMinutesEdit;
 class LocationStore;
 class ProgramPaths;
@@ -46,6 +50,8 @@ struct SettingsWindowServices {
     FailureSink* failures = nullptr;
     // Sets the opacity (0 to 255) of the main window and then of the clock window.
     std::function<void(int opacity)> applyOpacity;
+    // Shows the clock face of the settings in force on the clock window, when it is up.
+    std::function<void()> showClockFace;
     // The two dialogs the window opens; when not set, the standard colour and file dialogs.
     // A cancelled dialog gives nullopt or empty text.
     std::function<std::optional<QColor>(const QColor& current, QWidget* parent)> chooseColor;
@@ -67,6 +73,11 @@ public:
     const CityRecord& locationCopy() const { return m_copy; }
     // Whether any Apply has stored the settings since the window opened.
     bool applied() const { return m_applied; }
+    // Whether something was changed since the window opened or last stored (a refused box too).
+    bool hasUnappliedChanges() const;
+
+    // Brings a tab forward by its caption ("Sounds"), ready to type in.
+    Q_INVOKABLE void showPage(const QString& title);
 
     // The sound lists' last entry, which asks for a file anywhere.
     static QString otherFileText();
@@ -83,8 +94,6 @@ private:
         int buttonLeft;                // twips, within the tab's frame
         std::array<int, 3> buttonTops; // OK, Cancel, Apply
         void (SettingsWindow::*build)(QGroupBox* frame);
-        // Commits the tab's controls; false when a box was refused (the user was told).
-        bool (SettingsWindow::*apply)();
     };
     static const std::vector<Tab>& tabs();
 
@@ -106,26 +115,32 @@ private:
 
     // Runs a handler; a failure goes to the status panel and the handler ends.
     void guarded(const char* location, const std::function<void()>& handler);
-    // The box's number as an 8-bit value; outside 0..255 the user is told and nothing is given.
-    std::optional<std::uint8_t> byteOf(const QLineEdit* box, const QString& field);
-    void setByteField(const QLineEdit* box, const QString& field, std::uint8_t SettingsRecord::*member);
+    // An edit that takes effect at once: the window's values and the settings in force.
+    template <class Value> void setSetting(Value SettingsRecord::*member, const Value& value);
+    void setCalculation(const char* field, const QVariant& value);
+    // An 8-bit box: checked as it is typed, its number takes effect while it is accepted.
+    void addByteBox(QLineEdit* box, const QString& caption, std::uint8_t SettingsRecord::*member);
 
     void fillSoundList(QComboBox* list);
     void showSound(QComboBox* list, const QString& setting);
     void soundChosen(QComboBox* list, int index);
     QString shownSetting(const QComboBox* list) const;
-    void playShown(const QComboBox* list);
+    // The play buttons: a click plays the list's shown sound, or stops it when it is playing.
+    void playShown(QComboBox* list);
+    void showPreviewButtons();
+    void stopPreview();
     void chooseHandColour(int hand);
     void showHandColours();
 
     void applyTab(int index, bool thenClose);
-    bool ApplyVals();
-    bool applySounds();
-    bool applyCalculation();
-    bool ApplyInterface();
-    bool applyClock();
-    bool applyStartup();
-    bool applyMethod();
+    void revealBox(QWidget* box);
+    bool locationChanged() const;
+    bool startupChanged() const;
+    // The settings that differ from those opened or last stored, in their stored form.
+    QList<QPair<QString, QVariant>> changedSettings() const;
+    // Writes the location copy over its rows (Locations and the newest CurrentLoc row).
+    void ApplyVals();
+    void storeSettings();
 
     // Method: fills the tab from the settings, and enables what the chosen method uses.
     void showCalculation(const CalculationSettings& calculation);
@@ -135,6 +150,17 @@ private:
     ProgramState& m_state;
     CityRecord m_copy;
     bool m_applied = false;
+    // The settings as the window's controls have them, and as they were opened or last stored.
+    SettingsRecord m_values;
+    SettingsRecord m_baseline;
+    // The location and the Startup choice as opened or last stored.
+    CityRecord m_copyBaseline;
+    std::array<bool, 2> m_flagsBaseline{};   // Hanafi, Northern Hemisphere
+    std::array<bool, 2> m_startupBaseline{}; // at login, minimised
+    CheckedBoxes* m_checked = nullptr;
+    // The list whose sound the play buttons started, while it plays.
+    QComboBox* m_preview = nullptr;
+    QTimer m_previewWatch;
 
     QTabWidget* m_tabs = nullptr;
     std::vector<QPushButton*> m_ok;
@@ -156,6 +182,7 @@ private:
     QCheckBox* m_adanEnabled = nullptr;
     QComboBox* m_adan = nullptr;
     QComboBox* m_fajrAdan = nullptr;
+    std::array<QPushButton*, 2> m_play{}; // Adan, Fajr Adan
     QCheckBox* m_warningEnabled = nullptr;
     QLineEdit* m_warningMinutes = nullptr;
     QLineEdit* m_warningText = nullptr;

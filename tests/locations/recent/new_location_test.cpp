@@ -321,10 +321,18 @@ private slots:
                                     << "";
         QTest::newRow("a height") << 10 << int(Msl) << " 12 "
                                   << "";
-        QTest::newRow("a latitude that is no number") << 10 << int(Latitude) << "north"
-                                                      << "In MoveNext Type mismatch 13";
-        QTest::newRow("an empty longitude") << 10 << int(Longitude) << ""
-                                            << "In MoveNext Type mismatch 13";
+        QTest::newRow("a latitude that is no number")
+            << 10 << int(Latitude) << "north"
+            << "Latitude takes a number of degrees from -90 to 90. Nothing was stored.";
+        QTest::newRow("a latitude beyond the pole")
+            << 10 << int(Latitude) << "99999999999999999999"
+            << "Latitude takes a number of degrees from -90 to 90. Nothing was stored.";
+        QTest::newRow("an empty longitude")
+            << 10 << int(Longitude) << ""
+            << "Longitude takes a number of degrees from -180 to 180. Nothing was stored.";
+        QTest::newRow("a time zone of 20 hours")
+            << 10 << int(TimeZone) << "20"
+            << "TimeZone takes a number of hours from -12 to 14. Nothing was stored.";
         QTest::newRow("a fractional id") << 10 << int(CityId) << "10.5"
                                          << "In MoveNext Type mismatch 13";
         QTest::newRow("a new name under an own id") << 10 << int(City) << "Elsewhere"
@@ -372,8 +380,9 @@ private slots:
     void aFailedUpdateChangesNothing_data() {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("message");
-        QTest::newRow("latitude is no number") << "latitude"
-                                               << "In Update Type mismatch 13";
+        QTest::newRow("latitude is no number")
+            << "latitude"
+            << "Latitude takes a number of degrees from -90 to 90. Nothing was stored.";
         QTest::newRow("the id of another city")
             << "id"
             << "In Update The city id belongs to another city in the database 3022";

@@ -277,24 +277,40 @@ private slots:
         QCOMPARE(MessageBox::answered().first().icon, QMessageBox::Warning);
     }
 
-    // Beyond the earth a coordinate is kept as typed, but its box shows the slip and the range.
-    void aCoordinateBeyondTheEarthIsMarkedButKept_data() {
+    // What no place on the earth has is shown in the error colour as it is typed, and Save names
+    // the box and its range once, keeps the dialog open with the box focused and stores nothing.
+    void aValueBeyondItsRangeIsMarkedAndRefused_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("marked");
-        QTest::addColumn<QString>("range");
-        QTest::newRow("latitude 95") << "Text1_2"
-                                     << "95"
-                                     << "Text1_2"
-                                     << "-90 to 90";
+        QTest::addColumn<QString>("marked"); // empty: accepted and saved
+        QTest::addColumn<QString>("message");
+        const QString latitude =
+            QStringLiteral("Latitude takes a number of degrees from -90 to 90. Nothing was stored.");
+        const QString zone =
+            QStringLiteral("Time Zone takes a number of hours from -12 to 14 or a time zone name "
+                           "such as Asia/Karachi. Nothing was stored.");
+        QTest::newRow("latitude of twenty digits") << "Text1_2"
+                                                   << "99999999999999999999"
+                                                   << "Text1_2" << latitude;
         QTest::newRow("latitude degrees -91") << "Text1_0"
                                               << "-91"
-                                              << "Text1_2"
-                                              << "-90 to 90";
-        QTest::newRow("longitude 180.5") << "Text1_3"
-                                         << "180.5"
-                                         << "Text1_3"
-                                         << "-180 to 180";
+                                              << "Text1_2" << latitude;
+        QTest::newRow("longitude 180.5")
+            << "Text1_3"
+            << "180.5"
+            << "Text1_3"
+            << "Longitude takes a number of degrees from -180 to 180. Nothing was stored.";
+        QTest::newRow("time zone abc") << "txtTimezone"
+                                       << "abc"
+                                       << "txtTimezone" << zone;
+        QTest::newRow("time zone 14.5") << "txtTimezone"
+                                        << "14.5"
+                                        << "txtTimezone" << zone;
+        QTest::newRow("height 9001") << "txtMSL"
+                                     << "9001"
+                                     << "txtMSL"
+                                     << "Height in metres above sea level takes a number of metres from -500 "
+                                        "to 9000. Nothing was stored.";
         QTest::newRow("latitude 90 is on the earth") << "Text1_2"
                                                      << "90"
                                                      << ""
@@ -303,39 +319,60 @@ private slots:
                                                         << "-180"
                                                         << ""
                                                         << "";
+        QTest::newRow("time zone -12") << "txtTimezone"
+                                       << "-12"
+                                       << ""
+                                       << "";
     }
-    void aCoordinateBeyondTheEarthIsMarkedButKept() {
+    void aValueBeyondItsRangeIsMarkedAndRefused() {
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, marked);
-        QFETCH(QString, range);
+        QFETCH(QString, message);
         EditFixture f;
         f.open();
         const QColor normal = f.box("Text1_2")->palette().color(QPalette::Base);
+        const QVariantList latitudes = f.column(QStringLiteral("Latitude"));
         f.type(qPrintable(box), text);
-        for (const char* name : {"Text1_2", "Text1_3"}) {
-            QLineEdit* decimal = f.box(name);
-            const bool shouldMark = marked == QLatin1String(name);
-            QCOMPARE(decimal->palette().color(QPalette::Base) != normal, shouldMark);
-            QCOMPARE(decimal->toolTip().contains(range) && !decimal->toolTip().isEmpty(), shouldMark);
-        }
+        for (const char* name : {"Text1_2", "Text1_3", "txtTimezone", "txtMSL"})
+            QCOMPARE(f.box(name)->palette().color(QPalette::Base) != normal, marked == QLatin1String(name));
         f.press("OKButton");
+        if (!marked.isEmpty()) {
+            QCOMPARE(MessageBox::answered().size(), 1);
+            QCOMPARE(MessageBox::answered().first().text, message);
+            QVERIFY(f.dialog && f.dialog->isVisible());
+            QCOMPARE(f.dialog->focusWidget(), f.box(qPrintable(marked)));
+            QCOMPARE(f.column(QStringLiteral("Latitude")), latitudes);
+            QCOMPARE(f.state.currentCity.city, std::string("Before"));
+            return;
+        }
         QTRY_VERIFY(!f.dialog);
-        const double stored = leadingNumber(text.toStdString());
-        if (box == QLatin1String("Text1_2"))
-            QCOMPARE(f.column(QStringLiteral("Latitude")).first().toDouble(), stored);
-        if (box == QLatin1String("Text1_3"))
-            QCOMPARE(f.column(QStringLiteral("Longitude")).first().toDouble(), stored);
+        QVERIFY(MessageBox::answered().isEmpty());
     }
 
-    void aCorrectedCoordinateLosesTheMark() {
+    void aCorrectedValueLosesTheMark() {
         EditFixture f;
         f.open();
+        const QString tip = f.box("txtTimezone")->toolTip();
         f.type("Text1_2", QStringLiteral("100"));
-        QVERIFY(f.dialog->latitude()->isBeyondLimit());
+        f.type("txtTimezone", QStringLiteral("abc"));
+        QVERIFY(f.box("Text1_2")->toolTip().contains(QLatin1String("-90 to 90")));
         f.type("Text1_2", QStringLiteral("10"));
-        QVERIFY(!f.dialog->latitude()->isBeyondLimit());
+        f.type("txtTimezone", QStringLiteral("5"));
         QVERIFY(f.box("Text1_2")->toolTip().isEmpty());
+        QCOMPARE(f.box("txtTimezone")->toolTip(), tip);
+    }
+
+    // A zone's name typed as the time zone gives its offset and is followed from then on.
+    void aZoneNameBecomesTheTimeZone() {
+        EditFixture f;
+        f.open();
+        f.type("txtTimezone", QStringLiteral("Asia/Karachi"));
+        f.press("OKButton");
+        QTRY_VERIFY(!f.dialog);
+        QCOMPARE(f.state.currentCity.TimeZone, std::string("5"));
+        QCOMPARE(keptZoneName(f.state.currentCity), std::string("Asia/Karachi"));
+        QCOMPARE(f.column(QStringLiteral("ZoneName")).constLast().toString(), QStringLiteral("Asia/Karachi"));
     }
 };
 

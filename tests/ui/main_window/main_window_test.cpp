@@ -484,7 +484,7 @@ private slots:
         f.action(QStringLiteral("mnuuninstall"))->trigger();
         QCOMPARE(f.uninstallCalls, 1);
         QCOMPARE(MessageBox::answered().last().text,
-                 QStringLiteral("Nuvar is now Uninstalled!!(Will not start with Windows)"));
+                 QStringLiteral("Nuvar is now Uninstalled!!(Will not start at login)"));
         QAction* startMinimised = f.action(QStringLiteral("mpopsysstartminimized"));
         startMinimised->trigger();
         startMinimised->trigger();

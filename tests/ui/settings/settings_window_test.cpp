@@ -49,9 +49,18 @@ namespace {
 
 class RecordingPlayer : public SoundPlayer {
 public:
-    void play(const std::string& path) override { played.push_back(path); }
-    void stop() override {}
+    void play(const std::string& path) override {
+        played.push_back(path);
+        playing = true;
+    }
+    void stop() override {
+        ++stops;
+        playing = false;
+    }
+    bool isPlaying() const override { return playing; }
     std::vector<std::string> played;
+    bool playing = false;
+    int stops = 0;
 };
 
 void touch(const QString& file) {
@@ -193,6 +202,12 @@ private slots:
     void methodBoxesRefuseValuesOutOfRange_data();
     void methodBoxesRefuseValuesOutOfRange();
     void methodCancelStoresNothing();
+    void aStoreKeepsWhatWasChangedElsewhere();
+    void startupTabShowsTheLoginStateAndKeepsIt();
+    void aRefusedBoxStopsEveryApply_data();
+    void aRefusedBoxStopsEveryApply();
+    void enterEscapeAndPages();
+    void playButtonsToggleAndStopWithTheWindow();
 };
 
 void SettingsWindowTest::opensOnCalculationWithItsTabs() {
@@ -256,10 +271,11 @@ void SettingsWindowTest::coordinatesOpenSplitAndRounded() {
     QCOMPARE(world.state.currentCity.Latitude, latitude);
     QCOMPARE(world.state.currentCity.isHanafi, hanafi);
 
-    // Apply without edits keeps value and sign.
+    // Apply without edits keeps value and sign: nothing changed, nothing is written.
     click(&window, "cmdApply_0");
-    QCOMPARE(world.state.currentCity.Latitude, heldLatitude);
-    QCOMPARE(world.state.currentCity.Longitude, heldLongitude);
+    QCOMPARE(world.state.currentCity.Latitude, latitude);
+    QCOMPARE(world.state.currentCity.Longitude, longitude);
+    QCOMPARE(world.db.store().getcity(7, QStringLiteral("CurrentLoc")).Latitude, latitude);
 }
 
 void SettingsWindowTest::typedMinutesJoinIntoTheDecimalBox() {
@@ -323,12 +339,10 @@ void SettingsWindowTest::applyStoresWhatChangedAtOnceOnOtherTabs() {
     QCOMPARE(stored.hourhandcolor, 10 | 20 << 8 | 30 << 16);
     QCOMPARE(stored.twilightanglefajr, 15);
     QCOMPARE(stored.twilightangleisha, 18);
-    QCOMPARE(stored.twilightangle, 18); // the default angle waits for its own tab's Apply
+    QCOMPARE(stored.twilightangle, 12);
     QCOMPARE(stored.clockface, firstRunSettings(*world.paths).clockface); // kept as it was
     QVERIFY(window.applied());
-
-    click(&window, "cmdApply_2"); // Calculation
-    QCOMPARE(world.stored().twilightangle, 12);
+    QVERIFY(!window.hasUnappliedChanges());
 }
 
 void SettingsWindowTest::cancelledColourDialogKeepsTheColour() {
@@ -404,9 +418,10 @@ void SettingsWindowTest::soundListsHoldThePlayableFiles() {
         // The first run's full paths of the shipped sounds show as their entries.
         QCOMPARE(control<QComboBox>(&window, "cmbAdan")->currentText(), QStringLiteral("adan.wav"));
         QCOMPARE(control<QComboBox>(&window, "cmbFAdan")->currentText(), QStringLiteral("fajradan.wav"));
-        // The stored face, the first run's, is not among the files: it comes last.
+        // The shipped face by its name, another by its file; the stored face, the first run's, is
+        // not among the files: it comes last.
         QCOMPARE(entries(control<QComboBox>(&window, "cmbClock")),
-                 QStringList({"EWHIT140.BMP", "round.bmp", "clock.bmp"}));
+                 QStringList({"White", "round.bmp", "clock.bmp"}));
     }
     // Every format the player plays, from the sound folder and from the user's own folder.
     touch(world.programFolder + QStringLiteral("/adan/call.mp3"));
@@ -461,7 +476,7 @@ void SettingsWindowTest::otherFileStoresAFullPathAndPlays() {
     QCOMPARE(world.player.played, std::vector<std::string>({mp3.toStdString()}));
     click(&window, "cmdApply_1");
     QCOMPARE(world.stored().adan, mp3.toStdString());
-    QCOMPARE(world.stored().fajradan, std::string("fajradan.wav"));
+    QCOMPARE(world.stored().fajradan, firstRunSettings(*world.paths).fajradan); // not changed here
 
     // Opened again, the list shows the stored file and Apply keeps it.
     SettingsWindow again(world.services());
@@ -691,6 +706,9 @@ void SettingsWindowTest::menusOpenItModalOrPlaced() {
         // A pixel or two either way: the frame settles as the window shows.
         const QPoint expected = Utility::PlaceWindow(over[i], window->frameGeometry(), screen).topLeft();
         QVERIFY2((window->pos() - expected).manhattanLength() <= 4, modeless[i]);
+        // Tools > Sounds opens on the Sounds tab; the tray's Options where the others do.
+        auto* tabs = control<QTabWidget>(window, "SSTab1");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QLatin1String(i == 0 ? "Sounds" : "Calculation"));
         window->close();
         QTRY_VERIFY(!main.findChild<SettingsWindow*>());
     }
@@ -703,8 +721,8 @@ void SettingsWindowTest::daylightSavingBoxOpensAsStoredAndApplies() {
     auto* box = control<QCheckBox>(&window, "chkDaylightSaving");
     QVERIFY(box->isChecked()); // on unless the user turned it off
     box->click();
-    QVERIFY(world.state.settings.followdaylightsaving); // waits for the tab's Apply
-    click(&window, "cmdApply_2");                       // Calculation
+    QVERIFY(!world.state.settings.followdaylightsaving); // at once
+    click(&window, "cmdApply_2");                        // Calculation
     QVERIFY(!world.stored().followdaylightsaving);
     QVERIFY(!world.state.settings.followdaylightsaving);
 
@@ -783,12 +801,9 @@ void SettingsWindowTest::methodApplyStoresAndTheTimesFollow() {
     method->setCurrentIndex(method->findData(QStringLiteral("umm-al-qura")));
     type(&window, "txtOffsetFajr", QStringLiteral("+2"));
     type(&window, "txtHijriAdjust", QStringLiteral("1"));
-    // Nothing takes effect before the tab's Apply, nor is stored by another tab's.
-    QCOMPARE(world.state.settings.calculation.method, std::string("classic"));
+    // In force at once, as on every tab, and stored by any tab's Apply.
+    QCOMPARE(world.state.settings.calculation.method, std::string("umm-al-qura"));
     click(&window, "cmdApply_2");
-    QCOMPARE(world.stored().calculation.method, std::string("classic"));
-
-    click(&window, "cmdApply_6");
     QVERIFY(MessageBox::answered().isEmpty());
     QVERIFY(window.applied());
     const CalculationSettings stored = world.stored().calculation;
@@ -826,35 +841,33 @@ void SettingsWindowTest::methodBoxesRefuseValuesOutOfRange_data() {
     QTest::newRow("offset 31") << "mwl"
                                << "txtOffsetIsha"
                                << "31"
-                               << "The Isha offset takes whole minutes from -30 to 30, not \"31\". "
-                                  "Nothing was stored.";
-    QTest::newRow("offset -45") << "classic"
-                                << "txtOffsetSunrise"
-                                << "-45"
-                                << "The Sunrise offset takes whole minutes from -30 to 30, not \"-45\". "
-                                   "Nothing was stored.";
-    QTest::newRow("offset no number") << "mwl"
-                                      << "txtOffsetZuhr"
-                                      << "soon"
-                                      << "The Zuhr offset takes whole minutes from -30 to 30, not \"soon\". "
-                                         "Nothing was stored.";
-    QTest::newRow("Hijri 3") << "mwl"
-                             << "txtHijriAdjust"
-                             << "3"
-                             << "The Hijri date adjustment takes whole days from -2 to 2, not \"3\". "
-                                "Nothing was stored.";
+                               << "The Isha offset takes whole minutes from -30 to 30. Nothing was stored.";
+    QTest::newRow("offset -45")
+        << "classic"
+        << "txtOffsetSunrise"
+        << "-45"
+        << "The Sunrise offset takes whole minutes from -30 to 30. Nothing was stored.";
+    QTest::newRow("offset no number")
+        << "mwl"
+        << "txtOffsetZuhr"
+        << "soon"
+        << "The Zuhr offset takes whole minutes from -30 to 30. Nothing was stored.";
+    QTest::newRow("Hijri 3")
+        << "mwl"
+        << "txtHijriAdjust"
+        << "3"
+        << "The Hijri date adjustment takes whole days from -2 to 2. Nothing was stored.";
     QTest::newRow("custom angle 0.5")
         << "custom"
         << "txtCustomFajr"
         << "0.5"
-        << "The custom Fajr angle takes degrees from 1 to 30, fractions allowed, "
-           "not \"0.5\". Nothing was stored.";
+        << "The custom Fajr angle takes degrees from 1 to 30, fractions allowed. Nothing was stored.";
     QTest::newRow("custom minutes 300")
         << "custom"
         << "txtCustomIshaMinutes"
         << "300"
-        << "The custom Isha minutes takes whole minutes from 0 to 240 (0: the custom Isha angle), not "
-           "\"300\". Nothing was stored.";
+        << "The custom Isha minutes takes whole minutes from 0 to 240 (0: the custom Isha angle). "
+           "Nothing was stored.";
 }
 
 void SettingsWindowTest::methodBoxesRefuseValuesOutOfRange() {
@@ -875,7 +888,12 @@ void SettingsWindowTest::methodBoxesRefuseValuesOutOfRange() {
     QCOMPARE(MessageBox::answered().first().text, message);
     QVERIFY(!window.applied());
     QCOMPARE(world.stored(), before);
-    QCOMPARE(world.state.settings.calculation, CalculationSettings());
+    // The accepted boxes are in force; the refused one is not.
+    CalculationSettings inForce;
+    inForce.method = method.toStdString();
+    inForce.offsets.fajr = 5;
+    QCOMPARE(world.state.settings.calculation, inForce);
+    QCOMPARE(window.focusWidget(), control(&window, box.toLatin1().constData()));
 }
 
 void SettingsWindowTest::methodCancelStoresNothing() {
@@ -891,7 +909,200 @@ void SettingsWindowTest::methodCancelStoresNothing() {
     click(window, "cmdCancel_6");
     QTRY_VERIFY(window.isNull());
     QCOMPARE(world.stored(), before);
-    QCOMPARE(world.state.settings.calculation, CalculationSettings());
+    // Closing undoes nothing: the edit stays in force until the settings are next read.
+    QCOMPARE(world.state.settings.calculation.offsets.asr, 4);
+}
+
+// nuvar-cli changes six settings while the window is open; OK on another tab keeps all six and
+// stores the one edit the window made.
+void SettingsWindowTest::aStoreKeepsWhatWasChangedElsewhere() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    const QList<QPair<QString, QVariant>> elsewhere{
+        {QStringLiteral("method"), QStringLiteral("isna")},
+        {QStringLiteral("offsetisha"), 7},
+        {QStringLiteral("adan"), QStringLiteral("mine.wav")},
+        {QStringLiteral("warningminutes"), 3},
+        {QStringLiteral("hijriadjust"), 1},
+        {QStringLiteral("twilightanglefajr"), 15},
+    };
+    for (const auto& [name, value] : elsewhere)
+        QCOMPARE(storeSetting(*world.utility, *world.paths, name, value), SingleSettingStore::Stored);
+    control<QSlider>(window, "sliTransparency")->setValue(77);
+    click(window, "cmdOK_2");
+    QTRY_VERIFY(window.isNull());
+
+    const SettingsRecord stored = world.stored();
+    QCOMPARE(stored.calculation.method, std::string("isna"));
+    QCOMPARE(stored.calculation.offsets.isha, 7);
+    QCOMPARE(stored.adan, std::string("mine.wav"));
+    QCOMPARE(stored.warningminutes, 3);
+    QCOMPARE(stored.calculation.hijriAdjustment, 1);
+    QCOMPARE(stored.twilightanglefajr, 15);
+    QCOMPARE(stored.transparency, 77);
+    QCOMPARE(world.state.settings, stored); // what is in force is what is stored
+}
+
+void SettingsWindowTest::startupTabShowsTheLoginStateAndKeepsIt() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    world.registration->applyStartupTab(true, true);
+    const auto runValue = [&] {
+        return world.utility->ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName)
+            .toString();
+    };
+    {
+        QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+        window->show();
+        QCOMPARE(control<QCheckBox>(window, "chkStartup_0")->text(), QStringLiteral("Start at login?"));
+        QVERIFY(control<QCheckBox>(window, "chkStartup_0")->isChecked());
+        QVERIFY(control<QCheckBox>(window, "chkStartup_1")->isChecked());
+        click(window, "cmdOK_5"); // nothing changed: nothing asked, the entry stays
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(MessageBox::answered().isEmpty());
+        QCOMPARE(runValue(), world.registration->minimisedCommand());
+    }
+    SettingsWindow window(world.services());
+    control<QCheckBox>(&window, "chkStartup_1")->setChecked(false);
+    QVERIFY(window.hasUnappliedChanges());
+    click(&window, "cmdApply_1"); // any tab's Apply
+    QCOMPARE(runValue(), world.registration->plainCommand());
+    control<QCheckBox>(&window, "chkStartup_0")->setChecked(false);
+    click(&window, "cmdApply_5");
+    QVERIFY(runValue().isEmpty());
+    QVERIFY(world.registration->declined());
+    SettingsWindow reopened(world.services());
+    QVERIFY(!control<QCheckBox>(&reopened, "chkStartup_0")->isChecked());
+}
+
+void SettingsWindowTest::aRefusedBoxStopsEveryApply_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("warning minutes 300")
+        << "Text2"
+        << "300"
+        << "Sounds"
+        << "Warning Minutes before Adan takes a whole number from 0 to 255. Nothing was stored.";
+    QTest::newRow("latitude of twenty digits")
+        << "Text1_2"
+        << "99999999999999999999"
+        << "Location"
+        << "Latitude takes a number of degrees from -90 to 90. Nothing was stored.";
+    QTest::newRow("longitude degrees 200")
+        << "Text1_5"
+        << "200"
+        << "Location"
+        << "Longitude takes a number of degrees from -180 to 180. Nothing was stored.";
+    QTest::newRow("time zone abc")
+        << "txtTimezone"
+        << "abc"
+        << "Location"
+        << "Time Zone takes a number of hours from -12 to 14 or a time zone name such as Asia/Karachi. "
+           "Nothing was stored.";
+    QTest::newRow("time zone 15") << "txtTimezone"
+                                  << "15"
+                                  << "Location"
+                                  << "Time Zone takes a number of hours from -12 to 14 or a time zone name "
+                                     "such as Asia/Karachi. Nothing was stored.";
+    QTest::newRow("height 10000")
+        << "txtMSL"
+        << "10000"
+        << "Location"
+        << "Height in metres above sea level takes a number of metres from -500 to 9000. Nothing was stored.";
+}
+
+// A refused box anywhere stops the Apply of every tab: one message, its tab brought forward with
+// the box focused, nothing stored, and memory still what was accepted last.
+void SettingsWindowTest::aRefusedBoxStopsEveryApply() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, tab);
+    QFETCH(QString, message);
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    const SettingsRecord storedBefore = world.stored();
+    const CityRecord rowBefore = world.db.store().getcity(7, QStringLiteral("CurrentLoc"));
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    const SettingsRecord inForce = world.state.settings;
+    const CityRecord cityBefore = world.state.currentCity;
+    control<QSlider>(window, "sliTransparency")->setValue(99); // a good edit beside the bad one
+    type(window, box.toLatin1().constData(), text);
+    MessageBox::clearAnswered();
+    click(window, "cmdOK_2");
+    QCOMPARE(MessageBox::answered().size(), 1);
+    QCOMPARE(MessageBox::answered().first().text, message);
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(
+        control<QTabWidget>(window, "SSTab1")->tabText(control<QTabWidget>(window, "SSTab1")->currentIndex()),
+        tab);
+    QCOMPARE(window->focusWidget(),
+             control(window, box == "Text1_5" ? "Text1_3" : box.toLatin1().constData()));
+    QCOMPARE(world.stored(), storedBefore);
+    QCOMPARE(world.db.store().getcity(7, QStringLiteral("CurrentLoc")), rowBefore);
+    QCOMPARE(world.state.settings.warningminutes, inForce.warningminutes);
+    QCOMPARE(world.state.currentCity.MSL, cityBefore.MSL);
+    QVERIFY(!window->applied());
+
+    // Closing asks, as the edits were not applied; a corrected box lets the Apply through.
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    window->close();
+    QVERIFY(window);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    type(window, box.toLatin1().constData(), QStringLiteral("5"));
+    click(window, "cmdOK_2");
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(world.stored().transparency, 99);
+}
+
+void SettingsWindowTest::enterEscapeAndPages() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    {
+        // Escape on a window where nothing changed closes it without a question.
+        QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+        window->show();
+        QTest::keyClick(control(window, "Text3"), Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(MessageBox::answered().isEmpty());
+    }
+    // Enter in a box is the shown tab's OK.
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    window->showPage(QStringLiteral("Sounds"));
+    QCOMPARE(control<QTabWidget>(window, "SSTab1")->currentIndex(),
+             SettingsWindow::tabIndex(QStringLiteral("Sounds")));
+    QVERIFY(control<QPushButton>(window, "cmdOK_1")->isDefault());
+    control(window, "Text2")->setFocus();
+    type(window, "Text2", QStringLiteral("7"));
+    QTest::keyClick(control(window, "Text2"), Qt::Key_Return);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(world.stored().warningminutes, 7);
+}
+
+void SettingsWindowTest::playButtonsToggleAndStopWithTheWindow() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    auto* play = control<QPushButton>(window, "cmdPlayAdan");
+    play->click();
+    QCOMPARE(world.player.played.size(), std::size_t(1));
+    QCOMPARE(play->toolTip(), QStringLiteral("Stop"));
+    play->click(); // stops; does not start the sound again
+    QCOMPARE(world.player.played.size(), std::size_t(1));
+    QCOMPARE(world.player.stops, 1);
+    QCOMPARE(play->toolTip(), QStringLiteral("Play"));
+    play->click();
+    QCOMPARE(world.player.played.size(), std::size_t(2));
+    window->close(); // nothing changed: no question
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(world.player.stops, 2);
+    QVERIFY(!world.player.playing);
 }
 
 } // namespace nuvar
