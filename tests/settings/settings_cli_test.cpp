@@ -104,6 +104,9 @@ TEST_F(SettingsCliTest, RefusesValuesThatDoNotFitAndStoresNothing) {
     EXPECT_EQ(registryBytes(), before);
     EXPECT_TRUE(runCli({"settings", "set", "colour", "1"}).err.contains("transparency"))
         << "an unknown name is answered with the known ones";
+    // The field and its range, in the words the windows use.
+    EXPECT_TRUE(runCli({"settings", "set", "transparency", "300"})
+                    .err.contains("transparency takes a whole number from 0 to 255"));
 }
 
 } // namespace

@@ -110,7 +110,9 @@ TEST_F(SettingsTest, SettingsStoredBeforeDaylightSavingCameFollowItWithoutARepor
     utility.WriteRegValue(key(), QStringLiteral("followdaylightsaving"), QStringLiteral("sometimes"));
     EXPECT_TRUE(loadSettings(utility, paths, sink).followdaylightsaving);
     ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(sink.texts.front(), "In loadSettings Type mismatch 13 (followdaylightsaving does not convert; its default true is used)");
+    EXPECT_EQ(
+        sink.texts.front(),
+        "In loadSettings Type mismatch 13 (followdaylightsaving does not convert; its default true is used)");
 }
 
 TEST_F(SettingsTest, SavedRecordReadsBackUnchanged) {
@@ -163,18 +165,26 @@ TEST_F(SettingsTest, StoredValuesConvertToTheirFieldsOrFallBackToTheDefault) {
         {"adanenabled", QStringLiteral("-1"), true, ""},
         {"adanenabled", QStringLiteral("False"), false, ""},
         {"warningenabled", qlonglong(0), false, ""},
-        {"warningenabled", QStringLiteral("yes"), true, "In loadSettings Type mismatch 13 (warningenabled does not convert; its default true is used)"},
-        {"transparency", QStringLiteral("abc"), 128, "In loadSettings Type mismatch 13 (transparency does not convert; its default 128 is used)"},
-        {"transparency", qlonglong(300), 128, "In loadSettings Overflow 6 (transparency does not convert; its default 128 is used)"},
-        {"transparency", QStringLiteral("256"), 128, "In loadSettings Overflow 6 (transparency does not convert; its default 128 is used)"},
-        {"transparency", qlonglong(-1), 128, "In loadSettings Overflow 6 (transparency does not convert; its default 128 is used)"},
-        {"transparency", QString(), 128, "In loadSettings Type mismatch 13 (transparency does not convert; its default 128 is used)"},
+        {"warningenabled", QStringLiteral("yes"), true,
+         "In loadSettings Type mismatch 13 (warningenabled does not convert; its default true is used)"},
+        {"transparency", QStringLiteral("abc"), 128,
+         "In loadSettings Type mismatch 13 (transparency does not convert; its default 128 is used)"},
+        {"transparency", qlonglong(300), 128,
+         "In loadSettings Overflow 6 (transparency does not convert; its default 128 is used)"},
+        {"transparency", QStringLiteral("256"), 128,
+         "In loadSettings Overflow 6 (transparency does not convert; its default 128 is used)"},
+        {"transparency", qlonglong(-1), 128,
+         "In loadSettings Overflow 6 (transparency does not convert; its default 128 is used)"},
+        {"transparency", QString(), 128,
+         "In loadSettings Type mismatch 13 (transparency does not convert; its default 128 is used)"},
         {"transparency", QStringLiteral(" 255 "), 255, ""},
         {"warningminutes", QStringLiteral("12.5"), 12, ""}, // halfway goes to even
         {"warningminutes", QStringLiteral("13.5"), 14, ""},
-        {"twilightangle", true, 18, "In loadSettings Overflow 6 (twilightangle does not convert; its default 18 is used)"}, // true is -1
+        {"twilightangle", true, 18,
+         "In loadSettings Overflow 6 (twilightangle does not convert; its default 18 is used)"}, // true is -1
         {"hourhandcolor", QStringLiteral("66047"), 66047, ""},
-        {"hourhandcolor", qlonglong(4294967296), 66047, "In loadSettings Overflow 6 (hourhandcolor does not convert; its default 66047 is used)"},
+        {"hourhandcolor", qlonglong(4294967296), 66047,
+         "In loadSettings Overflow 6 (hourhandcolor does not convert; its default 66047 is used)"},
         {"minutehandcolor", qlonglong(-16777216), -16777216, ""},
         {"adan", qlonglong(5), QStringLiteral("5"), ""},
         {"warningtxt", QString(), QString(), ""},
@@ -218,7 +228,10 @@ TEST_F(SettingsTest, MissingValuesOnlyAreFilledWhenTheFirstRunValueIsLost) {
     expected.twilightangle = 18;
     expected.warningtxt = " Minutes to Adan ";
     EXPECT_EQ(loadSettings(utility, paths, sink), expected);
-    EXPECT_EQ(sink.texts, std::vector<std::string>{"In loadSettings Type mismatch 13 (twilightangle does not convert; its default 18 is used)"});
+    EXPECT_EQ(
+        sink.texts,
+        std::vector<std::string>{
+            "In loadSettings Type mismatch 13 (twilightangle does not convert; its default 18 is used)"});
 }
 
 TEST_F(SettingsTest, CorruptedRegistryFileGivesDefaultsOnceAndLosesNothingElse) {
@@ -239,7 +252,8 @@ TEST_F(SettingsTest, CorruptedRegistryFileGivesDefaultsOnceAndLosesNothingElse) 
     EXPECT_EQ(loaded, expected);
     ASSERT_EQ(sink.texts.size(), 2u);
     EXPECT_EQ(sink.texts[0].rfind("In loadSettings Invalid file format 321 (", 0), 0u) << sink.texts[0];
-    EXPECT_EQ(sink.texts[1], "In loadSettings Type mismatch 13 (transparency does not convert; its default 128 is used)");
+    EXPECT_EQ(sink.texts[1],
+              "In loadSettings Type mismatch 13 (transparency does not convert; its default 128 is used)");
     EXPECT_TRUE(QFileInfo::exists(utility.registry().damagedCopyFile()));
 
     // The repaired file still holds the start-up command; the next save heals the cut-off value.
@@ -299,16 +313,25 @@ TEST_F(SettingsTest, CalculationSettingsReadBackAndBadValuesKeepTheirDefaults) {
     };
     const Case cases[] = {
         {"method", QStringLiteral("MWL"), ""},
-        {"method", QStringLiteral("astrology"), "In loadSettings Type mismatch 13 (method)"},
-        {"highlatrule", QStringLiteral("sometimes"), "In loadSettings Type mismatch 13 (highlatrule)"},
-        {"customfajrangle", QStringLiteral("45"), "In loadSettings Overflow 6 (customfajrangle)"},
-        {"customfajrangle", QStringLiteral("0"), "In loadSettings Overflow 6 (customfajrangle)"},
-        {"customishaangle", QStringLiteral("x"), "In loadSettings Type mismatch 13 (customishaangle)"},
-        {"customishaminutes", qlonglong(241), "In loadSettings Overflow 6 (customishaminutes)"},
+        {"method", QStringLiteral("astrology"),
+         "In loadSettings Type mismatch 13 (method does not convert; its default classic is used)"},
+        {"highlatrule", QStringLiteral("sometimes"),
+         "In loadSettings Type mismatch 13 (highlatrule does not convert; its default default is used)"},
+        {"customfajrangle", QStringLiteral("45"),
+         "In loadSettings Overflow 6 (customfajrangle does not convert; its default 18 is used)"},
+        {"customfajrangle", QStringLiteral("0"),
+         "In loadSettings Overflow 6 (customfajrangle does not convert; its default 18 is used)"},
+        {"customishaangle", QStringLiteral("x"),
+         "In loadSettings Type mismatch 13 (customishaangle does not convert; its default 17 is used)"},
+        {"customishaminutes", qlonglong(241),
+         "In loadSettings Overflow 6 (customishaminutes does not convert; its default 0 is used)"},
         {"offsetisha", QStringLiteral("-30"), ""},
-        {"offsetisha", QStringLiteral("31"), "In loadSettings Overflow 6 (offsetisha)"},
-        {"offsetfajr", qlonglong(-31), "In loadSettings Overflow 6 (offsetfajr)"},
-        {"hijriadjust", QStringLiteral("3"), "In loadSettings Overflow 6 (hijriadjust)"},
+        {"offsetisha", QStringLiteral("31"),
+         "In loadSettings Overflow 6 (offsetisha does not convert; its default 0 is used)"},
+        {"offsetfajr", qlonglong(-31),
+         "In loadSettings Overflow 6 (offsetfajr does not convert; its default 0 is used)"},
+        {"hijriadjust", QStringLiteral("3"),
+         "In loadSettings Overflow 6 (hijriadjust does not convert; its default 0 is used)"},
         {"hijriadjust", QStringLiteral("2"), ""},
     };
     for (const Case& c : cases) {

@@ -114,7 +114,7 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
             box->view()->setMinimumWidth(
                 std::min(longestEntryWidth(*box) + 24, box->screen()->availableGeometry().width()));
     });
-    cityBox()->lineEdit()->installEventFilter(this);
+    cityBox()->installEventFilter(this);
 
     FailureSink& failures = m_services.failures;
     connect(countryBox(), &QComboBox::activated, this,
@@ -142,7 +142,7 @@ void CitySelectionFrame::keyPressEvent(QKeyEvent* event) {
 
 bool CitySelectionFrame::eventFilter(QObject* watched, QEvent* event) {
     QLineEdit* edit = cityBox()->lineEdit();
-    if (watched == edit && event->type() == QEvent::KeyPress) {
+    if (watched == cityBox() && edit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         // The completed part is selected; a line edit takes the first Enter to accept it alone.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && edit->hasSelectedText())

@@ -120,7 +120,7 @@ private slots:
 
     // Select City asks only about a row the user chose; Yes stores exactly one row, No none.
     void selectCityActsOnTheChosenRow_data() {
-        QTest::addColumn<QString>("choice"); // none, click, keys
+        QTest::addColumn<QString>("choice"); // none, click, keys; with Enter: find, grid, button
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("expectedCity");
         QTest::addColumn<int>("storedRows");
@@ -128,6 +128,10 @@ private slots:
         QTest::newRow("click, No") << "click" << false << "Before" << 0;
         QTest::newRow("click, Yes") << "click" << true << "Lahore" << 1;
         QTest::newRow("typed, Down, Yes") << "keys" << true << "Lahore" << 1;
+        // Enter selects as Select City does, and asks once.
+        QTest::newRow("typed, Enter in the find box, Yes") << "find" << true << "Lahore" << 1;
+        QTest::newRow("click, Enter in the grid, Yes") << "grid" << true << "Lahore" << 1;
+        QTest::newRow("typed, Down, Enter on Select City, No") << "button" << false << "Before" << 0;
     }
     void selectCityActsOnTheChosenRow() {
         QFETCH(QString, choice);
@@ -140,13 +144,24 @@ private slots:
         f.window->grid()->setFocus();
         if (choice == QLatin1String("click")) {
             f.clickRow(f.rowOf(QStringLiteral("Lahore")));
-        } else if (choice == QLatin1String("keys")) {
+        } else if (choice != QLatin1String("none")) {
             f.window->filterBox()->setFocus();
             QTest::keyClicks(f.window->filterBox(), QStringLiteral("lahor"));
-            QTest::keyClick(f.window->filterBox(), Qt::Key_Down);
+            if (choice != QLatin1String("find"))
+                QTest::keyClick(f.window->filterBox(), Qt::Key_Down);
         }
         MessageBox::setNextAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
-        f.pressSelectCity();
+        if (choice == QLatin1String("find")) {
+            QTest::keyClick(f.window->filterBox(), Qt::Key_Return);
+        } else if (choice == QLatin1String("grid")) {
+            QTest::keyClick(f.window->grid(), Qt::Key_Return);
+        } else if (choice == QLatin1String("button")) {
+            auto* select = f.window->findChild<QPushButton*>(QStringLiteral("Command1"));
+            select->setFocus();
+            QTest::keyClick(select, Qt::Key_Return);
+        } else {
+            f.pressSelectCity();
+        }
 
         QTRY_VERIFY(!f.window);
         QCOMPARE(QString::fromStdString(f.currentCity.city), expectedCity);

@@ -101,10 +101,10 @@ check "Escape on an unchanged window closes it without a question" session_wait_
 activate "$main"
 xdotool key --clearmodifiers alt+t
 sleep 0.5
-xdotool key u
+xdotool key Down Return # the item below Options
 sleep 1
 import -window root "$artifacts/settings_uninstalled.png"
-xdotool key Return
+xdotool key Return # the message
 check "Tools > Uninstall removes the login entry" session_wait_for "[ ! -e '$autostart' ]" 10
 session_stop "$nuvar"
 check "the window \"nuvar\" is shown after a restart" start_nuvar
