@@ -276,6 +276,15 @@ private slots:
         QCOMPARE(f.open().facePath(), f.path(QStringLiteral("b.bmp")));
         f.settings.clockface = f.path(QStringLiteral("gone.bmp")).toStdString();
         QCOMPARE(f.open().facePath(), f.path(QStringLiteral("a.bmp")));
+
+        // A face chosen in the settings while the clock is up shows at once; a missing one does not.
+        StarWindow& clock = f.open();
+        f.settings.clockface = "b.bmp";
+        clock.showStoredFace();
+        QCOMPARE(clock.facePath(), f.path(QStringLiteral("b.bmp")));
+        f.settings.clockface = "gone.bmp";
+        clock.showStoredFace();
+        QCOMPARE(clock.facePath(), f.path(QStringLiteral("b.bmp")));
     }
 
     // A face file that cannot be read keeps the face shown before; the hands of the seconds

@@ -41,11 +41,11 @@ public:
     DegreesMinutesEdit* longitude() const { return m_longitude; }
 
     // Save: refused when a box holds what cannot be stored (a coordinate off the earth, a time
-    // zone that is neither hours from -12 to 14 nor a zone's name, a height beyond the earth's); the
-    // first such box is named and focused and nothing is stored. Then both rows in one transaction. Without a
-    // Locations row of the id nothing is stored and the dialog stays open; without a CurrentLoc row only the
-    // Locations row is stored and it stays open too. A database failure stores nothing, is reported, and the
-    // dialog stays open with everything typed.
+    // zone that is neither hours from -12 to 14 nor a zone's name, a height beyond the earth's);
+    // the first such box is named and focused and nothing is stored. Then both rows in one
+    // transaction. Without a Locations row of the id nothing is stored and the dialog stays open;
+    // without a CurrentLoc row only the Locations row is stored and it stays open too. A database
+    // failure stores nothing, is reported, and the dialog stays open with everything typed.
     void OKButton_Click();
 
 private:
