@@ -114,8 +114,6 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
             box->view()->setMinimumWidth(
                 std::min(longestEntryWidth(*box) + 24, box->screen()->availableGeometry().width()));
     });
-    cityBox()->installEventFilter(this);
-
     FailureSink& failures = m_services.failures;
     connect(countryBox(), &QComboBox::activated, this,
             guarded(failures, "cmbCountry", [this] { LoadRegion(); }));
@@ -138,17 +136,6 @@ void CitySelectionFrame::keyPressEvent(QKeyEvent* event) {
         }
     }
     QGroupBox::keyPressEvent(event);
-}
-
-bool CitySelectionFrame::eventFilter(QObject* watched, QEvent* event) {
-    QLineEdit* edit = cityBox()->lineEdit();
-    if (watched == cityBox() && edit && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        // The completed part is selected; a line edit takes the first Enter to accept it alone.
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && edit->hasSelectedText())
-            edit->end(false);
-    }
-    return QGroupBox::eventFilter(watched, event);
 }
 
 QString CitySelectionFrame::country() const {

@@ -77,9 +77,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Enter on a city the box has completed takes the completion and goes on to the dialog's
-    // default button, as Enter on a city typed whole does.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void regionPicked();

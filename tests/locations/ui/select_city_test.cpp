@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -283,25 +282,6 @@ private slots:
         QVERIFY(f.db.currentLocations().isEmpty());
 
         nuvar::test::typeAndReturn(f.frame()->cityBox(), QStringLiteral("Lahore"));
-        QCOMPARE(f.db.currentLocations(), QStringList{"1 Lahore/Punjab/Pakistan"});
-        QTRY_VERIFY(!f.dialog);
-    }
-
-    // The box completes "Lah" to "Lahore"; one Enter takes the completion and selects.
-    void oneEnterAcceptsACompletedCity() {
-        DialogFixture f;
-        f.open();
-        nuvar::test::typeAndReturn(f.frame()->countryBox(), QStringLiteral("Pakistan"));
-        nuvar::test::typeAndReturn(f.frame()->regionBox(), QStringLiteral("Punjab"));
-        // The inline completion runs only in the window that has the focus.
-        QComboBox* city = f.frame()->cityBox();
-        f.dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.dialog));
-        city->setFocus();
-        city->lineEdit()->selectAll();
-        QTest::keyClicks(city->lineEdit(), QStringLiteral("Lah"));
-        QCOMPARE(city->lineEdit()->selectedText(), QStringLiteral("ore"));
-        QTest::keyClick(city, Qt::Key_Return);
         QCOMPARE(f.db.currentLocations(), QStringList{"1 Lahore/Punjab/Pakistan"});
         QTRY_VERIFY(!f.dialog);
     }
