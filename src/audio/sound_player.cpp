@@ -135,7 +135,7 @@ void QtSoundPlayer::stop() {
 }
 
 bool QtSoundPlayer::isPlaying() const {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 QString QtSoundPlayer::currentFile() const {
