@@ -29,17 +29,14 @@ struct CommandContext {
 using Arguments = std::vector<std::string>;
 using CommandFunction = int (*)(CommandContext& context, const Arguments& arguments);
 
+// Each command's help lives in help_text.cpp under the same name.
 struct Command {
     std::string_view name;
-    std::string_view synopsis; // one or more lines, shown by "nuvar-cli help" and "<command> --help"
     CommandFunction run;
 };
 
 std::span<const Command> commandTable();
 const Command* findCommand(std::string_view name);
-
-// The overall help text: usage line and every command's synopsis.
-std::string usageText();
 
 // "now" from the context's clock, to the whole second as the main window takes it.
 double presentMoment(const CommandContext& context);

@@ -2,6 +2,7 @@
 // scripts and status bars.
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/options.h"
 #include "core/failure.h"
 #include "platform/regular_file.h"
@@ -49,8 +50,26 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string& name = arguments.front();
+    if (name == "--version") {
+        std::cout << versionText("nuvar-cli");
+        return checkedOutput({}, 0);
+    }
     if (name == "help" || name == "--help" || name == "-h") {
-        std::cout << usageText();
+        if (arguments.size() > 2) {
+            std::cerr << "nuvar-cli help: give one command at most\n";
+            return 2;
+        }
+        if (arguments.size() == 1) {
+            std::cout << usageText();
+            return checkedOutput({}, 0);
+        }
+        const CommandHelp* help = findCommandHelp(arguments[1]);
+        if (!help) {
+            std::cerr << "nuvar-cli help: unknown command " << quoteForMessage(arguments[1])
+                      << "; \"nuvar-cli help\" lists the commands\n";
+            return 2;
+        }
+        std::cout << commandUsageText(*help);
         return checkedOutput({}, 0);
     }
     const Command* command = findCommand(name);
@@ -61,7 +80,7 @@ int main(int argc, char* argv[]) {
     }
     const Arguments rest(arguments.begin() + 1, arguments.end());
     if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        std::cout << "usage: nuvar-cli " << command->synopsis << '\n';
+        std::cout << commandUsageText(*findCommandHelp(command->name));
         return checkedOutput(command->name, 0);
     }
 

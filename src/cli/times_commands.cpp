@@ -6,9 +6,11 @@
 #include "cli/json_writer.h"
 #include "cli/location_options.h"
 #include "cli/method_options.h"
+#include "cli/watch.h"
 #include "core/datetime.h"
 #include "scheduler/next_prayer.h"
 
+#include <cmath>
 #include <limits>
 
 namespace nuvar::cli {
@@ -37,6 +39,27 @@ JsonObject& addOffset(JsonObject& json, const CityRecord& city, double moment, c
     } catch (const FailureError&) {
     }
     return json.addNumber("utc_offset", offset).addTextOrNull("zone", followedZone(city, state.settings));
+}
+
+// The place's name and the day's times, one per line, as a status bar shows them on hovering.
+// A place given by its coordinates has no name to show.
+std::string dayTooltip(const CityRecord& city, bool named, const PrayerDay& day) {
+    const std::string& asr = city.isHanafi ? day.asrHanafiText : day.asrShafiText;
+    std::string text = named && !city.city.empty() ? city.city + '\n' : std::string();
+    text += "Fajr  " + day.fajrText + "\nSunrise  " + day.sunriseText + "\nZuhr  " + day.zuhrText +
+            "\nAsr  " + asr + "\nMaghrib  " + day.maghribText + "\nIsha  " + day.ishaText;
+    return text;
+}
+
+// Within the warning minutes of the next prayer. A stored 0 warns 10 minutes ahead, as the
+// spoken warning does.
+bool isSoon(const NextPrayer& next, const SettingsRecord& settings) {
+    const long long warning = settings.warningminutes == 0 ? 10 : settings.warningminutes;
+    return next.minutes != kNoEventAhead && next.minutes <= warning;
+}
+
+long long wholeMinutes(double moment) {
+    return static_cast<long long>(std::floor(moment * 24.0 * 60.0));
 }
 
 } // namespace
@@ -123,22 +146,47 @@ int runNext(CommandContext& context, const Arguments& arguments) {
     addLocationOptions(options);
     addTwilightOptions(options);
     addMethodOptions(options);
-    options.value("--at", dateTimeCheck("--at")).flag("--json");
+    options.value("--at", dateTimeCheck("--at"))
+        .flag("--json")
+        .flag("--watch")
+        .exclusive("--at", "--watch", "give either --at or --watch, not both");
     options.parse(arguments);
-    const CityRecord city = readLocation(options);
-    const ProgramState state = commandState(options);
-    const double moment = momentOf(context, options, city, state);
 
-    PrayerCalculator calculator(state, context.sink);
-    const NextPrayer next = getNextPrayer(calculator, city, moment);
-    if (options.has("--json")) {
+    // The location and the settings as they stand now: a watch reads them again each minute, so
+    // a new current location or warning time shows in the status bar.
+    auto line = [&](const CityRecord& city, const ProgramState& state, double moment) {
+        PrayerCalculator calculator(state, context.sink);
+        const NextPrayer next = getNextPrayer(calculator, city, moment);
+        if (!options.has("--json"))
+            return next.text + '\n';
         JsonObject json;
         json.add("text", next.text).add("event", next.name).addInteger("minutes", next.minutes);
-        context.out << addOffset(json, city, moment, state).str() << '\n';
-    } else {
-        context.out << next.text << '\n';
+        addOffset(json, city, moment, state)
+            .add("tooltip", dayTooltip(city, !options.has("--lat"), calculator.calculatetimes(city, moment)))
+            .add("class", isSoon(next, state.settings) ? "soon" : "later");
+        return json.str() + '\n';
+    };
+
+    if (!options.has("--watch")) {
+        const CityRecord city = readLocation(options);
+        const ProgramState state = commandState(options);
+        context.out << line(city, state, momentOf(context, options, city, state));
+        return 0;
     }
-    return 0;
+    CityRecord city = readLocation(options);
+    ProgramState state = commandState(options);
+    long long readMinute = 0;
+    return watchLines(context.out, [&] {
+        double moment = presentMomentOf(context, city, state.settings);
+        const long long minute = wholeMinutes(moment);
+        if (minute != readMinute) {
+            readMinute = minute;
+            city = readLocation(options);
+            state = commandState(options);
+            moment = presentMomentOf(context, city, state.settings);
+        }
+        return WatchStep{line(city, state, moment), wholeMinutes(moment)};
+    });
 }
 
 } // namespace nuvar::cli
