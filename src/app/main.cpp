@@ -1,6 +1,7 @@
 #include "app/guarded_application.h"
 #include "app/program.h"
 #include "app/window_platform.h"
+#include "cli/help_text.h"
 #include "platform/regular_file.h"
 #include "settings/program_paths.h"
 
@@ -28,6 +29,11 @@ void noSessionBusStart() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Answered before any window system is needed, so they work on a bare terminal too.
+    if (const auto asked =
+            nuvar::cli::answerDesktopInformationRequest({argv + (argc > 0 ? 1 : 0), argv + argc});
+        asked.handled)
+        return asked.status;
     noSessionBusStart();
     nuvar::reportFileSizeLimitAsFailure();
     if (const QString problem = nuvar::ProgramPaths::missingHomeFolder(); !problem.isEmpty()) {

@@ -26,6 +26,12 @@ std::int64_t minutesSince(const std::string& clockText, double presentMinuteOfDa
     return std::llround((presentMinuteOfDay - event) * 24.0 * 60.0);
 }
 
+// The moment an alert window opened that has been open for minutesOpen whole minutes before the
+// present minute.
+double windowStart(double now, std::int64_t minutesOpen) {
+    return truncateToMinute(now) - static_cast<double>(minutesOpen) / (24.0 * 60.0);
+}
+
 const std::string& shownAsr(const PrayerDay& day, const CityRecord& city) {
     return city.isHanafi ? day.asrHanafiText : day.asrShafiText;
 }
@@ -60,7 +66,8 @@ AdanEvent PrayerAlerts::nuvaradan() {
             return false; // no such event today (polar day or night)
         runStep(m_services.failures, kAdanCheckStyle, [&] {
             const std::int64_t minutes = minutesSince(clockText, presentMinute);
-            holds = minutes >= firstMinute && minutes <= 1;
+            holds = minutes >= firstMinute && minutes <= 1 &&
+                    !m_skippedWindows.skips(windowStart(now, minutes - firstMinute));
         });
         return holds;
     };
@@ -144,7 +151,8 @@ void PrayerAlerts::nuvarwarning() {
             continue;
         runStep(m_services.failures, kWarningCheckStyle, [&] {
             const std::int64_t minutes = minutesSince(event.clockText, presentMinute);
-            due = minutes == -static_cast<std::int64_t>(m_state.settings.warningminutes);
+            due = minutes == -static_cast<std::int64_t>(m_state.settings.warningminutes) &&
+                  !m_skippedWindows.skips(windowStart(now, 0));
         });
         if (due) {
             std::string text;

@@ -10,6 +10,7 @@
 #include "astro/records.h"
 #include "core/clock.h"
 #include "core/failure.h"
+#include "scheduler/clock_jumps.h"
 
 #include <cstdint>
 #include <string>
@@ -100,6 +101,9 @@ public:
     void callwarning(const std::string& name, std::string& text, std::uint8_t& minutes);
     void readIt(const std::string& text);
     void stopSound();
+    // The clock jumped: the adhan and warning windows it skipped over or went back across stay
+    // silent.
+    void noteClockJump(const ClockJump& jump) { m_skippedWindows.add(jump); }
 
     bool adanPlaying() const { return m_adanPlaying; }
     std::uint32_t adanRepeatCount() const { return m_adanRepeatCount; }
@@ -118,6 +122,8 @@ private:
     std::uint32_t m_adanRepeatCount = 0;
     bool m_warningSpoken = false;
     std::uint32_t m_warningRepeatCount = 0;
+
+    SkippedWindows m_skippedWindows;
 
     // The disabled messages fire on every tick of their minute; each text is shown once a minute.
     std::int64_t m_messageMinute = -1;

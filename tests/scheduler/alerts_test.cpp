@@ -372,6 +372,36 @@ TEST_F(AlertsTest, FailedStepsAreReportedAndTheLockoutsStillStart) {
                                         "In read it No speech engine is available 8020"}));
 }
 
+// Sounds started and texts said over a walk.
+std::size_t alertsIn(const std::map<int, MinuteLog>& log) {
+    std::size_t count = 0;
+    for (const auto& [minute, entry] : log)
+        count += entry.played.size() + entry.said.size();
+    return count;
+}
+
+// Waking six hours later inside Zuhr's adhan window, after it opened, is too late for it; waking
+// five seconds before Asr's plays Asr on time.
+TEST_F(AlertsTest, AClockThatJumpsForwardPlaysNoAdhanLate) {
+    const int zuhr = firingMinute(&PrayerDay::zuhrText, 1);
+    const int asr = firingMinute(&PrayerDay::asrShafiText, 1);
+    auto at = [&](int minute, double seconds) { return date + (minute * 60.0 + seconds) / 86400.0; };
+    alerts.noteClockJump({at(zuhr - 360, 0), at(zuhr, 20)});
+    alerts.noteClockJump({at(asr - 30, 0), at(asr - 1, 55)});
+    EXPECT_EQ(alertsIn(walk(zuhr, zuhr)), 0u);
+    EXPECT_FALSE(walk(asr, asr)[asr].played.empty());
+}
+
+// Set back across Zuhr after its warning and adhan: neither comes again.
+TEST_F(AlertsTest, AClockSetBackPlaysNothingTwice) {
+    const int adhan = firingMinute(&PrayerDay::zuhrText, 1);
+    const int warning = firingMinute(&PrayerDay::zuhrText, -10);
+    auto at = [&](int minute, double seconds) { return date + (minute * 60.0 + seconds) / 86400.0; };
+    EXPECT_GE(alertsIn(walk(warning, adhan)), 3u); // the warning said twice, the adhan
+    alerts.noteClockJump({at(adhan, 90), at(warning, -30)});
+    EXPECT_EQ(alertsIn(walk(warning, adhan + 1)), 0u);
+}
+
 TEST_F(AlertsTest, StopSoundStopsThePlayer) {
     alerts.stopSound();
     EXPECT_EQ(player.stops, 1);
@@ -418,6 +448,30 @@ TEST_F(AlertsTest, PrayersWithoutATimeStaySilent) {
         EXPECT_TRUE(said.find("Fajr") == std::string::npos && said.find("Isha") == std::string::npos &&
                     said.find("Sunrise") == std::string::npos && said.find("Maghrib") == std::string::npos)
             << said;
+}
+
+} // namespace
+} // namespace nuvar
+
+namespace nuvar {
+namespace {
+
+TEST(ClockJumpDetector, NoticesTheWallClockMovingAwayFromTheMonotonicOne) {
+    ClockJumpDetector detector;
+    const double start = toDateValue(2011, 12, 3, 12, 0, 0);
+    const double second = 1.0 / 86400.0;
+    EXPECT_FALSE(detector.sample(start, 100.0));
+    // A late timer is no jump: both clocks moved alike.
+    EXPECT_FALSE(detector.sample(start + 5 * second, 105.0));
+    // Asleep for six hours: the monotonic clock stood still.
+    const auto forward = detector.sample(start + 5 * second + 0.25, 105.1);
+    ASSERT_TRUE(forward);
+    EXPECT_DOUBLE_EQ(forward->before, start + 5 * second);
+    EXPECT_DOUBLE_EQ(forward->after, start + 5 * second + 0.25);
+    // Set back an hour.
+    const auto backward = detector.sample(start + 0.25 - 1.0 / 24.0, 106.0);
+    ASSERT_TRUE(backward);
+    EXPECT_LT(backward->after, backward->before);
 }
 
 } // namespace
