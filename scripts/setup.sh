@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs what nuvar needs to build, test and run on Debian 12, then configures and builds it.
-# Safe to run again: packages already present are skipped, the build is incremental.
+# Installs what nuvar needs on Debian 12, then configures and builds it. Safe to run again:
+# packages already present are skipped, the build is incremental.
+#   setup.sh           what building and running need; builds the two programs and their data
+#   setup.sh --tests   also the test and check tools; builds everything, tests and benchmarks too
 #   NUVAR_BUILD_DIR  build folder (default: build)
 #   NUVAR_WERROR     ON to treat compiler warnings as errors
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${NUVAR_BUILD_DIR:-$root/build}
+with_tests=0
+[ "${1:-}" = --tests ] && with_tests=1
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-speech-dev qt6-svg-dev libqt6svg6
   libqt6sql6-sqlite libsqlite3-dev libicu-dev libgl-dev libxkbcommon-dev
   libgif-dev  # the Moon phase pictures are written as GIF files at build time
@@ -20,14 +24,20 @@ packages=(
   qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata
   qt6-wayland  # a Wayland session without Xwayland
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
+)
+test_packages=(
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
+  clang-format libgtest-dev libgmock-dev libbenchmark-dev sqlite3 python3
   python3-icalendar  # reads the calendar files of the report back in a test
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
   libsox-fmt-mp3  # sox writes the MP3 adhan of the own-adhan test
   openbox  # the window manager of the settings window's end-to-end test
   weston xwayland dbus-bin dbus-daemon  # a Wayland session with Xwayland; a private bus for the tray's host
+  python3-dbus python3-gi  # the stand-in notification service of the notifications' end-to-end test
+  # checks of the package and the desktop files
+  lintian desktop-file-utils appstream dpkg-dev man-db
 )
+((with_tests)) && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,7 +51,17 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build_dir" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+if ((with_tests)); then
+  cmake -S "$root" -B "$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUVAR_BUILD_TESTS=ON -DNUVAR_BUILD_BENCHMARKS=ON \
+    -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
+  cmake --build "$build_dir" --parallel "$(nproc)"
+else
+  # A folder configured for the tests before keeps them; a new one leaves them out.
+  options=()
+  [ -f "$build_dir/CMakeCache.txt" ] || options=(-DNUVAR_BUILD_TESTS=OFF -DNUVAR_BUILD_BENCHMARKS=OFF)
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
+    -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
+  # The programs; their data (database, sounds, pictures, help, manuals) come with them.
+  cmake --build "$build_dir" --parallel "$(nproc)" --target nuvar nuvar-cli
+fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up and starts nuvar. Without a display it prints today's prayer times for the
+# Installs what building and running need, builds the two programs and their data (not the
+# tests), and starts nuvar. Without a display it prints today's prayer times for the
 # current location through nuvar-cli instead, and says why.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

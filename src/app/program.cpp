@@ -9,6 +9,8 @@
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
+#include "desktop/alert_notifications.h"
+#include "desktop/clock_jump_watch.h"
 #include "locations/recent/new_location_factory.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
@@ -80,9 +82,18 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
-    m_alerts = std::make_unique<PrayerAlerts>(m_state, AlertServices{m_locationClock, *m_settingsSource,
-                                                                     *m_player, *m_speaker, *m_messages,
-                                                                     m_soundPaths, m_failures});
+    m_notifier = std::make_unique<FreedesktopNotifier>();
+    m_notifications = std::make_unique<AlertNotifications>(
+        *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
+    m_alerts = std::make_unique<PrayerAlerts>(
+        m_state, AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
+                               m_notifications->speaker(), *m_messages, m_soundPaths, m_failures});
+    m_clockJumps =
+        std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
+            m_alerts->noteClockJump(jump);
+            if (m_mainWindow)
+                m_mainWindow->refreshWaqt();
+        });
     if (auto* application = qobject_cast<GuardedApplication*>(QCoreApplication::instance()))
         application->setFailureSink(&m_failures);
 }
@@ -100,9 +111,13 @@ SettingsRecord Program::readSettings() {
 
 void Program::createMainWindow() {
     MainWindowServices services;
-    services.nuvaradan = [this] { m_alerts->nuvaradan(); };
+    services.nuvaradan = [this] {
+        m_clockJumps->check();
+        m_alerts->nuvaradan();
+    };
     services.nuvarwarning = [this] { m_alerts->nuvarwarning(); };
-    services.readIt = [this](const std::string& text) { m_alerts->readIt(text); };
+    // The greeting is spoken, not notified.
+    services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, text); };
     services.stopSound = [this] { m_alerts->stopSound(); };
     services.loadSettings = [this] { return readSettings(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };

@@ -28,6 +28,9 @@ class MainWindow;
 class StarClockLink;
 class QtSoundPlayer;
 class QtSpeaker;
+class FreedesktopNotifier;
+class AlertNotifications;
+class ClockJumpWatch;
 
 // Failures reported before the main window exists go to stderr and are kept; once the window
 // is there, the last of them is put into its status panel and everything goes to the window.
@@ -76,8 +79,11 @@ private:
     std::unique_ptr<LocationStore> m_store;
     std::unique_ptr<QtSoundPlayer> m_player;
     std::unique_ptr<QtSpeaker> m_speaker;
+    std::unique_ptr<FreedesktopNotifier> m_notifier;
+    std::unique_ptr<AlertNotifications> m_notifications; // the alerts' sound and speech, also notified
     ProgramSoundPaths m_soundPaths;
     std::unique_ptr<PrayerAlerts> m_alerts;
+    std::unique_ptr<ClockJumpWatch> m_clockJumps;
     std::unique_ptr<MainWindow> m_mainWindow;
     StarClockLink* m_clockLink = nullptr; // owned by the main window
 };

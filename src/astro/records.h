@@ -96,6 +96,7 @@ struct SettingsRecord {
     std::string warningtxt;
     CalculationSettings calculation;  // stored beside the others under names of their own
     bool followdaylightsaving = true; // a location with a zone follows its daylight saving time
+    bool desktopnotifications = true; // the warning and the adhan also come as desktop notifications
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
 

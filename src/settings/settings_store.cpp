@@ -53,6 +53,7 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths) {
         {QStringLiteral("hourhandcolor"), kRedHand},
         {QStringLiteral("warningtxt"), kWarningText},
         {QStringLiteral("followdaylightsaving"), QStringLiteral("1")},
+        {QStringLiteral("desktopnotifications"), QStringLiteral("1")},
     };
 }
 

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -171,8 +175,52 @@ TEST(Cli, NextPrayer) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1 Hour and 1 Minute for ZUHR\n");
     const ProcessResult json = cli(with({"next", "--json"}, with(kKerala, {"--at", "2011-12-03 20:00"})));
-    EXPECT_EQ(json.out, "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554,"
-                        "\"utc_offset\":5.5,\"zone\":null}\n");
+    EXPECT_EQ(json.out,
+              "{\"text\":\"9 Hours and 14 Minutes for FAJR\",\"event\":\"FAJR\",\"minutes\":554,"
+              "\"utc_offset\":5.5,\"zone\":null,\"tooltip\":\"Fajr  05:14 AM\\nSunrise  06:28 AM\\n"
+              "Zuhr  12:16 PM\\nAsr  03:35 PM\\nMaghrib  06:03 PM\\nIsha  07:18 PM\",\"class\":\"later\"}\n");
+    // Within the warning minutes (10 unless changed) a status bar marks the prayer as soon.
+    const ProcessResult soon = cli(with({"next", "--json"}, with(kKerala, {"--at", "2011-12-03 12:06"})));
+    EXPECT_NE(soon.out.find("\"class\":\"soon\""), std::string::npos) << soon.out;
+}
+
+// A status bar's feed: a line at once, the next when the minute turns, status 0 on SIGINT.
+TEST(Cli, NextWatchPrintsEachMinuteUntilInterrupted) {
+    const auto clock = clockAt(QStringLiteral("2011-12-03 11:14:58"));
+    if (!clock)
+        GTEST_SKIP() << "libfaketime is not installed";
+    QProcess watch;
+    watch.setProcessEnvironment(*clock);
+    QStringList arguments{"next", "--watch", "--json"};
+    for (const std::string& word : kKerala)
+        arguments << QString::fromStdString(word);
+    watch.start(QString::fromStdString(kCli), arguments);
+    ASSERT_TRUE(watch.waitForStarted());
+    QByteArray out;
+    for (int waited = 0; out.count('\n') < 2 && waited < 100; ++waited) {
+        watch.waitForReadyRead(100);
+        out += watch.readAllStandardOutput();
+    }
+    ::kill(static_cast<pid_t>(watch.processId()), SIGINT);
+    ASSERT_TRUE(watch.waitForFinished(5000));
+    out += watch.readAllStandardOutput();
+    EXPECT_EQ(watch.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(watch.exitCode(), 0) << watch.readAllStandardError().toStdString();
+
+    const QList<QByteArray> printed = out.trimmed().split('\n');
+    ASSERT_GE(printed.size(), 2) << out.toStdString();
+    QStringList texts;
+    for (const QByteArray& line : printed) {
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        EXPECT_TRUE(object.contains("tooltip"));
+        EXPECT_EQ(object.value("class").toString(), QStringLiteral("later"));
+        texts << object.value("text").toString();
+    }
+    EXPECT_EQ(texts[0], QStringLiteral("1 Hour and 2 Minutes for ZUHR"));
+    EXPECT_EQ(texts[1], QStringLiteral("1 Hour and 1 Minute for ZUHR"));
+    EXPECT_EQ(cli(with({"next", "--watch", "--at", "2011-12-03 11:15"}, kKerala)).status, 2);
 }
 
 TEST(Cli, NowComesFromTheSystemClock) {
@@ -550,6 +598,12 @@ TEST(Cli, Help) {
     for (const char* command : {"times", "year", "next", "qibla", "hijri", "moon"})
         EXPECT_NE(run.out.find(std::string("  ") + command + ' '), std::string::npos) << command;
     EXPECT_EQ(cli({"moon", "--help"}).status, 0);
+    const ProcessResult next = cli({"help", "next"});
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(next.out.rfind("usage: nuvar-cli next LOCATION", 0), 0u) << next.out;
+    EXPECT_EQ(next.out, cli({"next", "--help"}).out);
+    EXPECT_EQ(cli({"help", "nonsense"}).status, 2);
+    EXPECT_EQ(cli({"--version"}).out.rfind("nuvar-cli 1.", 0), 0u);
 }
 
 // Minutes since midnight of the "hh:mm AM" at the end of a "Name  hh:mm AM" line.

@@ -276,7 +276,7 @@ TEST(SettingFields, EachFieldIsDeclaredOnceInRecordOrder) {
     std::set<std::string> names;
     for (const SettingField& field : settingFields())
         names.insert(field.name);
-    EXPECT_EQ(names.size(), 15u);
+    EXPECT_EQ(names.size(), 16u);
     EXPECT_EQ(findSettingField("TRANSPARENCY")->name, std::string("transparency"));
     EXPECT_EQ(findSettingField("colour"), nullptr);
 }

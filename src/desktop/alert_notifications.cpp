@@ -1,0 +1,47 @@
+#include "desktop/alert_notifications.h"
+
+namespace nuvar {
+
+namespace {
+
+const QString kAdhanTag = QStringLiteral("adhan");
+const QString kWarningTag = QStringLiteral("warning");
+const QString kStopAdhan = QStringLiteral("stop-adhan");
+// Every text is spoken twice in a row; the second saying is no new warning.
+constexpr qint64 kRepeatWithinMs = 60'000;
+
+} // namespace
+
+AlertNotifications::AlertNotifications(SoundPlayer& player, Speaker& speaker, Notifier& notifier,
+                                       std::function<bool()> enabled)
+    : m_realPlayer(player), m_realSpeaker(speaker), m_notifier(notifier), m_enabled(std::move(enabled)) {
+    m_notifier.setActionHandler([this](const QString& tag, const QString& key) {
+        if (tag == kAdhanTag && key == kStopAdhan)
+            m_player.stop();
+    });
+}
+
+void AlertNotifications::NotifyingPlayer::play(const std::string& path) {
+    // Told before the sound starts: a file that cannot be played still leaves the notice.
+    if (m_owner.m_enabled())
+        m_owner.m_notifier.notify(kAdhanTag, QStringLiteral("nuvar"), QStringLiteral("It is time for Adan."),
+                                  {{kStopAdhan, QStringLiteral("Stop adhan")}});
+    m_owner.m_realPlayer.play(path);
+}
+
+void AlertNotifications::NotifyingPlayer::stop() {
+    m_owner.m_realPlayer.stop();
+    m_owner.m_notifier.withdraw(kAdhanTag);
+}
+
+void AlertNotifications::NotifyingSpeaker::say(const std::string& text) {
+    const bool repeated =
+        text == m_lastText && m_sinceLastText.isValid() && m_sinceLastText.elapsed() < kRepeatWithinMs;
+    if (!repeated && m_owner.m_enabled())
+        m_owner.m_notifier.notify(kWarningTag, QStringLiteral("nuvar"), QString::fromStdString(text), {});
+    m_lastText = text;
+    m_sinceLastText.start();
+    m_owner.m_realSpeaker.say(text);
+}
+
+} // namespace nuvar
