@@ -58,10 +58,10 @@ run() {
 }
 tree() { find "$work/root" -printf '%p %s %T@\n' | sort | md5sum; }
 before=$(tree)
-check "nuvar-cli finds the shipped cities" bash -c '"$@" | grep -q Mecca' _ run "$usr/bin/nuvar-cli" city search Mecca --limit 1
-check "nuvar-cli computes" bash -c '"$@" | grep -q "^Zuhr"' _ run "$usr/bin/nuvar-cli" times --lat 21.4 --lon 39.8 --tz 3
-check "nuvar-cli names its version" bash -c '"$@" | grep -q "^nuvar-cli [0-9]"' _ run "$usr/bin/nuvar-cli" --version
-check "nuvar names its version without a display" bash -c '"$@" | grep -q "^nuvar [0-9]"' _ run "$usr/bin/nuvar" --version
+check "nuvar-cli finds the shipped cities" grep -q Mecca <<<"$(run "$usr/bin/nuvar-cli" city search Mecca --limit 1 2>&1)"
+check "nuvar-cli computes" grep -q '^Zuhr' <<<"$(run "$usr/bin/nuvar-cli" times --lat 21.4 --lon 39.8 --tz 3 2>&1)"
+check "nuvar-cli names its version" grep -q '^nuvar-cli [0-9]' <<<"$(run "$usr/bin/nuvar-cli" --version 2>&1)"
+check "nuvar names its version without a display" grep -q '^nuvar [0-9]' <<<"$(run "$usr/bin/nuvar" --version 2>&1)"
 check "the user's database went to the XDG data folder" test -f "$home/.local/share/nuvar/nuvar.db"
 check "nothing was written into the installed tree" test "$(tree)" = "$before"
 
