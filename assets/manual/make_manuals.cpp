@@ -185,11 +185,20 @@ bool takesFile(const std::string& option) {
     return option == "--output";
 }
 
-std::vector<std::string> commandNames() {
+Words commandNames() {
     Words names;
     for (const CommandHelp& command : commandHelp())
         names.emplace_back(command.name);
     return names;
+}
+
+// What may follow a command's name: its options and --help; after "help", the commands.
+Words wordsAfter(const CommandHelp& command) {
+    if (command.name == "help")
+        return commandNames();
+    Words words = commandOptions(command);
+    words.emplace_back(kCommonOptions);
+    return words;
 }
 
 Words allOptions() {
@@ -233,10 +242,7 @@ std::string bashCompletion() {
            "    fi\n"
            "    case $command in\n";
     for (const CommandHelp& command : commandHelp()) {
-        Words words = commandOptions(command);
-        words.emplace_back(kCommonOptions);
-        if (command.name == "help")
-            words = commandNames();
+        const Words words = wordsAfter(command);
         out << "    " << command.name << ")\n";
         if (!command.subcommands.empty())
             out << "        if [ \"$COMP_CWORD\" -eq 2 ]; then COMPREPLY=($(compgen -W '"
@@ -279,10 +285,7 @@ std::string zshCompletion() {
            "    fi\n"
            "    case ${words[2]} in\n";
     for (const CommandHelp& command : commandHelp()) {
-        Words words = commandOptions(command);
-        words.emplace_back(kCommonOptions);
-        if (command.name == "help")
-            words = commandNames();
+        const Words words = wordsAfter(command);
         out << "    " << command.name << ")\n";
         if (!command.subcommands.empty())
             out << "        if (( CURRENT == 3 )); then compadd -- " << command.subcommands
@@ -313,14 +316,12 @@ std::string fishCompletion() {
             << "'\n";
         const std::string when = "'__fish_seen_subcommand_from " + std::string(command.name) + "'";
         if (command.name == "help") {
-            out << "complete -c nuvar-cli -n " << when << " -a '" << joined(commandNames()) << "'\n";
+            out << "complete -c nuvar-cli -n " << when << " -a '" << joined(wordsAfter(command)) << "'\n";
             continue;
         }
         if (!command.subcommands.empty())
             out << "complete -c nuvar-cli -n " << when << " -a '" << command.subcommands << "'\n";
-        Words options = commandOptions(command);
-        options.emplace_back(kCommonOptions);
-        for (const std::string& option : options) {
+        for (const std::string& option : wordsAfter(command)) {
             out << "complete -c nuvar-cli -n " << when << " -l " << option.substr(2);
             const Words values = valuesOf(option);
             if (!values.empty())

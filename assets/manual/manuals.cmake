@@ -3,6 +3,7 @@
 # gzipped as installed manual pages are.
 add_executable(nuvar_make_manuals ${CMAKE_CURRENT_LIST_DIR}/make_manuals.cpp)
 target_link_libraries(nuvar_make_manuals PRIVATE nuvar_help nuvar_store ICU::i18n ICU::uc)
+set_target_properties(nuvar_make_manuals PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 set(NUVAR_MANUAL_DIR ${PROJECT_BINARY_DIR}/manual)
 set(NUVAR_MANUAL_PAGES ${NUVAR_MANUAL_DIR}/nuvar.1 ${NUVAR_MANUAL_DIR}/nuvar-cli.1)

@@ -175,7 +175,7 @@ int runNext(CommandContext& context, const Arguments& arguments) {
     }
     CityRecord city = readLocation(options);
     ProgramState state = commandState(options);
-    long long readMinute = 0;
+    long long readMinute = wholeMinutes(presentMomentOf(context, city, state.settings));
     return watchLines(context.out, [&] {
         double moment = presentMomentOf(context, city, state.settings);
         const long long minute = wholeMinutes(moment);
