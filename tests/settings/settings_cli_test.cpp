@@ -38,7 +38,7 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 15 + 12); // and the calculation settings
+    EXPECT_EQ(lines.size(), 16 + 12); // and the calculation settings
     for (const char* line :
          {"method classic", "highlatrule default", "customfajrangle 18", "offsetisha 0", "hijriadjust 0"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
@@ -54,6 +54,7 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
                                    QStringList{"settings", "set", "warningtxt", " dakika "},
                                    QStringList{"settings", "set", "minutehandcolor", "-16777216"},
                                    QStringList{"settings", "set", "followdaylightsaving", "0"},
+                                   QStringList{"settings", "set", "desktopnotifications", "0"},
                                    QStringList{"settings", "set", "method", "MWL"},
                                    QStringList{"settings", "set", "customishaangle", "17.25"},
                                    QStringList{"settings", "set", "offsetfajr", "-3"}}) {
@@ -66,7 +67,7 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     QJsonParseError error{};
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    EXPECT_EQ(json.size(), 15 + 12);
+    EXPECT_EQ(json.size(), 16 + 12);
     EXPECT_EQ(json["method"].toString(), "mwl");
     EXPECT_EQ(json["highlatrule"].toString(), "default");
     EXPECT_EQ(json["customishaangle"].toDouble(), 17.25);
@@ -78,6 +79,7 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     EXPECT_EQ(json["minutehandcolor"].toInt(), -16777216);
     EXPECT_EQ(json["fajradan"].toString(), "/opt/nuvar/adan/fajradan.wav");
     EXPECT_EQ(json["followdaylightsaving"], QJsonValue(false));
+    EXPECT_EQ(json["desktopnotifications"], QJsonValue(false));
 }
 
 TEST_F(SettingsCliTest, RefusesValuesThatDoNotFitAndStoresNothing) {

@@ -76,12 +76,14 @@ TEST_F(SettingsTest, FirstRunStoresTheDefaultsAndTheNextRunReadsThemBack) {
     expected.secondhandcolor = 16711937;
     expected.warningtxt = " Minutes to Adan ";
     expected.followdaylightsaving = true;
+    expected.desktopnotifications = true;
     EXPECT_EQ(first, expected);
 
-    // The fresh HOME now holds the registry file with all fifteen values, in their stored forms.
+    // The fresh HOME now holds the registry file with all sixteen values, in their stored forms.
     ASSERT_TRUE(QFileInfo::exists(home.file(".config/brenlo/registry.ini")));
-    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 15);
+    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 16);
     EXPECT_EQ(stored("followdaylightsaving"), QStringLiteral("1"));
+    EXPECT_EQ(stored("desktopnotifications"), QStringLiteral("1"));
     EXPECT_EQ(stored("adanenabled"), QStringLiteral("1"));
     EXPECT_EQ(stored("transparency"), QStringLiteral("128"));
     EXPECT_EQ(stored("twilightangleisha"), QStringLiteral("18"));
