@@ -62,7 +62,9 @@ check "nuvar-cli finds the shipped cities" grep -q Mecca <<<"$(run "$usr/bin/nuv
 check "nuvar-cli computes" grep -q '^Zuhr' <<<"$(run "$usr/bin/nuvar-cli" times --lat 21.4 --lon 39.8 --tz 3 2>&1)"
 check "nuvar-cli names its version" grep -q '^nuvar-cli [0-9]' <<<"$(run "$usr/bin/nuvar-cli" --version 2>&1)"
 check "nuvar names its version without a display" grep -q '^nuvar [0-9]' <<<"$(run "$usr/bin/nuvar" --version 2>&1)"
-check "the user's database went to the XDG data folder" test -f "$home/.local/share/nuvar/nuvar.db"
+run "$usr/bin/nuvar-cli" location set --city "Mecca, Mecca Region, Saudi Arabia" >/dev/null 2>&1
+check "a chosen city is stored in the user's own database" test -f "$home/.local/share/nuvar/nuvar.db"
+check "and is the current location from then on" grep -q Mecca <<<"$(run "$usr/bin/nuvar-cli" location show 2>&1)"
 check "nothing was written into the installed tree" test "$(tree)" = "$before"
 
 # The manual page reads cleanly and the completion loads and completes the commands.
