@@ -29,6 +29,7 @@ private:
         explicit NotifyingPlayer(AlertNotifications& owner) : m_owner(owner) {}
         void play(const std::string& path) override;
         void stop() override;
+        bool isPlaying() const override { return m_owner.m_realPlayer.isPlaying(); }
 
     private:
         AlertNotifications& m_owner;

@@ -33,6 +33,7 @@ class RecordingPlayer : public SoundPlayer {
 public:
     void play(const std::string& path) override { played.push_back(path); }
     void stop() override { ++stops; }
+    bool isPlaying() const override { return false; }
     std::vector<std::string> played;
     int stops = 0;
 };
