@@ -186,7 +186,10 @@ TEST(Cli, NextPrayer) {
 
 // A status bar's feed: a line at once, the next when the minute turns, status 0 on SIGINT.
 TEST(Cli, NextWatchPrintsEachMinuteUntilInterrupted) {
-    const auto clock = clockAt(QStringLiteral("2011-12-03 11:14:58"));
+    // A machine in Kerala: its clock and the location's agree.
+    QProcessEnvironment kerala = QProcessEnvironment::systemEnvironment();
+    kerala.insert(QStringLiteral("TZ"), QStringLiteral("Asia/Kolkata"));
+    const auto clock = clockAt(QStringLiteral("2011-12-03 11:14:58"), kerala);
     if (!clock)
         GTEST_SKIP() << "libfaketime is not installed";
     QProcess watch;
