@@ -46,7 +46,7 @@ template <class Whole> Whole wholeNumber(const QVariant& stored) {
     return static_cast<Whole>(rounded);
 }
 
-const std::array<SettingField, 15> kFields{{
+const std::array<SettingField, 17> kFields{{
     {"adanenabled", &SettingsRecord::adanenabled},
     {"warningenabled", &SettingsRecord::warningenabled},
     {"warningminutes", &SettingsRecord::warningminutes},
@@ -62,6 +62,8 @@ const std::array<SettingField, 15> kFields{{
     {"secondhandcolor", &SettingsRecord::secondhandcolor},
     {"warningtxt", &SettingsRecord::warningtxt},
     {"followdaylightsaving", &SettingsRecord::followdaylightsaving},
+    {"speakgreeting", &SettingsRecord::speakgreeting},
+    {"animatetrayicon", &SettingsRecord::animatetrayicon},
 }};
 
 // The first field that a registry written by an earlier version may lack.
@@ -151,7 +153,7 @@ const CalculationField* findCalculationField(const QString& name) {
     return nullptr;
 }
 
-const std::array<SettingField, 15>& settingFields() {
+const std::array<SettingField, 17>& settingFields() {
     return kFields;
 }
 

@@ -48,6 +48,8 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths) {
         {QStringLiteral("hourhandcolor"), kRedHand},
         {QStringLiteral("warningtxt"), kWarningText},
         {QStringLiteral("followdaylightsaving"), QStringLiteral("1")},
+        {QStringLiteral("speakgreeting"), QStringLiteral("1")},
+        {QStringLiteral("animatetrayicon"), QStringLiteral("1")},
     };
 }
 

@@ -377,6 +377,12 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     palette.setColor(QPalette::Window, Qt::black);
     strip->setPalette(palette);
     setTwipsGeometry(strip, 450, 1440, 3780, 45);
+    m_speakGreeting = new QCheckBox(QStringLiteral("Speak the greeting at start"), frame);
+    m_speakGreeting->setObjectName(QStringLiteral("chkSpeakGreeting"));
+    setTwipsGeometry(m_speakGreeting, 360, 1800, 4200, 300);
+    m_animateTrayIcon = new QCheckBox(QStringLiteral("Animate the tray icon"), frame);
+    m_animateTrayIcon->setObjectName(QStringLiteral("chkAnimateTrayIcon"));
+    setTwipsGeometry(m_animateTrayIcon, 360, 2220, 4200, 300);
 }
 
 void SettingsWindow::buildClockTab(QGroupBox* frame) {
@@ -594,6 +600,8 @@ void SettingsWindow::load() {
     loadStep([&] { m_ishaAngle->setText(QString::number(m_state.settings.twilightangleisha)); });
     loadStep([&] { m_defaultAngle->setText(QString::number(m_state.settings.twilightangle)); });
     loadStep([&] { m_followDaylightSaving->setChecked(m_state.settings.followdaylightsaving); });
+    loadStep([&] { m_speakGreeting->setChecked(m_state.settings.speakgreeting); });
+    loadStep([&] { m_animateTrayIcon->setChecked(m_state.settings.animatetrayicon); });
     loadStep([&] { m_warningText->setText(text(m_state.settings.warningtxt)); });
     loadStep([&] { m_adanEnabled->setChecked(m_state.settings.adanenabled); });
     loadStep([&] { m_warningEnabled->setChecked(m_state.settings.warningenabled); });
@@ -774,8 +782,15 @@ bool SettingsWindow::ApplyInterface() {
     const int opacity = m_transparency->value();
     if (m_services.applyOpacity)
         m_services.applyOpacity(opacity);
-    m_services.utility->WriteRegValue(settingsKeyPath(*m_services.paths), QStringLiteral("transparency"),
-                                      opacity);
+    const QString key = settingsKeyPath(*m_services.paths);
+    m_services.utility->WriteRegValue(key, QStringLiteral("transparency"), opacity);
+    // The switches count from now on: the window reads them from the program's settings.
+    m_state.settings.speakgreeting = m_speakGreeting->isChecked();
+    m_state.settings.animatetrayicon = m_animateTrayIcon->isChecked();
+    m_services.utility->WriteRegValues(
+        key,
+        {{QStringLiteral("speakgreeting"), QString::number(m_state.settings.speakgreeting ? 1 : 0)},
+         {QStringLiteral("animatetrayicon"), QString::number(m_state.settings.animatetrayicon ? 1 : 0)}});
     return true;
 }
 

@@ -162,6 +162,8 @@ private:
     // Calculation
     QLineEdit* m_defaultAngle = nullptr;
     QCheckBox* m_followDaylightSaving = nullptr;
+    QCheckBox* m_speakGreeting = nullptr;
+    QCheckBox* m_animateTrayIcon = nullptr;
     QLineEdit* m_fajrAngle = nullptr;
     QLineEdit* m_ishaAngle = nullptr;
     // Interface
