@@ -63,9 +63,16 @@ hhmm() { date -u -d "$day $1" '+%H:%M'; } # "01:05 PM" -> "13:05"
 silent_between() { ! pulse_has_sound_between "$@"; }
 wait_until() { local left=$(($1 - SECONDS)); [ "$left" -gt 0 ] && sleep "$left"; } # wait_until SECONDS
 time_of() { # time_of KEY nuvar-cli-arguments...: a time of $day as nuvar-cli gives it
-    local key=$1
+    local key=$1 first
     shift
-    "$bin/nuvar-cli" times "$@" --date "$day" --json | python3 -c 'import json, sys; print(json.load(sys.stdin)[sys.argv[1]])' "$key"
+    # Computed again at that time of the day: the program computes for the moment it runs, and
+    # the equation of time moves a time by a minute now and then over the day.
+    first=$("$bin/nuvar-cli" times "$@" --date "$day" --json | python3 -c 'import json, sys; print(json.load(sys.stdin)[sys.argv[1]])' "$key")
+    case $first in
+    *M) "$bin/nuvar-cli" times "$@" --at "$day $(hhmm "$first")" --json |
+        python3 -c 'import json, sys; print(json.load(sys.stdin)[sys.argv[1]])' "$key" ;;
+    *) echo "$first" ;;
+    esac
 }
 
 # 1. A fresh home: the first city choice turned down.
@@ -90,7 +97,8 @@ check "no times and no countdown are shown" no_times
 import -window root "$artifacts/no_city.png"
 wait_until $((t0 + lead + 65))
 pulse_record_stop
-check "no adhan is heard over the minute after Zuhr at 0, 0" silent_between "$recording" 0 $((lead + 65)) 0.05
+# The greeting is spoken at the start; the minute after Zuhr is silent.
+check "no adhan is heard over the minute after Zuhr at 0, 0" silent_between "$recording" $((lead - 2)) $((lead + 62)) 0.05
 session_stop "$pid"
 
 # 2. Karachi, the warning 1 minute ahead of Asr: one warning, and one adhan in its minute.
@@ -135,10 +143,10 @@ xdotool mousemove "$tx" "$ty" click 1
 check "a left click on the tray icon shows the window" session_wait_for window_shown 5
 
 # 4. Always on top through the tray; the places and the clock's visibility at the next start.
-a11y press "Always on top"
+a11y press "Always on top" --hidden
 check "Always on top puts the window above the others" session_wait_for above 5
 check "the star clock is shown" e2e_wait_for_window '^Nuvar Timings$' 5
-a11y press "Star Clock"
+a11y press "Star Clock" --hidden
 check "View > Star Clock takes the clock away" e2e_wait_for_no_window '^Nuvar Timings$' 5
 window=$(main_window)
 xdotool windowmove "$window" 60 80

@@ -11,6 +11,9 @@ which the system Python carries: call it as /usr/bin/python3, not through anothe
   a11y.py [--app NAME] [--timeout S] press NAME [--role ROLE]  # runs its first action (press, click)
   a11y.py [--app NAME] dump                                     # the whole tree, one object a line
 
+wait, text and press look at shown objects only; with --hidden they take hidden ones too (an item
+of a menu that is not open, whose action runs all the same).
+
 NAME matches an object's accessible name exactly, or, as /REGEX/, by a regular expression
 (searched). ROLE is a role name as dump prints it ("push button", "label", "menu item"). The exit
 status is 0 on success, 1 when nothing matched in time, 2 on a usage error.
@@ -108,10 +111,10 @@ def press(obj):
     return action.doAction(0)
 
 
-def _wait(app_name, name, role, timeout, want_present=True):
+def _wait(app_name, name, role, timeout, want_present=True, showing=True):
     deadline = time.monotonic() + timeout
     while True:
-        obj = find(app_name, name, role)
+        obj = find(app_name, name, role, showing)
         if (obj is not None) == want_present:
             return obj if want_present else True
         if time.monotonic() >= deadline:
@@ -139,6 +142,7 @@ def main(argv):
     parser.add_argument("command", choices=["wait", "gone", "text", "press", "dump"])
     parser.add_argument("name", nargs="?")
     parser.add_argument("--role")
+    parser.add_argument("--hidden", action="store_true", help="hidden objects count as well")
     args = parser.parse_args(argv)
 
     if args.command == "dump":
@@ -149,9 +153,9 @@ def main(argv):
     if args.command == "gone":
         return 0 if _wait(args.app, args.name, args.role, args.timeout, want_present=False) else 1
 
-    obj = _wait(args.app, args.name, args.role, args.timeout)
+    obj = _wait(args.app, args.name, args.role, args.timeout, showing=not args.hidden)
     if obj is None:
-        sys.stderr.write("a11y: no shown object named %r in %s\n" % (args.name, args.app))
+        sys.stderr.write("a11y: no %sobject named %r in %s\n" % ("" if args.hidden else "shown ", args.name, args.app))
         return 1
     if args.command == "text":
         print(text_of(obj))
