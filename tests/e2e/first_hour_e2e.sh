@@ -37,13 +37,6 @@ window_shown() { [ -n "$(main_window)" ]; }
 window_gone() { [ -z "$(main_window)" ]; }
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; } # sets X Y WIDTH HEIGHT
 above() { xprop -id "$(main_window)" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
-tray_icon_centre() { # the tray icon's centre on the screen, "X Y"
-    local line
-    line=$(xwininfo -tree -id "$(session_tray_window)" | grep '"nuvar"' | head -n 1)
-    python3 -c 'import re, sys
-m = re.search(r"(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)", sys.argv[1])
-w, h, x, y = map(int, m.groups()); print(x + w // 2, y + h // 2)' "$line"
-}
 hide_by_double_click() {
     local w
     w=$(main_window)
@@ -138,7 +131,7 @@ check "a second start with -m ends with status 0" test $? -eq 0
 sleep 2
 check "and shows nothing" window_gone
 check "the first program runs on" kill -0 "$pid"
-read -r tx ty <<<"$(tray_icon_centre)"
+read -r tx ty <<<"$(e2e_tray_icon_centre)"
 xdotool mousemove "$tx" "$ty" click 1
 check "a left click on the tray icon shows the window" session_wait_for window_shown 5
 

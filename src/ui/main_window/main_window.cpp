@@ -702,8 +702,11 @@ void MainWindow::storePlaces() {
 void MainWindow::ensureRestored() {
     if (!m_popupMinimise->isEnabled() && !isVisible())
         return; // minimised again by the user since
-    if (!isMinimized() && isVisible())
+    if (!isMinimized() && isVisible()) {
+        // Mapped by now: the band is said once more, to a window the manager knows as shown.
+        keepAboveWhenOnTop();
         return;
+    }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
