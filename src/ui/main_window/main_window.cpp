@@ -347,15 +347,6 @@ void MainWindow::refreshWaqt() {
             m_panels[0]->setToolTip(note);
         }
     });
-    for (QLabel* label : m_lblWaqt) {
-        runStep(*this, style, [&] {
-            QFont font = label->font();
-            font.setPointSize(kWaqtPoints);
-            font.setBold(true);
-            if (font.bold() != label->font().bold() || label->font().pointSize() > kWaqtPoints)
-                label->setFont(font);
-        });
-    }
     for (int i = 0; i < 6; ++i)
         runStep(*this, style,
                 [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i])); });
@@ -393,12 +384,19 @@ void MainWindow::refreshWaqt() {
     });
 }
 
-// The names and the times each in one size, the largest (up to the design's) at which every
-// one of them fits its column on one line.
+// The names and the times each in one size, bold, the largest (up to the design's 12 points) at
+// which every one of them fits its column on one line. Worked out again only when a text changed.
 void MainWindow::fitTimeFonts() {
+    QString texts;
+    for (const QLabel* label : m_lblWaqt)
+        texts += label->text() + QLatin1Char('\n');
+    if (texts == m_fittedTexts)
+        return;
+    m_fittedTexts = texts;
     for (const int first : {0, 6}) {
         QFont font = m_lblWaqt[std::size_t(first)]->font();
         font.setPointSize(kWaqtPoints);
+        font.setBold(true);
         const auto fits = [&] {
             const QFontMetrics metrics(font);
             for (int i = first; i < first + 6; ++i) {
@@ -479,6 +477,8 @@ void MainWindow::fitIntoOutline() {
     m_compassTwips = TwipRect{dialInClient.x() * twipsPerPixel, dialInClient.y() * twipsPerPixel,
                               dial.width() * twipsPerPixel, dial.height() * twipsPerPixel};
     m_fittedIntoOutline = true;
+    m_fittedTexts.clear(); // the columns changed: their texts' size is worked out again
+    fitTimeFonts();
     DrawQibla();
 }
 

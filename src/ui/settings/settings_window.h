@@ -162,12 +162,12 @@ private:
     // Calculation
     QLineEdit* m_defaultAngle = nullptr;
     QCheckBox* m_followDaylightSaving = nullptr;
-    QCheckBox* m_speakGreeting = nullptr;
-    QCheckBox* m_animateTrayIcon = nullptr;
     QLineEdit* m_fajrAngle = nullptr;
     QLineEdit* m_ishaAngle = nullptr;
     // Interface
     QSlider* m_transparency = nullptr;
+    QCheckBox* m_speakGreeting = nullptr;
+    QCheckBox* m_animateTrayIcon = nullptr;
     // Clock
     std::array<QPushButton*, 3> m_colour{};
     QComboBox* m_clockFace = nullptr;
