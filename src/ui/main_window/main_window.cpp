@@ -235,6 +235,9 @@ void MainWindow::load() {
     // for being at (0, 0): its menus would drop in the screen's corner and a drag would jump.
     centreOnScreen(this);
     restorePlaces();
+    // Laid out inside the outline before anything is drawn; once more at the first show, when
+    // the window's own layout has settled.
+    runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     m_state.settings = required(m_services.loadSettings)();
     m_state.defaultTwilightAngle = Fixed4::fromDouble(m_state.settings.twilightangle);
     setWindowTransparency(this, m_state.settings.transparency);
@@ -476,7 +479,6 @@ void MainWindow::fitIntoOutline() {
     const double twipsPerPixel = kTwipsPerInch / logicalDpiOf(this);
     m_compassTwips = TwipRect{dialInClient.x() * twipsPerPixel, dialInClient.y() * twipsPerPixel,
                               dial.width() * twipsPerPixel, dial.height() * twipsPerPixel};
-    m_fittedIntoOutline = true;
     m_fittedTexts.clear(); // the columns changed: their texts' size is worked out again
     fitTimeFonts();
     DrawQibla();
@@ -748,7 +750,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_shownIconFrame >= 0)
         setWindowIcon(moonIcon(m_shownIconFrame));
-    if (!m_fittedIntoOutline)
+    if (!m_firstShowDone)
         runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (!m_firstShowDone) {
         m_firstShowDone = true;

@@ -222,7 +222,6 @@ private:
     QTimer m_restoreCheck;
     int m_iconFrame = 0;
     TwipRect m_compassTwips = kCompassTwips;
-    bool m_fittedIntoOutline = false;
     QString m_fittedTexts;   // the time table's texts when their size was last worked out
     int m_markedColumn = -1; // the time table's column of the next event, -1 for none
     // Today's phase while the icon stands still, and the day it was computed for.

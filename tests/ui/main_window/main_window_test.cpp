@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "scheduler/next_prayer.h"
 #include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
@@ -559,13 +560,16 @@ private slots:
         f.window->DrawQibla();
         auto* line = f.window->findChild<LineShape*>(QStringLiteral("Line1"));
         QVERIFY(line);
-        // Centre of the compass at 2467,3960 size 1500x1485 twips; reach half its size.
+        // From the centre of the compass, where the outline lets it stand, to its edge.
+        const QRect dial = f.window->findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
+        const double perPixel = 1440.0 / logicalDpiOf(f.window.get());
+        const double cx = (dial.x() + dial.width() / 2.0) * perPixel;
+        const double cy = (dial.y() + dial.height() / 2.0) * perPixel;
         const double theta = thetaDegrees * std::numbers::pi / 180.0;
-        QCOMPARE(line->x1(), 3217.0);
-        QCOMPARE(line->y1(), 4702.0);
-        QVERIFY2(std::abs(line->x2() - (3217.0 + 750.0 * std::sin(theta))) < 0.2,
+        QVERIFY(std::abs(line->x1() - cx) <= 1.0 && std::abs(line->y1() - cy) <= 1.0);
+        QVERIFY2(std::abs(line->x2() - (cx + dial.width() * perPixel / 2 * std::sin(theta))) < 1.5,
                  qPrintable(QString::number(line->x2())));
-        QVERIFY2(std::abs(line->y2() - (4702.0 - 742.5 * std::cos(theta))) < 0.2,
+        QVERIFY2(std::abs(line->y2() - (cy - dial.height() * perPixel / 2 * std::cos(theta))) < 1.5,
                  qPrintable(QString::number(line->y2())));
         QCOMPARE(line->lineWidth(), 2);
         QCOMPARE(f.label(QStringLiteral("lblQibla"))->text(),
