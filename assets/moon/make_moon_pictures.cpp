@@ -116,6 +116,14 @@ bool writeGif(const QImage& image, const QString& path, std::string& error) {
         QFile::remove(partial);
         return false;
     }
+    // giflib makes its file for its owner alone; a picture of the program is for every user
+    // who runs it.
+    if (!QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther | QFile::ReadUser)) {
+        error = "cannot make " + partial.toStdString() + " readable";
+        QFile::remove(partial);
+        return false;
+    }
     QFile::remove(path);
     if (!QFile::rename(partial, path)) {
         error = "cannot rename " + partial.toStdString();

@@ -15,6 +15,7 @@
 #include "settings/settings_store.h"
 #include "settings/utility.h"
 #include "ui/about/about_box.h"
+#include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window.h"
@@ -123,6 +124,13 @@ void Program::createMainWindow() {
     services.uninstall = [this] { m_registration.uninstall(m_failures); };
     services.registerStartMinimised = [this](bool checked) { m_registration.startMinimisedClicked(checked); };
     services.programFolder = m_paths.programFolder();
+    const QString placesKey = settingsKeyPath(m_paths) + QStringLiteral("\\places");
+    services.readPlace = [this, placesKey](const QString& name) {
+        return m_utility.ReadRegValue(placesKey, name);
+    };
+    services.storePlaces = [this, placesKey](const QList<QPair<QString, QVariant>>& values) {
+        m_utility.WriteRegValues(placesKey, values);
+    };
     services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
     m_mainWindow->setCycleClock(m_locationClock);
@@ -174,6 +182,13 @@ void Program::createMainWindow() {
 bool Program::startUp() {
     // Known before anything else, so two instances started together cannot both count as first.
     const bool first = m_instanceLock.acquire();
+    if (!first && m_instanceLock.anotherInstanceRuns()) {
+        // The running program shows its window; a minimised start wants nothing shown.
+        if (!startsMinimised(m_arguments) &&
+            !InstanceHandOver::requestWindow(InstanceHandOver::defaultSocket(), 3000))
+            std::fprintf(stderr, "nuvar: the running program did not answer\n");
+        return false;
+    }
 
     std::unique_ptr<SplashWindow> splash;
     runStep(m_failures, kStartupStyle, [&] {
@@ -224,7 +239,14 @@ bool Program::startUp() {
         m_player->checkBackEnd();
     }
     splash.reset();
-    return first || !m_instanceLock.anotherInstanceRuns();
+    if (m_mainWindow) {
+        QObject::connect(&m_handOver, &InstanceHandOver::windowRequested, m_mainWindow.get(),
+                         guarded(*m_mainWindow, "handOver", [this] { m_mainWindow->showRequested(); }));
+        if (!m_handOver.listen())
+            std::fprintf(stderr, "nuvar: later starts cannot reach this one: %s\n",
+                         qPrintable(InstanceHandOver::defaultSocket()));
+    }
+    return true;
 }
 
 } // namespace nuvar

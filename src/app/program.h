@@ -3,6 +3,7 @@
 // The running desktop program: every long-lived part, built and wired once, and the start-up
 // sequence that brings them up in their order.
 
+#include "app/instance_handover.h"
 #include "app/instance_lock.h"
 #include "astro/records.h"
 #include "astro/zone_offset.h"
@@ -50,7 +51,8 @@ public:
     ~Program();
 
     // Runs the start-up sequence. Returns false when this process is to end at once because
-    // another instance of the program already runs.
+    // another instance of the program already runs: it has then only asked that one to show its
+    // window (nothing at all when started minimised), and started nothing of its own.
     bool startUp();
 
     MainWindow* mainWindow() const { return m_mainWindow.get(); }
@@ -62,6 +64,7 @@ private:
 
     QStringList m_arguments;
     InstanceLock m_instanceLock;
+    InstanceHandOver m_handOver;
     ProgramState m_state;
     SystemClock m_clock;
     SystemUtcClock m_utcClock;

@@ -31,6 +31,12 @@ struct CityRecord {
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
 
+// False while no city has been chosen (or none could be loaded): the record is still the empty
+// one, whose latitude and longitude 0 name no place the user meant.
+inline bool hasLocation(const CityRecord& city) {
+    return !(city == CityRecord{});
+}
+
 // How a named method bounds Fajr and Isha where twilight lasts long or all night. MethodDefault
 // takes the method's own rule.
 enum class HighLatitudeRule : std::uint8_t {
@@ -97,6 +103,8 @@ struct SettingsRecord {
     CalculationSettings calculation;  // stored beside the others under names of their own
     bool followdaylightsaving = true; // a location with a zone follows its daylight saving time
     bool desktopnotifications = true; // the warning and the adhan also come as desktop notifications
+    bool speakgreeting = true;        // the greeting is spoken when the main window loads
+    bool animatetrayicon = true;      // false: the icons show today's Moon phase, still
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
 

@@ -48,4 +48,8 @@ void StarClockLink::moveTo(QPoint topLeft) {
     window().move(topLeft);
 }
 
+QRect StarClockLink::frame() const {
+    return m_window ? m_window->frameGeometry() : QRect();
+}
+
 } // namespace nuvar

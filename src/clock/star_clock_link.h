@@ -23,6 +23,7 @@ public:
     void setNormal() override;
     void setAlwaysOnTop(bool on) override;
     void moveTo(QPoint topLeft) override;
+    QRect frame() const override;
 
     // The clock window once it is loaded, else null.
     StarWindow* loaded() const { return m_window.get(); }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -137,6 +138,14 @@ StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, Failu
     guarded([this] { load(); });
 }
 
+QRect mainWindowBand(const QWidget* mainWindow) {
+    const auto* main = qobject_cast<const QMainWindow*>(mainWindow);
+    const QWidget* band = main ? main->menuWidget() : nullptr;
+    if (!band || !band->isVisible())
+        return {};
+    return QRect(band->mapToGlobal(QPoint(0, 0)), band->size());
+}
+
 template <class Step> void StarWindow::guarded(Step&& step) {
     runStep(m_sink, kWindowStyle, std::forward<Step>(step));
 }
@@ -217,12 +226,12 @@ void StarWindow::handleResize() {
 void StarWindow::placeBesideMainWindow() {
     if (!m_mainWindow)
         return;
-    const QScreen* screen = screenOf(this);
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    // The main window's inner size decides, not its position.
-    const QSize inner = m_mainWindow->size();
-    move(origin + QPoint(static_cast<int>(std::lround(1.8 * inner.width())),
-                         static_cast<int>(std::lround(0.3 * inner.height()))));
+    const QScreen* screen = screenOf(m_mainWindow);
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    move(clockPlacement(besideMainWindow(m_mainWindow->frameGeometry(), frameGeometry().size(), available),
+                        mainWindowBand(m_mainWindow), available));
 }
 
 void StarWindow::tick() {

@@ -59,6 +59,9 @@ inline constexpr const char* kDefaultClockFace = "EWHIT140.BMP";
 // A colour as the settings keep it: red in the low byte, then green, then blue.
 QColor colourFromSetting(std::int32_t value);
 
+// The caption and menus of a main window, in screen pixels; empty when it has none shown.
+QRect mainWindowBand(const QWidget* mainWindow);
+
 class StarWindow : public QWidget {
     Q_OBJECT
 public:

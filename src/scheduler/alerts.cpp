@@ -2,6 +2,7 @@
 
 #include "core/datetime.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -16,7 +17,6 @@ constexpr FailureStyle kCallWarningStyle{"in callwarning...", false};
 
 // The warning minutes that 0 turns into.
 constexpr std::uint8_t kFallbackWarningMinutes = 10;
-constexpr std::uint32_t kSecondsPerMinute = 60;
 
 // Whole minutes from an event's clock text to the present minute, positive after the event.
 // Both are times of day in whole minutes, so the difference is whole; rounding only removes
@@ -55,6 +55,8 @@ PrayerAlerts::PrayerAlerts(ProgramState& state, AlertServices services)
     : m_state(state), m_services(services), m_calculator(state, services.failures) {}
 
 AdanEvent PrayerAlerts::nuvaradan() {
+    if (!hasLocation(m_state.currentCity))
+        return AdanEvent::None; // no place, no prayer times
     const double now = m_services.clock.now();
     const PrayerDay day = m_calculator.calculatetimes(m_state.currentCity, now);
     const double presentMinute = timeOfDay(truncateToMinute(now));
@@ -73,20 +75,27 @@ AdanEvent PrayerAlerts::nuvaradan() {
     };
 
     // Zuhr, Asr, Maghrib and Isha in the minute after their time (0 < s <= 60 seconds);
-    // Fajr in its own minute and the next (0 <= s <= 60).
+    // Fajr in its own minute and the next (0 <= s <= 60). Once due, an event stays the one that
+    // wins its minute, played or not.
     const std::array<const std::string*, 4> ordinary{&shownAsr(day, m_state.currentCity), &day.ishaText,
                                                      &day.maghribText, &day.zuhrText};
-    for (const std::string* clockText : ordinary) {
-        if (due(*clockText, 1)) {
+    for (std::size_t event = 0; event < ordinary.size(); ++event) {
+        if (due(*ordinary[event], 1)) {
+            if (!firstToday(now, Alert::Adan, static_cast<int>(event)))
+                return AdanEvent::None;
             playAdan(kAdanKindOrdinary);
             return AdanEvent::Adan;
         }
     }
     if (due(day.fajrText, 0)) {
+        if (!firstToday(now, Alert::Adan, 4))
+            return AdanEvent::None;
         playAdan(kAdanKindFajr);
         return AdanEvent::FajrAdan;
     }
     if (due(day.sunriseText, 1)) {
+        if (!firstToday(now, Alert::SunriseNotice, 5))
+            return AdanEvent::None;
         // Sunrise gets a spoken notice, not an adhan; 0 minutes turns into the fallback 10.
         std::string text;
         std::uint8_t minutes = 0;
@@ -104,28 +113,19 @@ void PrayerAlerts::playAdan(std::uint8_t kind) {
     runStep(failures, kPlayAdanStyle, [&] { m_state.settings = m_services.settingsSource.loadSettings(); });
 
     if (!m_state.settings.adanenabled) {
-        runStep(failures, kPlayAdanStyle, [&] { showOncePerMinute(kAdanDisabledMessage); });
+        runStep(failures, kPlayAdanStyle, [&] { m_services.messages.showMessage(kAdanDisabledMessage); });
         return;
     }
 
     std::string file = kind != kAdanKindOrdinary ? m_state.settings.fajradan : m_state.settings.adan;
-
-    if (m_adanPlaying) {
-        ++m_adanRepeatCount;
-        if (m_adanRepeatCount >= kAdanLockoutCalls) {
-            m_adanPlaying = false;
-            m_adanRepeatCount = 0;
-        }
-        return;
-    }
-
     runStep(failures, kPlayAdanStyle, [&] { file = m_services.soundPaths.soundFile(file); });
-    // A file that cannot be played plays nothing and says nothing; the lock-out starts anyway.
+    // A file that cannot be played plays nothing and says nothing.
     runStep(failures, kPlayAdanStyle, [&] { m_services.player.play(file); });
-    m_adanPlaying = true;
 }
 
 void PrayerAlerts::nuvarwarning() {
+    if (!hasLocation(m_state.currentCity))
+        return;
     const double now = m_services.clock.now();
     const PrayerDay day = m_calculator.calculatetimes(m_state.currentCity, now);
     const double presentMinute = timeOfDay(truncateToMinute(now));
@@ -145,7 +145,8 @@ void PrayerAlerts::nuvarwarning() {
 
     // Every event is tested, so two can fire in one call. The minutes are read for each test:
     // a warning at 0 minutes turns the setting into 10 for the tests that follow.
-    for (const Event& event : events) {
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        const Event& event = events[index];
         bool due = false;
         if (event.clockText == kNoTimeText)
             continue;
@@ -154,7 +155,7 @@ void PrayerAlerts::nuvarwarning() {
             due = minutes == -static_cast<std::int64_t>(m_state.settings.warningminutes) &&
                   !m_skippedWindows.skips(windowStart(now, 0));
         });
-        if (due) {
+        if (due && firstToday(now, Alert::Warning, static_cast<int>(index))) {
             std::string text;
             callwarning(event.name, text, m_state.settings.warningminutes);
         }
@@ -163,8 +164,9 @@ void PrayerAlerts::nuvarwarning() {
 
 void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::uint8_t& minutes) {
     if (!m_state.settings.warningenabled) {
-        runStep(m_services.failures, kCallWarningStyle,
-                [&] { showOncePerMinute(warningDisabledMessage(m_state.settings.warningminutes, name)); });
+        runStep(m_services.failures, kCallWarningStyle, [&] {
+            m_services.messages.showMessage(warningDisabledMessage(m_state.settings.warningminutes, name));
+        });
         return;
     }
 
@@ -175,17 +177,7 @@ void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::
     else
         text = std::to_string(minutes) + text;
 
-    if (m_warningSpoken) {
-        ++m_warningRepeatCount;
-        if (m_warningRepeatCount >= static_cast<std::uint32_t>(minutes) * kSecondsPerMinute) {
-            m_warningSpoken = false;
-            m_warningRepeatCount = 0;
-        }
-        return;
-    }
-
     readIt(text + name);
-    m_warningSpoken = true;
 }
 
 void PrayerAlerts::readIt(const std::string& text) {
@@ -196,20 +188,17 @@ void PrayerAlerts::stopSound() {
     m_services.player.stop();
 }
 
-void PrayerAlerts::showOncePerMinute(const std::string& text) {
-    const std::int64_t minute = std::llround(truncateToMinute(m_services.clock.now()) * 24.0 * 60.0);
-    if (minute != m_messageMinute) {
-        m_messageMinute = minute;
-        m_messagesShownThisMinute.clear();
+bool PrayerAlerts::firstToday(double now, Alert alert, int event) {
+    const auto today = static_cast<std::int64_t>(std::floor(now));
+    if (today != m_doneDay) {
+        m_doneDay = today;
+        m_doneToday.clear();
     }
-    for (const std::string& shown : m_messagesShownThisMinute) {
-        if (shown == text)
-            return;
-    }
-    // Noted before showing: the box is modal and ticks go on underneath it, so a nested check of
-    // the same minute must find it already shown.
-    m_messagesShownThisMinute.push_back(text);
-    m_services.messages.showMessage(text);
+    const Done done{alert, event, m_state.currentCity.Latitude, m_state.currentCity.Longitude};
+    if (std::find(m_doneToday.begin(), m_doneToday.end(), done) != m_doneToday.end())
+        return false;
+    m_doneToday.push_back(done);
+    return true;
 }
 
 } // namespace nuvar

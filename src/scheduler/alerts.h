@@ -1,10 +1,10 @@
 #pragma once
 
 // The adhan at prayer time and the spoken warning before it. Both checks run on every tick of
-// the main timer, so each fires on every tick of its minute; a lock-out lets the first call
-// through and swallows the following ones (300 calls for the adhan, minutes x 60 for the
-// warning). Sound, speech, settings and messages come in through the small interfaces below,
-// so the decisions can be walked tick by tick without a desktop.
+// the main timer, so each holds on every tick of its minute; each prayer's adhan and each
+// prayer's warning act once a day, on the first tick that finds them due. Sound, speech,
+// settings and messages come in through the small interfaces below, so the decisions can be
+// walked tick by tick without a desktop.
 
 #include "astro/prayer_times.h"
 #include "astro/records.h"
@@ -67,7 +67,6 @@ struct AlertServices {
     FailureSink& failures;
 };
 
-inline constexpr std::uint32_t kAdanLockoutCalls = 300;
 inline constexpr std::uint8_t kAdanKindOrdinary = 0;
 inline constexpr std::uint8_t kAdanKindFajr = 1;
 
@@ -90,11 +89,14 @@ public:
 
     // The adhan check: in the minute after Asr, Isha, Maghrib or Zuhr, and in Fajr's own minute
     // and the next, plays the adhan; in the minute after sunrise speaks a notice instead. The
-    // first event that holds wins.
+    // first event that holds wins; an event already acted on today counts as not holding. Without
+    // a chosen city nothing is due.
     AdanEvent nuvaradan();
     // kind 0: the ordinary adhan (settings.adan); any other kind: Fajr's (settings.fajradan).
+    // Plays (or, with the adhan off, says why not) at every call: the check calls it once.
     void playAdan(std::uint8_t kind);
-    // The warning check: speaks for every event that lies exactly settings.warningminutes ahead.
+    // The warning check: speaks for every event that lies exactly settings.warningminutes ahead,
+    // once a day for each.
     void nuvarwarning();
     // text and minutes belong to the caller and are changed: minutes 0 becomes 10, and text
     // becomes the spoken lead ("10 minutes remain for ").
@@ -105,29 +107,31 @@ public:
     // silent.
     void noteClockJump(const ClockJump& jump) { m_skippedWindows.add(jump); }
 
-    bool adanPlaying() const { return m_adanPlaying; }
-    std::uint32_t adanRepeatCount() const { return m_adanRepeatCount; }
-    bool warningSpoken() const { return m_warningSpoken; }
-    std::uint32_t warningRepeatCount() const { return m_warningRepeatCount; }
-
 private:
-    void showOncePerMinute(const std::string& text);
+    // What was acted on: one of the day's events, for the adhan, the warning or the sunrise notice,
+    // at a place (another city has its own prayers, even when it is chosen on the same day).
+    enum class Alert { Adan, Warning, SunriseNotice };
+    struct Done {
+        Alert alert;
+        int event; // the index in the check's order
+        double latitude;
+        double longitude;
+        bool operator==(const Done&) const = default;
+    };
+    // True the first time for this alert of this event on the present day; it is then noted, before
+    // anything is played or shown, so the ticks that run under a modal message find it done.
+    bool firstToday(double now, Alert alert, int event);
 
     ProgramState& m_state;
     AlertServices m_services;
     PrayerCalculator m_calculator;
 
-    // Lock-outs, shared by all prayers and kept across days, locations and settings.
-    bool m_adanPlaying = false;
-    std::uint32_t m_adanRepeatCount = 0;
-    bool m_warningSpoken = false;
-    std::uint32_t m_warningRepeatCount = 0;
+    // The alerts acted on today; a new day starts with none.
+    std::int64_t m_doneDay = 0;
+    std::vector<Done> m_doneToday;
 
+    // The adhan and warning windows a jump of the clock skipped over or went back across.
     SkippedWindows m_skippedWindows;
-
-    // The disabled messages fire on every tick of their minute; each text is shown once a minute.
-    std::int64_t m_messageMinute = -1;
-    std::vector<std::string> m_messagesShownThisMinute;
 };
 
 } // namespace nuvar

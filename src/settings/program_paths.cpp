@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace nuvar {
@@ -160,8 +161,17 @@ QString ProgramPaths::dataFolder() const {
 }
 
 QString ProgramPaths::reportFolder() const {
-    const QFileInfo folder(m_programFolder);
-    return folder.isDir() && folder.isWritable() ? m_programFolder : m_dataFolder;
+    // The user's documents folder as the desktop names it (XDG_DOCUMENTS_DIR, or the one the
+    // user-dirs file names, when it is there); without one, a folder of its own in the home.
+    QString documents = qEnvironmentVariable("XDG_DOCUMENTS_DIR");
+    if (documents.isEmpty()) {
+        const QString named = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!named.isEmpty() && QFileInfo(named).isDir() && QDir(named) != QDir::home())
+            documents = named;
+    }
+    if (!documents.isEmpty())
+        return QDir::cleanPath(documents) + QStringLiteral("/nuvar");
+    return QDir::homePath() + QStringLiteral("/nuvar-reports");
 }
 
 QString ProgramPaths::shippedDatabaseFile() const {

@@ -43,7 +43,9 @@ public:
     QString clockFolder() const;   // programFolder + "/clocks"
     QString helpFile() const;      // programFolder + "/nuvarhelp.html"
     QString dataFolder() const;    // writable; created on demand by the callers that write
-    QString reportFolder() const;  // program folder when writable, else the data folder
+    // $XDG_DOCUMENTS_DIR/nuvar (the documents folder's "nuvar"), else ~/nuvar-reports; created
+    // by the writer.
+    QString reportFolder() const;
     // The database shipped with the program and the user's copy in the data folder. Both are
     // named after the program ("nuvar.db"), whichever of its executables asks.
     QString shippedDatabaseFile() const;

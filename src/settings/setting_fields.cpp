@@ -46,7 +46,7 @@ template <class Whole> Whole wholeNumber(const QVariant& stored) {
     return static_cast<Whole>(rounded);
 }
 
-const std::array<SettingField, 16> kFields{{
+const std::array<SettingField, 18> kFields{{
     {"adanenabled", &SettingsRecord::adanenabled},
     {"warningenabled", &SettingsRecord::warningenabled},
     {"warningminutes", &SettingsRecord::warningminutes},
@@ -63,6 +63,8 @@ const std::array<SettingField, 16> kFields{{
     {"warningtxt", &SettingsRecord::warningtxt},
     {"followdaylightsaving", &SettingsRecord::followdaylightsaving},
     {"desktopnotifications", &SettingsRecord::desktopnotifications},
+    {"speakgreeting", &SettingsRecord::speakgreeting},
+    {"animatetrayicon", &SettingsRecord::animatetrayicon},
 }};
 
 // The first field that a registry written by an earlier version may lack.
@@ -152,7 +154,7 @@ const CalculationField* findCalculationField(const QString& name) {
     return nullptr;
 }
 
-const std::array<SettingField, 16>& settingFields() {
+const std::array<SettingField, 18>& settingFields() {
     return kFields;
 }
 

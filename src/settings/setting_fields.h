@@ -29,7 +29,7 @@ struct SettingField {
 };
 
 // The fields in the record's order.
-const std::array<SettingField, 16>& settingFields();
+const std::array<SettingField, 18>& settingFields();
 // The field of a stored name (matched without regard to case), or nullptr.
 const SettingField* findSettingField(const QString& name);
 // Whether a field came later than the first fourteen: settings stored before it lack its value,

@@ -54,6 +54,8 @@ QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths) {
         {QStringLiteral("warningtxt"), kWarningText},
         {QStringLiteral("followdaylightsaving"), QStringLiteral("1")},
         {QStringLiteral("desktopnotifications"), QStringLiteral("1")},
+        {QStringLiteral("speakgreeting"), QStringLiteral("1")},
+        {QStringLiteral("animatetrayicon"), QStringLiteral("1")},
     };
 }
 

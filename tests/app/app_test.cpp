@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/instance_handover.h"
 #include "app/instance_lock.h"
 #include "app/program.h"
 #include "settings/settings_store.h"
@@ -101,10 +102,11 @@ private slots:
         QVERIFY(!utility.ReadRegValue(StartupRegistration::kRunKey, StartupRegistration::kValueName)
                      .toString()
                      .isEmpty());
-        // Shown, with the display filled once.
+        // Shown, with the display filled once: no city was chosen, so no times.
         QVERIFY(program.mainWindow()->isVisible());
         QCOMPARE(label(program, "lblWaqt0"), QStringLiteral("Fajr"));
-        QVERIFY(label(program, "lblLoc").startsWith(QStringLiteral("Location: ")));
+        QVERIFY(label(program, "lblWaqt6").isEmpty());
+        QCOMPARE(label(program, "lblLoc"), QStringLiteral("Select a City from database"));
         QVERIFY(program.mainWindow()->mainTimer().isActive());
     }
 
@@ -138,14 +140,37 @@ private slots:
         QVERIFY(program.mainWindow()->isVisible());
     }
 
-    void aSecondInstanceEndsAfterItsStartUp() {
+    // A second start asks the running program for its window and ends without a window of its
+    // own; started minimised it asks for nothing.
+    void aSecondInstanceHandsOverToTheRunningOne() {
         InstanceLock running;
         QVERIFY(running.acquire());
+        InstanceHandOver listening;
+        QVERIFY(listening.listen());
+        int requests = 0;
+        connect(&listening, &InstanceHandOver::windowRequested, this, [&] { ++requests; });
+
+        const auto secondStart = [&](const QStringList& arguments) {
+            Program program(arguments, paths());
+            QVERIFY(!program.startUp());
+            QVERIFY(!program.mainWindow());
+        };
+        secondStart({});
+        QTRY_COMPARE(requests, 1);
+        secondStart({QStringLiteral("-m")});
+        QTest::qWait(300);
+        QCOMPARE(requests, 1);
+    }
+
+    // The running program's window comes back from the tray when a later start asks for it.
+    void theRunningProgramShowsItsWindowWhenAsked() {
         Program program({}, paths());
-        QVERIFY(!program.startUp());
-        // It did the whole start-up all the same.
-        QVERIFY(program.mainWindow());
-        QCOMPARE(label(program, "lblWaqt0"), QStringLiteral("Fajr"));
+        QVERIFY(program.startUp());
+        MainWindow* window = program.mainWindow();
+        window->minimiseFromPopup();
+        QVERIFY(!window->isVisible());
+        QVERIFY(InstanceHandOver::requestWindow(InstanceHandOver::defaultSocket(), 3000));
+        QTRY_VERIFY(window->isVisible() && !window->isMinimized());
     }
 
     void missingDatabaseIsReportedAndStartUpGoesOn() {

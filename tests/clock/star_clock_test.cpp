@@ -196,8 +196,34 @@ private slots:
         QVERIFY(!outline.contains(QPoint(185, 150))); // right of the lower right point
     }
 
-    // Shown, and shown again after a restore, the clock goes to 1.8 times the main window's
-    // inner width and 0.3 times its inner height from the screen's corner.
+    // Beside the main window's frame, on whichever side the screen has room; never over the
+    // main window's band, kept on the screen.
+    void placementRules() {
+        const QRect screen(0, 0, 1366, 768);
+        const QSize clock(100, 100);
+        QCOMPARE(besideMainWindow(QRect(400, 300, 300, 270), clock, screen), QRect(700, 390, 100, 100));
+        QCOMPARE(besideMainWindow(QRect(1200, 300, 150, 270), clock, screen), QRect(1100, 390, 100, 100));
+
+        const QRect band(400, 300, 300, 40);
+        struct Case {
+            QRect wanted;
+            QPoint placed;
+        };
+        const Case cases[] = {
+            {QRect(800, 100, 100, 100), QPoint(800, 100)},   // clear of everything: as wanted
+            {QRect(450, 280, 100, 100), QPoint(450, 340)},   // over the band: below it
+            {QRect(1300, 700, 100, 100), QPoint(1266, 668)}, // beyond the screen: back on it
+            {QRect(-50, -20, 100, 100), QPoint(0, 0)},
+            {QRect(450, 690, 100, 100), QPoint(450, 668)}, // below the screen's foot: up onto it
+        };
+        for (const Case& c : cases)
+            QCOMPARE(clockPlacement(c.wanted, band, screen), c.placed);
+        // A band at the screen's foot leaves no room below: the clock goes beside it.
+        const QRect lowBand(400, 700, 300, 68);
+        QCOMPARE(clockPlacement(QRect(450, 690, 100, 100), lowBand, screen), QPoint(700, 668));
+    }
+
+    // Shown, and shown again after a restore, the clock goes beside the main window.
     void placedBesideTheMainWindow() {
         ClockFixture f;
         StarClockLink link([&f] {
@@ -210,7 +236,10 @@ private slots:
         QVERIFY(clock);
         QVERIFY(QTest::qWaitForWindowExposed(clock));
         QVERIFY(clock->timer().isActive());
-        const QPoint place = f.screenOrigin() + QPoint(772, 116);
+        const QRect available = clock->screen()->availableGeometry();
+        const QPoint place = clockPlacement(
+            besideMainWindow(f.mainWindow->frameGeometry(), clock->frameGeometry().size(), available),
+            QRect(), available);
         QCOMPARE(clock->pos(), place);
         clock->move(place + QPoint(-200, 50));
         link.setMinimised();
@@ -430,15 +459,38 @@ private slots:
         StarWindow* star = clockLink->loaded();
         QVERIFY(star);
         QVERIFY(star->isVisible());
-        QCOMPARE(star->pos(), QGuiApplication::primaryScreen()->geometry().topLeft() +
-                                  QPoint(qRound(1.8 * main.width()), qRound(0.3 * main.height())));
+        const QRect available = main.screen()->availableGeometry();
+        const QRect band = mainWindowBand(&main);
+        QVERIFY(!band.isEmpty());
+        QVERIFY(available.contains(star->frameGeometry()));
+        QVERIFY(!star->frameGeometry().intersects(band));
 
-        main.minimiseToTray();
+        // Where the user put it, it comes back after a round trip through the tray; put on the
+        // main window's band, it comes back below it.
+        const QPoint chosen = available.topLeft() + QPoint(10, available.height() - star->height() - 10);
+        for (const QPoint& wanted : {chosen, band.topLeft()}) {
+            star->move(wanted);
+            main.minimiseToTray();
+            QVERIFY(!star->isVisible());
+            QVERIFY(star->isMinimized());
+            main.Restore();
+            QVERIFY(star->isVisible());
+            QVERIFY(!star->isMinimized());
+            QVERIFY(!star->frameGeometry().intersects(band));
+            if (wanted == chosen)
+                QCOMPARE(star->pos(), chosen);
+        }
+        QCOMPARE(star->pos(), QPoint(band.left(), band.bottom() + 1));
+
+        // View > Star Clock takes it off the screen until it is chosen again.
+        QAction* shown = main.findChild<QAction*>(QStringLiteral("mnuviewstarclock"));
+        shown->trigger();
         QVERIFY(!star->isVisible());
-        QVERIFY(star->isMinimized());
+        main.minimiseToTray();
         main.Restore();
+        QVERIFY(!star->isVisible());
+        shown->trigger();
         QVERIFY(star->isVisible());
-        QVERIFY(!star->isMinimized());
 
         QAction* top = main.findChild<QAction*>(QStringLiteral("mnuviewtop"));
         QVERIFY(top);

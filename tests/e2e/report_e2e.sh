@@ -85,7 +85,11 @@ if [ -n "$dialog" ]; then
     xdotool key Return # in the city list: the entry, then Select
 fi
 
-report="$program/Nuvar_Times_for_City_$city.html"
+# Without a documents folder the reports go to a folder of their own in the home.
+report="$HOME/nuvar-reports/Nuvar_Times_for_City_$city.html"
+# The dialog opens on the current city; a completion list left open under the city box takes the
+# Return, and one more selects.
+session_wait_for "[ -s '$report' ]" 5 || xdotool key Return
 check "Select writes the year's page into the report folder" session_wait_for "[ -s '$report' ]" 20
 check "the page has the 366 days" \
     python3 -c 'import sys; sys.exit(open(sys.argv[1], "rb").read().count(b"<tr>\r\n") != 366)' "$report"

@@ -31,14 +31,6 @@ main_window() { e2e_visible_window '^nuvar$'; }
 geometry() { # geometry WINDOW: sets X Y WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$1")"
 }
-tray_icon_centre() { # the tray icon's centre on the screen, "X Y"
-    local line
-    line=$(xwininfo -tree -id "$(session_tray_window)" | grep '"nuvar"' | head -n 1)
-    # ... 22x46+0+0  +1257+977
-    python3 -c 'import re, sys
-m = re.search(r"(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)", sys.argv[1])
-w, h, x, y = map(int, m.groups()); print(x + w // 2, y + h // 2)' "$line"
-}
 window_shown() { # not hidden, not iconic, mapped
     local w
     w=$(main_window)
@@ -63,7 +55,7 @@ e2e_make_city_current "$bin" Karachi || exit 1
 session_run "$bin/nuvar" >"$artifacts/shell_first.log" 2>&1
 first=$session_last_pid
 check "the window is shown" session_wait_for '[ -n "$(main_window)" ]' 30
-check "the tray icon is docked" session_wait_for 'tray_icon_centre' 20
+check "the tray icon is docked" session_wait_for 'e2e_tray_icon_centre' 20
 window=$(main_window)
 sleep 1
 xdotool windowactivate --sync "$window" 2>/dev/null
@@ -119,7 +111,7 @@ check "a second start exits 0 in $ok of 10 tries" test "$ok" -eq 10
 check "the first instance keeps running" kill -0 "$first"
 
 # Hide by a double click on the window's surface, wait, left click on the tray icon: shown.
-read -r tx ty <<<"$(tray_icon_centre)"
+read -r tx ty <<<"$(e2e_tray_icon_centre)"
 ok=0
 for i in 1 2 3 4 5 6 7 8 9 10; do
     window=$(main_window)

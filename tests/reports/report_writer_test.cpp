@@ -356,22 +356,22 @@ TEST(ReportFile, OneFileInsideTheReportFolderShowingTheNameAsTyped) {
     QTemporaryDir home;
     const QString program = home.filePath(QStringLiteral("program"));
     ASSERT_TRUE(QDir().mkpath(program));
-    qputenv("NUVAR_PROGRAM_DIR", program.toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", home.path().toUtf8());
     const ProgramPaths paths = ProgramPaths::forExecutable(home.filePath(QStringLiteral("bin/nuvar")));
-    qunsetenv("NUVAR_PROGRAM_DIR");
-    ASSERT_EQ(paths.reportFolder(), program);
-
     ReportPlace place = karachi();
     place.city.city = "../x/<b>A&B</b>";
+    const QString reports = paths.reportFolder();
     const QString path = reportFilePath(paths, place.city.city, ReportFormat::Html);
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    ASSERT_EQ(reports, home.filePath(QStringLiteral("nuvar")));
     RecordingFailureSink sink;
     ASSERT_TRUE(writeReport(programState(), request(ReportFormat::Html, ReportPeriod::oneYear(2025), place),
                             path, sink));
     EXPECT_TRUE(sink.texts.empty());
-    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Nuvar_Times_for_City__._x_<b>A&B<_b>.html")});
     EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("program")});
+              (QStringList{QStringLiteral("nuvar"), QStringLiteral("program")}));
     EXPECT_TRUE(
         readFile(path).contains("<Title>Nuvar Times for City ../x/&lt;b&gt;A&amp;B&lt;/b&gt; </Title>"));
 }

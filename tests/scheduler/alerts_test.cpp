@@ -168,13 +168,13 @@ protected:
     PrayerAlerts alerts{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
 };
 
-TEST_F(AlertsTest, WholeDayPlaysEachAdhanInItsMinuteAndSpeaksEachWarningTwice) {
+TEST_F(AlertsTest, WholeDayPlaysEachAdhanOnceAndSpeaksEachWarningTwice) {
     const std::string adan = "/sounds/adan.wav";
     const std::string fajradan = "/sounds/fajradan.wav";
-    // Fajr plays in its own minute and the next, the others in the minute after their time.
+    // Fajr plays in its own minute (its check holds in the next as well), the others in the
+    // minute after their time.
     const std::map<int, std::set<std::string>> expectedPlays{
         {firingMinute(&PrayerDay::fajrText, 0), {fajradan}},
-        {firingMinute(&PrayerDay::fajrText, 1), {fajradan}},
         {firingMinute(&PrayerDay::zuhrText, 1), {adan}},
         {firingMinute(&PrayerDay::asrShafiText, 1), {adan}},
         {firingMinute(&PrayerDay::maghribText, 1), {adan}},
@@ -195,11 +195,14 @@ TEST_F(AlertsTest, WholeDayPlaysEachAdhanInItsMinuteAndSpeaksEachWarningTwice) {
     std::map<int, std::set<std::string>> speech;
     for (const auto& [minute, entry] : walk(0, 24 * 60 - 1)) {
         EXPECT_TRUE(entry.shown.empty()) << "minute " << minute;
-        if (!entry.played.empty())
+        if (!entry.played.empty()) {
             plays[minute] = distinct(entry.played);
+            // Started on the first tick of the minute and never again in it.
+            EXPECT_EQ(entry.played.size(), 1u) << "minute " << minute;
+        }
         if (!entry.said.empty()) {
             speech[minute] = distinct(entry.said);
-            // Said twice in a row, and once in the minute: the lock-out swallows the other calls.
+            // Said twice in a row, and once in the minute.
             EXPECT_EQ(entry.said.size(), 2u) << "minute " << minute;
         }
     }
@@ -227,45 +230,42 @@ TEST_F(AlertsTest, HanafiLocationGetsAsrAtTheHanafiTime) {
     EXPECT_EQ(events, expected);
 }
 
-TEST_F(AlertsTest, AdhanLockoutLetsTheFirstCallThroughAndReplaysOnThe302nd) {
-    clock.set(date + 0.5);
-    alerts.playAdan(kAdanKindOrdinary);
-    EXPECT_EQ(player.played, std::vector<std::string>{"/sounds/adan.wav"});
-    for (int call = 2; call <= 301; ++call)
-        alerts.playAdan(kAdanKindOrdinary);
-    EXPECT_EQ(player.played.size(), 1u);
-    EXPECT_FALSE(alerts.adanPlaying());
-    EXPECT_EQ(alerts.adanRepeatCount(), 0u);
-
-    // Call 302 plays again; the lock-out is shared, so a Fajr call right after only counts.
-    alerts.playAdan(kAdanKindOrdinary);
-    alerts.playAdan(kAdanKindFajr);
-    EXPECT_EQ(player.played, (std::vector<std::string>{"/sounds/adan.wav", "/sounds/adan.wav"}));
-    EXPECT_EQ(alerts.adanRepeatCount(), 1u);
-    EXPECT_EQ(settingsSource.calls, 303);
+TEST_F(AlertsTest, ShortWarningIsSpokenOncePerPrayer) {
+    // Every tick of the warning minute finds it due, at any number of minutes; it speaks on the first.
+    for (const std::uint8_t warningMinutes : {1, 3, 9}) {
+        SCOPED_TRACE(static_cast<int>(warningMinutes));
+        PrayerAlerts fresh{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
+        settingsSource.record.warningminutes = warningMinutes;
+        state.settings = settingsSource.record;
+        speaker.said.clear();
+        const int asr = firingMinute(&PrayerDay::asrShafiText, 0);
+        for (int tick = 0; tick < 3 * kTicksPerMinute; ++tick) {
+            clock.set(date +
+                      ((asr - warningMinutes - 1) * 60.0 + kFirstTickSeconds + tick * kSecondsPerTick) /
+                          86400.0);
+            fresh.nuvarwarning();
+        }
+        const std::string text = std::to_string(warningMinutes) + " minutes remain for Asr";
+        EXPECT_EQ(speaker.said, (std::vector<std::string>{text, text}));
+    }
 }
 
-TEST_F(AlertsTest, WarningLockoutLastsMinutesTimesSixtyCalls) {
-    struct Case {
-        std::uint8_t minutes;
-        int nextSpokenCall; // the call that speaks again after the first
-    };
-    for (const Case c : {Case{1, 62}, Case{3, 182}, Case{0, 602}}) {
-        SCOPED_TRACE(static_cast<int>(c.minutes));
-        PrayerAlerts fresh{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
-        speaker.said.clear();
-        for (int call = 1; call <= c.nextSpokenCall; ++call) {
-            std::string text;
-            std::uint8_t minutes = c.minutes;
-            fresh.callwarning("Isha", text, minutes);
-            if (call == c.nextSpokenCall - 1) {
-                EXPECT_EQ(speaker.said.size(), 2u);
-            }
+TEST_F(AlertsTest, TheNextDayAndAnotherCityGetTheirOwnAdhan) {
+    // The three minutes around the adhan of Zuhr on a day, for the city of the moment.
+    const auto aroundZuhr = [&](double day) {
+        const int zuhr = firingMinute(&PrayerDay::zuhrText, 1);
+        for (int tick = 0; tick < 3 * kTicksPerMinute; ++tick) {
+            clock.set(day + ((zuhr - 1) * 60.0 + kFirstTickSeconds + tick * kSecondsPerTick) / 86400.0);
+            alerts.nuvaradan();
         }
-        const int spoken = c.minutes == 0 ? 10 : c.minutes;
-        const std::string text = std::to_string(spoken) + " minutes remain for Isha";
-        EXPECT_EQ(speaker.said, (std::vector<std::string>{text, text, text, text}));
-    }
+    };
+    aroundZuhr(date);
+    EXPECT_EQ(player.played.size(), 1u);
+    // A city further east chosen on the same day has its own Zuhr, and so has the next day.
+    state.currentCity.Longitude += 1.0;
+    aroundZuhr(date);
+    aroundZuhr(date + 1);
+    EXPECT_EQ(player.played.size(), 3u);
 }
 
 TEST_F(AlertsTest, CallwarningChangesTheCallersTextAndMinutes) {
@@ -276,10 +276,9 @@ TEST_F(AlertsTest, CallwarningChangesTheCallersTextAndMinutes) {
     EXPECT_EQ(text, "10 minutes remain for ");
 
     // A given text gets the minutes in front of it.
-    PrayerAlerts fresh{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
     std::string ownText = " to go for ";
     std::uint8_t five = 5;
-    fresh.callwarning("Isha", ownText, five);
+    alerts.callwarning("Isha", ownText, five);
     EXPECT_EQ(ownText, "5 to go for ");
     EXPECT_EQ(speaker.said.back(), "5 to go for Isha");
 }
@@ -319,7 +318,7 @@ TEST_F(AlertsTest, WarningMinutesZeroSpeaksAtThePrayerAndHoldsTenUntilTheNextRea
     EXPECT_EQ(distinct(player.played), std::set<std::string>{"/sounds/adan.wav"});
 }
 
-TEST_F(AlertsTest, DisabledAdhanAndWarningShowTheirMessageOncePerMinuteInstead) {
+TEST_F(AlertsTest, DisabledAdhanAndWarningShowTheirMessageOncePerPrayerInstead) {
     settingsSource.record.adanenabled = false;
     settingsSource.record.warningenabled = false;
     state.settings = settingsSource.record;
@@ -328,7 +327,6 @@ TEST_F(AlertsTest, DisabledAdhanAndWarningShowTheirMessageOncePerMinuteInstead) 
     const std::map<int, std::vector<std::string>> expected{
         {fajrWarning, {warningDisabledMessage(10, "Fajr")}},
         {firingMinute(&PrayerDay::fajrText, 0), {kAdanDisabledMessage}},
-        {firingMinute(&PrayerDay::fajrText, 1), {kAdanDisabledMessage}},
         {firingMinute(&PrayerDay::sunriseText, -10), {warningDisabledMessage(10, "Sunrise")}},
         {firingMinute(&PrayerDay::sunriseText, 1), {warningDisabledMessage(10, "Sunrise")}},
         {firingMinute(&PrayerDay::zuhrText, -10), {warningDisabledMessage(10, "Zuhr")}},
@@ -342,17 +340,13 @@ TEST_F(AlertsTest, DisabledAdhanAndWarningShowTheirMessageOncePerMinuteInstead) 
         shown[minute] = entry.shown;
     }
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(alerts.adanPlaying());
-    EXPECT_FALSE(alerts.warningSpoken());
 }
 
-TEST_F(AlertsTest, FailedStepsAreReportedAndTheLockoutsStillStart) {
+TEST_F(AlertsTest, FailedStepsAreReported) {
     clock.set(date + 0.5);
-    // A player that fails: reported, and the lock-out runs as if it had played.
     player.failing = true;
     alerts.playAdan(kAdanKindFajr);
     EXPECT_EQ(player.played, std::vector<std::string>{"/sounds/fajradan.wav"});
-    EXPECT_TRUE(alerts.adanPlaying());
 
     // Settings that cannot be read: the ones in force stay, the adhan check goes on with them.
     settingsSource.failing = true;
@@ -360,12 +354,11 @@ TEST_F(AlertsTest, FailedStepsAreReportedAndTheLockoutsStillStart) {
     alerts.playAdan(kAdanKindOrdinary);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kAdanDisabledMessage});
 
-    // No speech engine: reported by readIt; the warning's lock-out starts all the same.
+    // No speech engine: reported by readIt.
     speaker.noEngine = true;
     std::string text;
     std::uint8_t minutes = 10;
     alerts.callwarning("Asr", text, minutes);
-    EXPECT_TRUE(alerts.warningSpoken());
 
     EXPECT_EQ(failures.texts,
               (std::vector<std::string>{" Adan Bad file name or number 52", " Adan Permission denied 70",
@@ -433,7 +426,7 @@ TEST_F(AlertsTest, PrayersWithoutATimeStaySilent) {
 
     std::vector<std::string> played;
     for (long long tick = 0; tick < 1440 * 20; ++tick) {
-        // Every third second of the day: each minute is seen, and the lock-outs let each event through.
+        // Every third second of the day: each minute is seen.
         clock.set(solstice + tick * 3.0 / 86400.0);
         const std::size_t before = player.played.size();
         alerts.nuvaradan();
@@ -472,6 +465,16 @@ TEST(ClockJumpDetector, NoticesTheWallClockMovingAwayFromTheMonotonicOne) {
     const auto backward = detector.sample(start + 0.25 - 1.0 / 24.0, 106.0);
     ASSERT_TRUE(backward);
     EXPECT_LT(backward->after, backward->before);
+}
+
+TEST_F(AlertsTest, WithoutAChosenCityNothingIsDue) {
+    state.currentCity = CityRecord{};
+    settingsSource.record.warningminutes = 0; // would fire at the prayer's own minute
+    state.settings = settingsSource.record;
+    walk(0, 24 * 60 - 1);
+    EXPECT_TRUE(player.played.empty());
+    EXPECT_TRUE(speaker.said.empty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

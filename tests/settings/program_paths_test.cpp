@@ -98,14 +98,20 @@ TEST(ProgramPaths, EnvironmentOverridesAndXdgFolders) {
     EXPECT_EQ(paths.registryFile(), home.file("reg/test.ini"));
 }
 
-TEST(ProgramPaths, ReportFolderFallsBackToTheDataFolderWhenTheProgramFolderCannotBeWritten) {
+// Reports go to the user's documents, never beside the program (read-only once installed).
+TEST(ProgramPaths, ReportFolderIsTheUsersDocumentsOrAFolderInTheHome) {
     TemporaryHome home;
-    home.environment().set("NUVAR_PROGRAM_DIR", home.file("missing-program-folder"));
-    const ProgramPaths paths = ProgramPaths::forExecutable(home.file("bin/nuvar"));
-    EXPECT_EQ(paths.reportFolder(), paths.dataFolder());
-
     home.environment().set("NUVAR_PROGRAM_DIR", home.path());
-    EXPECT_EQ(ProgramPaths::forExecutable(home.file("bin/nuvar")).reportFolder(), home.path());
+    home.environment().unset("XDG_DOCUMENTS_DIR");
+    home.environment().set("XDG_CONFIG_HOME", home.file("config"));
+    const ProgramPaths paths = ProgramPaths::forExecutable(home.file("bin/nuvar"));
+    EXPECT_EQ(paths.reportFolder(), home.file("nuvar-reports"));
+
+    ASSERT_TRUE(QDir().mkpath(home.file("Documents")));
+    EXPECT_EQ(paths.reportFolder(), home.file("Documents/nuvar"));
+
+    home.environment().set("XDG_DOCUMENTS_DIR", home.file("Papers/"));
+    EXPECT_EQ(paths.reportFolder(), home.file("Papers/nuvar"));
 }
 
 TEST(ProgramPaths, SoundSettingIsAFullPathOrANameInTheSoundFolder) {

@@ -79,10 +79,12 @@ TEST_F(SettingsTest, FirstRunStoresTheDefaultsAndTheNextRunReadsThemBack) {
     expected.desktopnotifications = true;
     EXPECT_EQ(first, expected);
 
-    // The fresh HOME now holds the registry file with all sixteen values, in their stored forms.
+    // The fresh HOME now holds the registry file with all eighteen values, in their stored forms.
     ASSERT_TRUE(QFileInfo::exists(home.file(".config/brenlo/registry.ini")));
-    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 16);
+    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 18);
     EXPECT_EQ(stored("followdaylightsaving"), QStringLiteral("1"));
+    EXPECT_EQ(stored("speakgreeting"), QStringLiteral("1"));
+    EXPECT_EQ(stored("animatetrayicon"), QStringLiteral("1"));
     EXPECT_EQ(stored("desktopnotifications"), QStringLiteral("1"));
     EXPECT_EQ(stored("adanenabled"), QStringLiteral("1"));
     EXPECT_EQ(stored("transparency"), QStringLiteral("128"));
@@ -95,26 +97,39 @@ TEST_F(SettingsTest, FirstRunStoresTheDefaultsAndTheNextRunReadsThemBack) {
     EXPECT_TRUE(sink.texts.empty());
 }
 
-TEST_F(SettingsTest, SettingsStoredBeforeDaylightSavingCameFollowItWithoutAReport) {
-    SettingsRecord record = customSettings();
-    saveSettings(utility, paths, record);
-    ASSERT_TRUE(
-        utility.registry().deleteValue(Hive::LocalMachine, key(), QStringLiteral("followdaylightsaving")));
-    const SettingsRecord read = loadSettings(utility, paths, sink);
-    EXPECT_EQ(read, customSettings());
-    EXPECT_TRUE(read.followdaylightsaving);
-    EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
+// Switches added after the first fourteen: settings stored before them read them as on.
+TEST_F(SettingsTest, LaterSwitchesMissingFromOlderSettingsAreOnWithoutAReport) {
+    struct Switch {
+        const char* name;
+        bool SettingsRecord::*member;
+    };
+    for (const auto& [name, member] :
+         {Switch{"followdaylightsaving", &SettingsRecord::followdaylightsaving},
+          Switch{"speakgreeting", &SettingsRecord::speakgreeting},
+          Switch{"animatetrayicon", &SettingsRecord::animatetrayicon},
+          Switch{"desktopnotifications", &SettingsRecord::desktopnotifications}}) {
+        const SettingField* field = findSettingField(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr);
+        SCOPED_TRACE(field->name);
+        sink.texts.clear();
+        SettingsRecord record = customSettings();
+        saveSettings(utility, paths, record);
+        ASSERT_TRUE(utility.registry().deleteValue(Hive::LocalMachine, key(), field->qname()));
+        const SettingsRecord read = loadSettings(utility, paths, sink);
+        EXPECT_EQ(read, customSettings());
+        EXPECT_TRUE(read.*member);
+        EXPECT_TRUE(sink.texts.empty()) << sink.texts.front();
 
-    // Switched off, it stays off; a value that is no switch is reported and gives the default.
-    record.followdaylightsaving = false;
-    saveSettings(utility, paths, record);
-    EXPECT_FALSE(loadSettings(utility, paths, sink).followdaylightsaving);
-    utility.WriteRegValue(key(), QStringLiteral("followdaylightsaving"), QStringLiteral("sometimes"));
-    EXPECT_TRUE(loadSettings(utility, paths, sink).followdaylightsaving);
-    ASSERT_EQ(sink.texts.size(), 1u);
-    EXPECT_EQ(
-        sink.texts.front(),
-        "In loadSettings Type mismatch 13 (followdaylightsaving does not convert; its default true is used)");
+        // Switched off, it stays off; a value that is no switch is reported and gives the default.
+        record.*member = false;
+        saveSettings(utility, paths, record);
+        EXPECT_FALSE(loadSettings(utility, paths, sink).*member);
+        utility.WriteRegValue(key(), field->qname(), QStringLiteral("sometimes"));
+        EXPECT_TRUE(loadSettings(utility, paths, sink).*member);
+        ASSERT_EQ(sink.texts.size(), 1u);
+        EXPECT_EQ(sink.texts.front(), "In loadSettings Type mismatch 13 (" + std::string(field->name) +
+                                          " does not convert; its default true is used)");
+    }
 }
 
 TEST_F(SettingsTest, SavedRecordReadsBackUnchanged) {
@@ -278,7 +293,7 @@ TEST(SettingFields, EachFieldIsDeclaredOnceInRecordOrder) {
     std::set<std::string> names;
     for (const SettingField& field : settingFields())
         names.insert(field.name);
-    EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.size(), 18u);
     EXPECT_EQ(findSettingField("TRANSPARENCY")->name, std::string("transparency"));
     EXPECT_EQ(findSettingField("colour"), nullptr);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -92,6 +93,29 @@ QStringList cutTexts(QWidget* window) {
         const int line = contents.width() - margins.left() - margins.right() - 2 * kLineEditHorizontalMargin;
         if (box->fontMetrics().horizontalAdvance(box->text()) > line)
             note(box, box->text());
+    }
+    return cut;
+}
+
+QStringList cutByOutline(QWidget* window, QWidget* area, const QStringList& wholeControls) {
+    QStringList cut;
+    const QRegion outline = window->mask().isEmpty() ? QRegion(window->rect()) : window->mask();
+    const auto inside = [&](const QWidget* control, const QRect& rect) {
+        const QRect inWindow(control->mapTo(window, rect.topLeft()), rect.size());
+        return QRegion(inWindow).subtracted(outline).isEmpty();
+    };
+    for (const QLabel* label : area->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+        if (!inside(label, text))
+            cut << QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text());
+    }
+    for (const QString& name : wholeControls) {
+        const QWidget* control = area->findChild<QWidget*>(name);
+        if (control && control->isVisibleTo(window) && !inside(control, control->rect()))
+            cut << QStringLiteral("%1 (whole)").arg(name);
     }
     return cut;
 }

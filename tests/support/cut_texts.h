@@ -13,4 +13,9 @@ namespace nuvar::test {
 // wider than the box's line. Each as "objectName \"text\"".
 QStringList cutTexts(QWidget* window);
 
+// The texts and pictures below `area` (a part of a shaped window) that its outline (the
+// window's mask) cuts: a shown label's text where its alignment puts it, and every other shown
+// control of the kinds given by object name as a whole. Each as "objectName \"text\"".
+QStringList cutByOutline(QWidget* window, QWidget* area, const QStringList& wholeControls = {});
+
 } // namespace nuvar::test

@@ -121,16 +121,14 @@ void setAlwaysOnTop(QWidget* window, bool on) {
         window->show();
 }
 
-void openDocument(const QString& pathOrAddress, const QString& folder) {
+bool openDocument(const QString& pathOrAddress, const QString& folder) {
     const QUrl asAddress(pathOrAddress, QUrl::StrictMode);
-    if (asAddress.isValid() && !asAddress.scheme().isEmpty() && asAddress.scheme().size() > 1) {
-        QDesktopServices::openUrl(asAddress);
-        return;
-    }
+    if (asAddress.isValid() && !asAddress.scheme().isEmpty() && asAddress.scheme().size() > 1)
+        return QDesktopServices::openUrl(asAddress);
     QString path = pathOrAddress;
     if (QFileInfo(path).isRelative())
         path = QDir(folder).filePath(path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace nuvar

@@ -51,8 +51,8 @@ void shapeWindow(QWidget* window);
 void setWindowTransparency(QWidget* window, int opacity);
 // Puts the window into the always-on-top band or takes it out, keeping position and size.
 void setAlwaysOnTop(QWidget* window, bool on);
-// Asks the desktop to open a file or a web address; the outcome is ignored. A bare file name
-// is looked up in the given folder (the program folder).
-void openDocument(const QString& pathOrAddress, const QString& folder);
+// Asks the desktop to open a file or a web address; false when no program took it. A bare file
+// name is looked up in the given folder (the program folder).
+bool openDocument(const QString& pathOrAddress, const QString& folder);
 
 } // namespace nuvar

@@ -12,4 +12,9 @@ namespace nuvar {
 
 void syncWindowPosition(QWidget* window);
 
+// Asks the window manager to keep a shown window in the always-on-top band. A window that is
+// unmapped and mapped again (hidden to the tray and restored) may come back without it, while Qt
+// still holds the flag and would not say it again.
+void keepInAboveBand(QWidget* window);
+
 } // namespace nuvar

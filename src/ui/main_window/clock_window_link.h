@@ -5,6 +5,7 @@
 // base class stands for "no clock window" and does nothing.
 
 #include <QPoint>
+#include <QRect>
 
 namespace nuvar {
 
@@ -19,6 +20,8 @@ public:
     virtual void setAlwaysOnTop(bool) {}
     // Moves its top-left corner to a screen position in pixels.
     virtual void moveTo(QPoint) {}
+    // Its outer frame on the screen; empty while it is not loaded.
+    virtual QRect frame() const { return {}; }
 };
 
 } // namespace nuvar

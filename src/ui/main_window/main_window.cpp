@@ -2,9 +2,12 @@
 
 #include "astro/hijri.h"
 #include "astro/qibla.h"
+#include "clock/star_geometry.h"
+#include "clock/star_window.h"
 #include "core/datetime.h"
 #include "core/display_text.h"
 #include "core/numbers.h"
+#include "moon/moon_calc.h"
 #include "scheduler/next_prayer.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/localisation.h"
@@ -23,16 +26,19 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -47,6 +53,42 @@ const QString kUninstalledText = QStringLiteral("Nuvar is now Uninstalled!!(Will
 const QString kGreeting = QStringLiteral("In the name of, Allah, the Beneficient, the Merciful");
 
 const char* const kWaqtNames[6] = {"Fajr", "Sun Rise", "Zuhr", "Asr", "Maghrib", "Isha"};
+// The countdown's event names in the time table's column order.
+const char* const kNextNames[6] = {"FAJR", "SUNRISE", "ZUHR", "ASR", "MAGRIB", "ISHA"};
+const QString kNoLocationText = QStringLiteral("Select a City from database");
+
+// The time table's size in points; a text that would not fit its column is set smaller.
+constexpr int kWaqtPoints = 12;
+constexpr int kSmallestWaqtPoints = 7;
+
+// The stored places of the windows.
+const QString kMainLeft = QStringLiteral("mainleft");
+const QString kMainTop = QStringLiteral("maintop");
+const QString kAlwaysOnTop = QStringLiteral("alwaysontop");
+const QString kClockLeft = QStringLiteral("clockleft");
+const QString kClockTop = QStringLiteral("clocktop");
+const QString kClockVisible = QStringLiteral("clockvisible");
+
+// The main cycle's pace: ten ticks a second while something moves, one while the window is hidden
+// and the icon stands still (the adhan and the countdown need no more).
+constexpr int kTickMs = 100;
+constexpr int kRestingTickMs = 1000;
+
+std::optional<int> storedNumber(const QVariant& value) {
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+// The frame kept whole on the available area of the screen it is on (or the primary screen).
+QPoint keptOnScreen(const QRect& frame) {
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return frame.topLeft();
+    return clockPlacement(frame, QRect(), screen->availableGeometry());
+}
 
 // The program's texts break lines with CR; labels and tooltips here break them with LF.
 QString forDisplay(const std::string& text) {
@@ -149,6 +191,16 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
     qApp->installEventFilter(new TrayRightDoubleClick(
         guarded(*this, "trayIcon", [this] { handleTrayActivation(QSystemTrayIcon::Context); }), this));
     updateCommandStates();
+    // A screen that shrinks (a smaller resolution, a monitor unplugged) keeps both windows on it.
+    const auto watchScreen = [this](QScreen* screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this,
+                guarded(*this, "screen", [this] { keepOnScreen(); }));
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, watchScreen);
+    connect(qApp, &QGuiApplication::screenRemoved, this,
+            guarded(*this, "screen", [this] { keepOnScreen(); }));
 }
 
 MainWindow::~MainWindow() = default;
@@ -188,10 +240,15 @@ void MainWindow::load() {
     // just after mapping races the manager's configure events, and Qt may then take the window
     // for being at (0, 0): its menus would drop in the screen's corner and a drag would jump.
     centreOnScreen(this);
+    restorePlaces();
+    // Laid out inside the outline before anything is drawn; once more at the first show, when
+    // the window's own layout has settled.
+    runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     m_state.settings = required(m_services.loadSettings)();
     m_state.defaultTwilightAngle = Fixed4::fromDouble(m_state.settings.twilightangle);
     setWindowTransparency(this, m_state.settings.transparency);
-    speak(kGreeting.toStdString());
+    if (m_state.settings.speakgreeting)
+        speak(kGreeting.toStdString());
     QFont locationFont = m_lblLoc->font();
     locationFont.setBold(true);
     locationFont.setPointSize(10);
@@ -228,7 +285,7 @@ void MainWindow::tick() {
     runTickStep([this] { required(m_services.nuvaradan)(); });
     runTickStep([this] { required(m_services.nuvarwarning)(); });
     runTickStep([this] {
-        m_iconFrame = nextMoonFrame(m_iconFrame);
+        m_iconFrame = m_state.settings.animatetrayicon ? nextMoonFrame(m_iconFrame) : stillMoonFrame();
         // Each new icon goes out to the window system (and over the bus to a StatusNotifier
         // host): only a changed frame is sent.
         if (m_iconFrame != m_shownIconFrame) {
@@ -240,16 +297,45 @@ void MainWindow::tick() {
             m_shownIconFrame = m_iconFrame;
         }
         // The countdown of this tick's refresh: it changes with the minute, not the tick.
-        const QString tip = trayTooltip(m_countdown).replace(QChar(13), QChar(10));
+        const QString tip = hasLocation(m_state.currentCity)
+                                ? trayTooltip(m_countdown).replace(QChar(13), QChar(10))
+                                : kNoLocationText;
         if (tip != m_tooltip) {
             m_tooltip = tip;
             m_tray->setToolTip(tip);
         }
     });
     runTickStep([this] { DrawQibla(); });
+    updateTimerPace();
+}
+
+void MainWindow::updateTimerPace() {
+    const bool moving = isVisible() || m_state.settings.animatetrayicon;
+    const int pace = moving ? kTickMs : kRestingTickMs;
+    if (m_timer.interval() != pace)
+        m_timer.setInterval(pace);
+}
+
+int MainWindow::stillMoonFrame() {
+    const double now = cycleClock().now();
+    const auto day = static_cast<long long>(std::floor(now));
+    if (day != m_stillFrameDay || m_stillFrame < 0) {
+        // Today's phase, as the moon dialog shows it for today.
+        m_stillFrame = moonElong(moonJulianDay(m_calculator, std::floor(now), m_state.currentCity.TimeZone));
+        m_stillFrameDay = day;
+    }
+    return m_stillFrame;
 }
 
 void MainWindow::refreshWaqt() {
+    if (!hasLocation(m_state.currentCity)) {
+        showNoLocation();
+        return;
+    }
+    if (m_selectCity->isVisible()) {
+        m_selectCity->hide();
+        m_line1->show();
+    }
     const FailureStyle style{"in refresh waqt ", true};
     const auto presentMoment = [this] { return toDateValue(toCivil(cycleClock().now())); };
     double moment = 0.0;
@@ -270,15 +356,6 @@ void MainWindow::refreshWaqt() {
             m_panels[0]->setToolTip(note);
         }
     });
-    for (QLabel* label : m_lblWaqt) {
-        runStep(*this, style, [&] {
-            QFont font = label->font();
-            font.setPointSize(12);
-            font.setBold(true);
-            if (font != label->font())
-                label->setFont(font);
-        });
-    }
     for (int i = 0; i < 6; ++i)
         runStep(*this, style,
                 [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i])); });
@@ -290,6 +367,7 @@ void MainWindow::refreshWaqt() {
     for (int i = 0; i < 6; ++i)
         runStep(*this, style,
                 [&] { m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(forDisplay(*times[i])); });
+    runStep(*this, style, [&] { fitTimeFonts(); });
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
         const std::string cr(1, '\r');
@@ -305,9 +383,127 @@ void MainWindow::refreshWaqt() {
         m_lblLoc->setText(forDisplay(text));
     });
     runStep(*this, style, [&] {
-        m_countdown = forDisplay(getNextPrayer(m_calculator, m_state.currentCity, cycleClock().now()).text);
+        const NextPrayer next = getNextPrayer(m_calculator, m_state.currentCity, cycleClock().now());
+        m_countdown = forDisplay(next.text);
         m_lblNextNuvar->setText(m_countdown);
+        const auto column = std::find(std::begin(kNextNames), std::end(kNextNames), next.name);
+        markNextColumn(next.minutes == kNoEventAhead || column == std::end(kNextNames)
+                           ? -1
+                           : static_cast<int>(column - std::begin(kNextNames)));
     });
+}
+
+// The names and the times each in one size, bold, the largest (up to the design's 12 points) at
+// which every one of them fits its column on one line. Worked out again only when a text changed.
+void MainWindow::fitTimeFonts() {
+    QString texts;
+    for (const QLabel* label : m_lblWaqt)
+        texts += label->text() + QLatin1Char('\n');
+    if (texts == m_fittedTexts)
+        return;
+    m_fittedTexts = texts;
+    for (const int first : {0, 6}) {
+        QFont font = m_lblWaqt[std::size_t(first)]->font();
+        font.setPointSize(kWaqtPoints);
+        font.setBold(true);
+        const auto fits = [&] {
+            const QFontMetrics metrics(font);
+            for (int i = first; i < first + 6; ++i) {
+                const QLabel* label = m_lblWaqt[std::size_t(i)];
+                const QRect room = label->contentsRect();
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+                if (needed.width() > room.width() - 2 || needed.height() > room.height())
+                    return false;
+            }
+            return true;
+        };
+        while (font.pointSize() > kSmallestWaqtPoints && !fits())
+            font.setPointSize(font.pointSize() - 1);
+        for (int i = first; i < first + 6; ++i) {
+            QLabel* label = m_lblWaqt[std::size_t(i)];
+            if (label->font() != font)
+                label->setFont(font);
+        }
+    }
+}
+
+void MainWindow::fitIntoOutline() {
+    if (QLayout* frame = layout())
+        frame->activate();
+    const QRegion outline = ellipticOutline(width(), height());
+    // The part of a window row (y) inside the outline, from its left to its right pixel.
+    const auto chord = [&](int y) {
+        int left = 0;
+        int right = width() - 1;
+        while (left < right && !outline.contains(QPoint(left, y)))
+            ++left;
+        while (right > left && !outline.contains(QPoint(right, y)))
+            --right;
+        return std::pair{left, right};
+    };
+    const auto inWindow = [this](const QWidget* control) {
+        return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+    };
+
+    // Six columns over the width that both rows of the table have inside the outline.
+    const QRect names = inWindow(m_lblWaqt[0]);
+    const QRect times = inWindow(m_lblWaqt[6]);
+    const auto [topLeft, topRight] = chord(names.top());
+    const auto [bottomLeft, bottomRight] = chord(times.bottom());
+    const int margin = 2;
+    const int left = std::max(topLeft, bottomLeft) + margin;
+    const int right = std::min(topRight, bottomRight) - margin;
+    const int step = (right - left + 1) / 6;
+    const int clientLeft = m_client->mapTo(this, QPoint(0, 0)).x();
+    for (int i = 0; i < 12; ++i) {
+        QLabel* label = m_lblWaqt[std::size_t(i)];
+        label->setGeometry(left - clientLeft + (i % 6) * step, label->y(), step - 2, label->height());
+    }
+
+    const auto inside = [&](const QRect& box) { return QRegion(box).subtracted(outline).isEmpty(); };
+
+    // The location text left of the bite; its region line is cut to this width as it is written.
+    const QRect location = inWindow(m_lblLoc);
+    QRect room = location;
+    while (room.width() > location.width() / 2 && !inside(room))
+        room.setRight(room.right() - 1);
+    m_lblLoc->resize(room.width(), location.height());
+
+    // The compass between the Qibla text and the status bar, as large as the outline lets it be.
+    const int top = inWindow(m_lblQibla).bottom() + 1;
+    const int bottom = statusBar()->isVisible() ? inWindow(statusBar()).top() - 1 : height() - 1;
+    const QRect designed = inWindow(m_image1);
+    int side = std::min({designed.width(), designed.height(), bottom - top + 1});
+    QRect dial(width() / 2 - side / 2, top, side, side);
+    while (side > 8 && !inside(dial)) {
+        --side;
+        dial = QRect(width() / 2 - side / 2, top, side, side);
+    }
+    const QPoint dialInClient = m_client->mapFrom(this, dial.topLeft());
+    m_image1->setGeometry(QRect(dialInClient, dial.size()));
+    const double twipsPerPixel = kTwipsPerInch / logicalDpiOf(this);
+    m_compassTwips = TwipRect{dialInClient.x() * twipsPerPixel, dialInClient.y() * twipsPerPixel,
+                              dial.width() * twipsPerPixel, dial.height() * twipsPerPixel};
+    m_fittedTexts.clear(); // the columns changed: their texts' size is worked out again
+    fitTimeFonts();
+    DrawQibla();
+}
+
+// Without a place there are no times: the window says what to do and offers the choice.
+void MainWindow::showNoLocation() {
+    if (m_lblLoc->text() != kNoLocationText)
+        m_lblLoc->setText(kNoLocationText);
+    for (int i = 0; i < 6; ++i) {
+        m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i]));
+        m_lblWaqt[static_cast<std::size_t>(6 + i)]->clear();
+    }
+    m_lblNextNuvar->clear();
+    m_lblQibla->clear();
+    m_line1->hide();
+    markNextColumn(-1);
+    m_selectCity->show();
+    m_selectCity->raise();
 }
 
 bool MainWindow::displayIsCurrent(double minute) const {
@@ -330,8 +526,10 @@ void MainWindow::rememberDisplayInputs(double minute) {
 }
 
 void MainWindow::DrawQibla() {
+    if (!hasLocation(m_state.currentCity))
+        return;
     const double bearing = qiblaBearing(m_state.currentCity.Latitude, m_state.currentCity.Longitude);
-    const QiblaLine line = qiblaLine(kCompassTwips, bearing);
+    const QiblaLine line = qiblaLine(m_compassTwips, bearing);
     m_line1->setLineWidth(2);
     m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
     m_lblQibla->setText(QString::fromStdString(qiblaLabelText(bearing)));
@@ -378,8 +576,8 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
         case TrayAction::HideWindows:
             m_trayMenuDelay.stop();
             m_trayMenu->hide();
+            hideClock();
             hideFormWindow(this);
-            m_clockWindow->hide();
             break;
         case TrayAction::None:
             break;
@@ -405,25 +603,123 @@ void MainWindow::Restore() {
     activateWindow();
     if (wasMinimised)
         handleResize();
-    m_clockWindow->show();
-    m_clockWindow->setNormal();
-    m_clockWindow->moveTo(QPoint(qRound(1.3 * width()), qRound(0.4 * height())));
+    keepAboveWhenOnTop();
+    showClock();
     m_popupMinimise->setEnabled(true);
     m_popupRestore->setEnabled(false);
+    updateTimerPace();
     // A window manager that still works through an older iconify request may minimise the
     // window again just after it was mapped; Restore always ends with the window shown.
     m_restoreCheck.start();
 }
 
+void MainWindow::showRequested() {
+    Restore();
+}
+
+// A window mapped again may come back in the normal band; the menu's mark says where it belongs.
+void MainWindow::keepAboveWhenOnTop() {
+    if (m_viewTop->isChecked())
+        keepInAboveBand(this);
+}
+
+void MainWindow::showClock() {
+    if (!m_viewStarClock->isChecked())
+        return;
+    m_clockWindow->setAlwaysOnTop(m_viewTop->isChecked());
+    m_clockWindow->show();
+    m_clockWindow->setNormal();
+    const QRect frame = m_clockWindow->frame();
+    if (!frame.isEmpty())
+        m_clockWindow->moveTo(clockPlace(frame.size()));
+    m_clockShown = true;
+}
+
+void MainWindow::hideClock() {
+    if (m_clockShown) {
+        const QRect frame = m_clockWindow->frame();
+        if (!frame.isEmpty())
+            m_clockPlace = frame.topLeft();
+    }
+    m_clockShown = false;
+    m_clockWindow->hide();
+}
+
+QPoint MainWindow::clockPlace(QSize clockSize) const {
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return m_clockPlace.value_or(QPoint());
+    const QRect available = shownOn->availableGeometry();
+    const QRect wanted = m_clockPlace ? QRect(*m_clockPlace, clockSize)
+                                      : besideMainWindow(frameGeometry(), clockSize, available);
+    return clockPlacement(wanted, mainWindowBand(this), available);
+}
+
+void MainWindow::keepOnScreen() {
+    if (isVisible())
+        move(keptOnScreen(frameGeometry()));
+    if (m_clockShown) {
+        const QRect frame = m_clockWindow->frame();
+        m_clockPlace = frame.topLeft();
+        m_clockWindow->moveTo(clockPlace(frame.size()));
+    } else if (m_clockPlace) {
+        m_clockPlace = keptOnScreen(QRect(*m_clockPlace, m_clockWindow->frame().size()));
+    }
+}
+
+void MainWindow::restorePlaces() {
+    if (!m_services.readPlace)
+        return;
+    const auto read = [this](const QString& name) { return storedNumber(m_services.readPlace(name)); };
+    const auto left = read(kMainLeft);
+    const auto top = read(kMainTop);
+    if (left && top) {
+        move(keptOnScreen(QRect(QPoint(*left, *top), frameGeometry().size())));
+        m_placeRestored = true;
+    }
+    if (read(kAlwaysOnTop).value_or(0) != 0) {
+        m_viewTop->setChecked(true);
+        setAlwaysOnTop(this, true);
+    }
+    const auto clockLeft = read(kClockLeft);
+    const auto clockTop = read(kClockTop);
+    if (clockLeft && clockTop)
+        m_clockPlace = QPoint(*clockLeft, *clockTop);
+    m_viewStarClock->setChecked(read(kClockVisible).value_or(1) != 0);
+}
+
+void MainWindow::storePlaces() {
+    if (!m_services.storePlaces)
+        return;
+    if (m_clockShown && !m_clockWindow->frame().isEmpty())
+        m_clockPlace = m_clockWindow->frame().topLeft();
+    QList<QPair<QString, QVariant>> values;
+    if (m_firstShowDone) {
+        values.append({kMainLeft, frameGeometry().left()});
+        values.append({kMainTop, frameGeometry().top()});
+    }
+    values.append({kAlwaysOnTop, m_viewTop->isChecked() ? 1 : 0});
+    values.append({kClockVisible, m_viewStarClock->isChecked() ? 1 : 0});
+    if (m_clockPlace) {
+        values.append({kClockLeft, m_clockPlace->x()});
+        values.append({kClockTop, m_clockPlace->y()});
+    }
+    m_services.storePlaces(values);
+}
+
 void MainWindow::ensureRestored() {
     if (!m_popupMinimise->isEnabled() && !isVisible())
         return; // minimised again by the user since
-    if (!isMinimized() && isVisible())
+    if (!isMinimized() && isVisible()) {
+        // Mapped by now: the band is said once more, to a window the manager knows as shown.
+        keepAboveWhenOnTop();
         return;
+    }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
+    keepAboveWhenOnTop();
 }
 
 // Hidden first, then marked minimised: a hidden window's state change stays inside the program,
@@ -431,20 +727,22 @@ void MainWindow::ensureRestored() {
 // after the next Restore has mapped the window again.
 void MainWindow::minimiseToTray() {
     m_restoreCheck.stop();
+    hideClock();
     hideFormWindow(this);
-    m_clockWindow->hide();
     setWindowState(windowState() | Qt::WindowMinimized);
     m_clockWindow->setMinimised();
+    runAction(*this, "storePlaces", [this] { storePlaces(); });
 }
 
 void MainWindow::minimiseFromPopup() {
     m_restoreCheck.stop();
     m_popupMinimise->setEnabled(false);
     m_popupRestore->setEnabled(true);
+    hideClock();
     hideFormWindow(this);
-    m_clockWindow->hide();
     setWindowState(windowState() | Qt::WindowMinimized);
     m_clockWindow->setMinimised();
+    runAction(*this, "storePlaces", [this] { storePlaces(); });
 }
 
 void MainWindow::startMinimised() {
@@ -458,6 +756,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_shownIconFrame >= 0)
         setWindowIcon(moonIcon(m_shownIconFrame));
+    if (!m_firstShowDone)
+        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (!m_firstShowDone) {
         m_firstShowDone = true;
         handleResize();
@@ -468,8 +768,13 @@ void MainWindow::handleResize() {
     shapeWindow(this);
     if (isMinimized())
         return;
-    centreOnScreen(this);
-    m_clockWindow->show();
+    // Centred the first time, unless it has a place of its own from the last run; afterwards it
+    // stays where the user put it.
+    if (!m_placeRestored)
+        centreOnScreen(this);
+    m_placeRestored = true;
+    keepOnScreen();
+    showClock();
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -485,6 +790,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             (*it)->close();
     }
     m_tray->hide();
+    runAction(*this, "storePlaces", [this] { storePlaces(); });
     event->accept();
     QCoreApplication::quit();
 }
@@ -492,6 +798,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // Commands.
 
 void MainWindow::exitAtOnce() {
+    runAction(*this, "storePlaces", [this] { storePlaces(); });
     QCoreApplication::exit(0);
 }
 
@@ -533,6 +840,8 @@ void MainWindow::showWindowUnplaced(SecondaryWindow kind) {
     QWidget* window = command == std::end(kWindowCommands) ? nullptr : createWindow(kind);
     if (!window)
         return;
+    if (m_viewTop->isChecked())
+        setAlwaysOnTop(window, true);
     window->show();
     window->raise();
     window->activateWindow();
@@ -564,6 +873,9 @@ void MainWindow::runWindowCommand(std::string_view control) {
         if (control == pageControl)
             QMetaObject::invokeMethod(window, "showPage", Q_ARG(QString, QString::fromLatin1(page)));
     }
+    // Above an always-on-top main window, or the window would open under it.
+    if (m_viewTop->isChecked())
+        setAlwaysOnTop(window, true);
     if (command->modality != Modality::Modeless) {
         if (command->modality == Modality::ModalUnowned && window->parentWidget() == this)
             window->setParent(nullptr, window->windowFlags());
@@ -629,6 +941,15 @@ void MainWindow::viewTop() {
     const bool on = m_viewTop->isChecked();
     setAlwaysOnTop(this, on);
     m_clockWindow->setAlwaysOnTop(on);
+    storePlaces();
+}
+
+void MainWindow::viewStarClock() {
+    if (m_viewStarClock->isChecked() && isVisible())
+        showClock();
+    else if (!m_viewStarClock->isChecked())
+        hideClock();
+    storePlaces();
 }
 
 void MainWindow::uninstallCommand() {

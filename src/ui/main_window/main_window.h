@@ -18,10 +18,12 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QVariant>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QToolBar;
 
 namespace nuvar {
@@ -53,6 +56,10 @@ struct MainWindowServices {
     std::function<void(bool checked)> registerStartMinimised;
     QString programFolder; // where the help page lies
     QString webAddress;    // the maker's page; empty: no such item
+    // Where the windows were: a stored value by name (invalid or empty when none), and several
+    // stored at once. Missing hooks: nothing is remembered.
+    std::function<QVariant(const QString& name)> readPlace;
+    std::function<void(const QList<QPair<QString, QVariant>>& values)> storePlaces;
 };
 
 // The windows that the menus open; each comes from a factory that other parts register.
@@ -105,6 +112,10 @@ public:
     void DrawQibla();
 
     void Restore();
+    // Another start of the program asked for the window: shown, restored from the tray, raised.
+    void showRequested();
+    // The windows' places, Always on top and whether the clock shows, as they are now.
+    void storePlaces();
     // The window menu's variant: the popup menu's states stay.
     void minimiseToTray();
     // The popup menu's variant: also swaps the enabled states of Minimize and Restore.
@@ -125,7 +136,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The compass dial in twips: the Qibla line starts at its centre and reaches its edge.
+    // The compass dial as designed, in twips: the Qibla line starts at its centre and reaches its
+    // edge. Where it stands on the screen is m_compassTwips, inside the outline.
     static constexpr TwipRect kCompassTwips{2467, 3960, 1500, 1485};
 
     // The controls as designed (main_window_layout.cpp).
@@ -136,6 +148,20 @@ private:
     void buildTrayIcon();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)());
     void handleResize();
+    void restorePlaces();
+    // Lays the time table and the compass out inside the window's outline, which cuts the
+    // design's outer columns and its compass.
+    void fitIntoOutline();
+    void fitTimeFonts();
+    void keepOnScreen();
+    void showClock();
+    void hideClock();
+    void keepAboveWhenOnTop();
+    QPoint clockPlace(QSize clockSize) const;
+    void markNextColumn(int column);
+    void showNoLocation();
+    int stillMoonFrame();
+    void updateTimerPace();
     void onPanelClicked(StatusPanel* panel);
     void updateStatusClock();
     void updateCommandStates();
@@ -152,6 +178,7 @@ private:
     void viewRefresh();
     void viewWebBrowser();
     void viewTop();
+    void viewStarClock();
     void uninstallCommand();
     void helpContents();
     void popupStopSound();
@@ -194,6 +221,16 @@ private:
     QTimer m_trayMenuDelay;
     QTimer m_restoreCheck;
     int m_iconFrame = 0;
+    TwipRect m_compassTwips = kCompassTwips;
+    QString m_fittedTexts;   // the time table's texts when their size was last worked out
+    int m_markedColumn = -1; // the time table's column of the next event, -1 for none
+    // Today's phase while the icon stands still, and the day it was computed for.
+    int m_stillFrame = -1;
+    long long m_stillFrameDay = -1;
+    // The clock's place while it is hidden with the main window; null until it has one.
+    std::optional<QPoint> m_clockPlace;
+    bool m_placeRestored = false; // the main window stands where it was last
+    bool m_clockShown = false;
     int m_shownIconFrame = -1; // the frame the window and tray icons show
     bool m_firstShowDone = false;
     bool m_timerBoxOpen = false;
@@ -207,6 +244,7 @@ private:
     std::array<QLabel*, 12> m_lblWaqt{};
     QLabel* m_lblNextNuvar = nullptr;
     QLabel* m_lblQibla = nullptr;
+    QPushButton* m_selectCity = nullptr; // offered while no city is chosen
     PictureBox* m_image1 = nullptr;
     LineShape* m_line1 = nullptr;
     std::array<StatusPanel*, 3> m_panels{};
@@ -222,6 +260,7 @@ private:
     QAction* m_viewToolbar = nullptr;
     QAction* m_viewStatusBar = nullptr;
     QAction* m_viewTop = nullptr;
+    QAction* m_viewStarClock = nullptr;
     QAction* m_popupStartMinimised = nullptr;
     QAction* m_popupRestore = nullptr;
     QAction* m_popupMinimise = nullptr;

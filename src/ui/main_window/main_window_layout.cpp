@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -48,6 +49,23 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
+// The window's ground is fixed, so are the colours of everything drawn on it: a palette made
+// from the ground (dark texts on it) whatever the desktop's palette is. The menus that drop from
+// the menu bar are windows of their own and keep the desktop's palette.
+QPalette fixedPalette() {
+    QPalette palette(kWindowBackground, kWindowBackground);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+        palette.setColor(group, QPalette::ToolTipText, Qt::black);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        palette.setColor(group, QPalette::Highlight, QColor(0, 84, 147));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return palette;
+}
+
 } // namespace
 
 void MainWindow::buildWindow() {
@@ -55,9 +73,7 @@ void MainWindow::buildWindow() {
     setFont(designFont(
         {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")}, 9.75,
         true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowBackground);
-    setPalette(palette);
+    setPalette(fixedPalette());
     setAutoFillBackground(true);
 
     m_client = new QWidget(this);
@@ -100,7 +116,18 @@ void MainWindow::buildWindow() {
     m_lblQibla->setAlignment(Qt::AlignCenter);
     m_lblQibla->setWordWrap(true);
     m_lblQibla->setFont(smallFont);
+    setTextColor(m_lblQibla, Qt::black);
     setTwipsGeometry(m_lblQibla, 120, 3600, 6135, 375);
+
+    // Offered in the times' row while no city is chosen.
+    m_selectCity = new QPushButton(QStringLiteral("Select Country, Region, City"), m_client);
+    m_selectCity->setObjectName(QStringLiteral("cmdSelectCity"));
+    m_selectCity->setAccessibleName(m_selectCity->text());
+    m_selectCity->setGeometry(twipsToPixels(this, 1080), twipsToPixels(this, kWaqtTimesTop),
+                              twipsToPixels(this, 4215), m_selectCity->sizeHint().height());
+    m_selectCity->hide();
+    connect(m_selectCity, &QPushButton::clicked, this,
+            guarded(*this, "cmdSelectCity", [this] { runWindowCommand("mnuLocationsselect"); }));
 
     m_image1 = new PictureBox(QStringLiteral(":/nuvar/compass.svg"), m_client);
     m_image1->setObjectName(QStringLiteral("Image1"));
@@ -186,6 +213,10 @@ void MainWindow::buildMenus() {
     addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
     m_viewTop = addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop);
     m_viewTop->setCheckable(true);
+    m_viewStarClock =
+        addItem(view, "mnuviewstarclock", QStringLiteral("Star &Clock"), &MainWindow::viewStarClock);
+    m_viewStarClock->setCheckable(true);
+    m_viewStarClock->setChecked(true);
     m_viewToolbar->setChecked(true);
     m_viewStatusBar->setChecked(true);
 
@@ -279,6 +310,27 @@ void MainWindow::buildStatusBar() {
     bar->addWidget(m_panels[0], 1);
     bar->addPermanentWidget(m_panels[1]);
     bar->addPermanentWidget(m_panels[2]);
+}
+
+// The next event's column: its name and time on the palette's highlight, so the eye finds it.
+void MainWindow::markNextColumn(int column) {
+    if (column == m_markedColumn)
+        return;
+    const auto style = [this](int index, bool marked) {
+        if (index < 0)
+            return;
+        for (QLabel* label : {m_lblWaqt[std::size_t(index)], m_lblWaqt[std::size_t(index + 6)]}) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+            palette.setColor(QPalette::WindowText,
+                             marked ? palette.color(QPalette::HighlightedText) : kWaqtText);
+            label->setPalette(palette);
+            label->setAutoFillBackground(marked);
+        }
+    };
+    style(m_markedColumn, false);
+    style(column, true);
+    m_markedColumn = column;
 }
 
 void MainWindow::buildTrayIcon() {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -118,7 +119,25 @@ void ReportDialog::showEvent(QShowEvent* event) {
     if (!m_opened) {
         m_opened = true;
         m_frame->openLists();
+        preselectCurrentCity();
     }
+}
+
+// The report is most often for the place the user lives in: its country, region and city are
+// chosen already, as a user would pick them, and any of them can be changed.
+void ReportDialog::preselectCurrentCity() {
+    const CityRecord& city = m_services.state.currentCity;
+    const auto pick = [](QComboBox* box, const std::string& text) {
+        const int index =
+            box->findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (text.empty() || index < 0)
+            return false;
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        return true;
+    };
+    if (pick(m_frame->countryBox(), city.country) && pick(m_frame->regionBox(), city.Region))
+        pick(m_frame->cityBox(), city.city);
 }
 
 ReportFormat ReportDialog::chosenFormat() const {
@@ -209,8 +228,16 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
         QCoreApplication::processEvents();
         // A file that was not written is not opened: a report of that name from before would
         // pass for the new one. The failure is in the status bar.
-        if (outcome->written)
-            openDocument(path, m_services.paths.programFolder());
+        if (outcome->written) {
+            // The user learns where it is, whether or not a viewer shows it.
+            m_services.lists.failures.reportFailure(
+                QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)).toStdString());
+            if (!openDocument(path, m_services.paths.programFolder()))
+                MessageBox::information(parentWidget(), QStringLiteral("nuvar"),
+                                        QStringLiteral("The report was written to\n%1\nbut no program "
+                                                       "could be found to open it.")
+                                            .arg(QDir::toNativeSeparators(path)));
+        }
         m_busy = false;
         close();
     });

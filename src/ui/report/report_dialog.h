@@ -66,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void preselectCurrentCity();
     // The id of the Locations row the three texts name, if any; false when the lookup failed.
     bool findCity(std::optional<std::int32_t>& cityId);
     void cityNotFound();

@@ -370,6 +370,12 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     palette.setColor(QPalette::Window, Qt::black);
     strip->setPalette(palette);
     setTwipsGeometry(strip, 450, 1440, 3780, 45);
+    m_speakGreeting = new QCheckBox(QStringLiteral("Speak the greeting at start"), frame);
+    m_speakGreeting->setObjectName(QStringLiteral("chkSpeakGreeting"));
+    setTwipsGeometry(m_speakGreeting, 360, 1800, 4200, 300);
+    m_animateTrayIcon = new QCheckBox(QStringLiteral("Animate the tray icon"), frame);
+    m_animateTrayIcon->setObjectName(QStringLiteral("chkAnimateTrayIcon"));
+    setTwipsGeometry(m_animateTrayIcon, 360, 2220, 4200, 300);
 }
 
 void SettingsWindow::buildClockTab(QGroupBox* frame) {
@@ -529,6 +535,10 @@ void SettingsWindow::connectHandlers() {
     addByteBox(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"), &SettingsRecord::twilightangleisha);
     connect(m_followDaylightSaving, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::followdaylightsaving, on); });
+    connect(m_speakGreeting, &QCheckBox::toggled, this,
+            [this](bool on) { setSetting(&SettingsRecord::speakgreeting, on); });
+    connect(m_animateTrayIcon, &QCheckBox::toggled, this,
+            [this](bool on) { setSetting(&SettingsRecord::animatetrayicon, on); });
 
     connect(m_transparency, &QSlider::valueChanged, this, [this](int value) {
         setSetting(&SettingsRecord::transparency, static_cast<std::uint8_t>(value));
@@ -632,6 +642,8 @@ void SettingsWindow::load() {
     loadStep([&] { m_ishaAngle->setText(QString::number(stored.twilightangleisha)); });
     loadStep([&] { m_defaultAngle->setText(QString::number(stored.twilightangle)); });
     loadStep([&] { m_followDaylightSaving->setChecked(stored.followdaylightsaving); });
+    loadStep([&] { m_speakGreeting->setChecked(stored.speakgreeting); });
+    loadStep([&] { m_animateTrayIcon->setChecked(stored.animatetrayicon); });
     loadStep([&] { m_warningText->setText(text(stored.warningtxt)); });
     loadStep([&] { m_adanEnabled->setChecked(stored.adanenabled); });
     loadStep([&] { m_warningEnabled->setChecked(stored.warningenabled); });

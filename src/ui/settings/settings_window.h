@@ -193,6 +193,8 @@ private:
     QLineEdit* m_ishaAngle = nullptr;
     // Interface
     QSlider* m_transparency = nullptr;
+    QCheckBox* m_speakGreeting = nullptr;
+    QCheckBox* m_animateTrayIcon = nullptr;
     // Clock
     std::array<QPushButton*, 3> m_colour{};
     QComboBox* m_clockFace = nullptr;

@@ -10,6 +10,7 @@
 #   e2e_visible_window TITLE_REGEX     # the first of them
 #   e2e_wait_for_window TITLE_REGEX [SECONDS]      # until such a window is shown (default 20)
 #   e2e_wait_for_no_window TITLE_REGEX [SECONDS]   # until none is
+#   e2e_tray_icon_centre               # "X Y": the centre of nuvar's icon in trayer's panel
 
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
@@ -59,4 +60,13 @@ e2e_wait_for_window() {
 
 e2e_wait_for_no_window() {
     session_wait_for "[ -z \"\$(e2e_visible_window $(printf '%q' "$1"))\" ]" "${2:-20}"
+}
+
+e2e_tray_icon_centre() {
+    local line
+    line=$(xwininfo -tree -id "$(session_tray_window)" | grep '"nuvar"' | head -n 1)
+    # ... 22x46+0+0  +1257+977
+    python3 -c 'import re, sys
+m = re.search(r"(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)", sys.argv[1])
+w, h, x, y = map(int, m.groups()); print(x + w // 2, y + h // 2)' "$line"
 }

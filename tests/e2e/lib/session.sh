@@ -7,6 +7,7 @@
 #   session_start_weston [native]   # weston (headless) with Xwayland, or without it
 #   session_start_wm         # openbox, the window manager (some faults show only under one)
 #   session_start_tray       # trayer docked at the bottom edge
+#   session_start_a11y       # a private session bus with the accessibility bus (for lib/a11y.py)
 #   session_track PID        # a process to end on exit
 #   session_run COMMAND...   # a program in the background, ended on exit; its pid in $session_last_pid
 #   session_stop PID         # ends a program now and waits for it
@@ -15,6 +16,7 @@
 
 session_pids=()
 session_dir=""
+session_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 session_log() { echo "[session] $*" >&2; }
 
@@ -137,6 +139,25 @@ session_start_weston() {
     session_wait_for "grep -q 'xserver listening on display' '$log'" 30 || { cat "$log" >&2; return 1; }
     export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
     session_log "weston on $WAYLAND_DISPLAY, Xwayland on $DISPLAY, HOME=$HOME"
+}
+
+# A private session bus and, on it, the accessibility bus, so that programs started afterwards
+# publish their windows and lib/a11y.py can read and press them by name. Call after session_start.
+# Needs dbus-daemon and at-spi2-core.
+session_start_a11y() {
+    local address_file="$session_dir/bus-address" launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || { session_log "at-spi-bus-launcher is missing"; return 1; }
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" >"$session_dir/dbus.log" 2>&1 &
+    session_track $!
+    session_wait_for "[ -s '$address_file' ]" 20 || { cat "$session_dir/dbus.log" >&2; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    "$launcher" --launch-immediately >"$session_dir/at-spi.log" 2>&1 &
+    session_track $!
+    session_wait_for "dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress" 20 ||
+        { cat "$session_dir/at-spi.log" >&2; return 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    # The helper needs the system's Python, which carries the pyatspi module.
+    a11y() { /usr/bin/python3 "$session_lib_dir/a11y.py" "$@"; }
 }
 
 # The id of trayer's panel window.

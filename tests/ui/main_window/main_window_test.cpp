@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "scheduler/next_prayer.h"
 #include "ui/common/message_box.h"
+#include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
@@ -14,11 +15,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -48,20 +51,30 @@ struct Fixture {
     int warningChecks = 0;
     QList<bool> startMinimisedCalls;
     int uninstallCalls = 0;
+    QMap<QString, QVariant> places; // the stored places of the windows
     std::unique_ptr<MainWindow> window;
 
-    explicit Fixture(bool withCommands = true) {
+    explicit Fixture(bool withCommands = true, QMap<QString, QVariant> storedPlaces = {},
+                     std::function<void(SettingsRecord&)> adjustSettings = {})
+        : places(std::move(storedPlaces)) {
         state.currentCity = karachi();
         state.hijriMonthNames = defaultHijriMonthNames();
         MainWindowServices services;
         services.readIt = [this](const std::string& text) { spoken << QString::fromStdString(text); };
         services.nuvaradan = [this] { ++adhanChecks; };
         services.nuvarwarning = [this] { ++warningChecks; };
-        services.loadSettings = [] {
+        services.loadSettings = [adjustSettings] {
             SettingsRecord settings;
             settings.transparency = 200;
             settings.twilightangle = 15;
+            if (adjustSettings)
+                adjustSettings(settings);
             return settings;
+        };
+        services.readPlace = [this](const QString& name) { return places.value(name); };
+        services.storePlaces = [this](const QList<QPair<QString, QVariant>>& values) {
+            for (const auto& [name, value] : values)
+                places.insert(name, value);
         };
         if (withCommands) {
             services.uninstall = [this] { ++uninstallCalls; };
@@ -119,11 +132,126 @@ private slots:
         QCOMPARE(f.panel(1)->text(), QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid"));
     }
 
+    void withoutACityTheWindowSaysSoAndOffersTheChoice() {
+        Fixture f;
+        f.window->show();
+        f.state.currentCity = CityRecord{};
+        f.window->tick();
+        QCOMPARE(f.label(QStringLiteral("lblLoc"))->text(), QStringLiteral("Select a City from database"));
+        for (int i = 6; i < 12; ++i)
+            QVERIFY2(f.waqt(i).isEmpty(), qPrintable(f.waqt(i)));
+        QVERIFY(f.label(QStringLiteral("lblNextNuvar"))->text().isEmpty());
+        QVERIFY(f.label(QStringLiteral("lblQibla"))->text().isEmpty());
+        QCOMPARE(f.window->trayIcon()->toolTip(), QStringLiteral("Select a City from database"));
+        auto* choose = f.window->findChild<QPushButton*>(QStringLiteral("cmdSelectCity"));
+        QVERIFY(choose->isVisible());
+        QCOMPARE(choose->text(), f.action(QStringLiteral("mnuLocationsselect"))->text());
+
+        // It opens the city selection, as the menu does.
+        bool opened = false;
+        f.window->setWindowFactory(SecondaryWindow::CitySelection, [&](QWidget*) {
+            opened = true;
+            return new QDialog;
+        });
+        choose->click();
+        QVERIFY(opened);
+
+        f.state.currentCity = karachi();
+        f.window->tick();
+        QVERIFY(!choose->isVisible());
+        QCOMPARE(f.waqt(6), QString::fromStdString(f.expectedDay().fajrText));
+        QVERIFY(f.label(QStringLiteral("lblLoc"))->text().startsWith(QStringLiteral("Location: Karachi")));
+    }
+
+    void theNextEventsColumnIsMarked() {
+        Fixture f; // 14:30 in Karachi: Asr comes next
+        f.window->refreshWaqt();
+        QVERIFY(f.label(QStringLiteral("lblNextNuvar"))->text().contains(QStringLiteral("ASR")));
+        for (int i = 0; i < 12; ++i) {
+            QLabel* label = f.label(QStringLiteral("lblWaqt%1").arg(i));
+            const bool marked = i % 6 == 3;
+            QCOMPARE(label->autoFillBackground(), marked);
+            QCOMPARE(label->palette().color(QPalette::WindowText),
+                     marked ? label->palette().color(QPalette::HighlightedText) : QColor(255, 0, 0));
+        }
+        // Past Isha the next is tomorrow's Fajr.
+        f.clock.set(toDateValue(2024, 3, 12, 23, 0, 0));
+        f.window->refreshWaqt();
+        QVERIFY(f.label(QStringLiteral("lblWaqt0"))->autoFillBackground());
+        QVERIFY(!f.label(QStringLiteral("lblWaqt3"))->autoFillBackground());
+    }
+
+    void placesAlwaysOnTopAndTheClocksVisibilityAreStoredAndRestored() {
+        QMap<QString, QVariant> stored;
+        {
+            Fixture f;
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            f.window->move(40, 30);
+            f.action(QStringLiteral("mnuviewtop"))->trigger();
+            QVERIFY(f.action(QStringLiteral("mnuviewstarclock"))->isChecked());
+            f.action(QStringLiteral("mnuviewstarclock"))->trigger();
+            // A round trip through the tray keeps the window above the others.
+            f.window->minimiseToTray();
+            f.window->Restore();
+            QVERIFY(f.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(f.action(QStringLiteral("mnuviewtop"))->isChecked());
+            f.window->minimiseToTray();
+            stored = f.places;
+        }
+        QCOMPARE(stored.value(QStringLiteral("alwaysontop")).toInt(), 1);
+        QCOMPARE(stored.value(QStringLiteral("clockvisible")).toInt(), 0);
+        QCOMPARE(stored.value(QStringLiteral("mainleft")).toInt(), 40);
+        QCOMPARE(stored.value(QStringLiteral("maintop")).toInt(), 30);
+
+        Fixture again(true, stored);
+        QCOMPARE(again.window->pos(), QPoint(40, 30));
+        QVERIFY(again.action(QStringLiteral("mnuviewtop"))->isChecked());
+        QVERIFY(again.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!again.action(QStringLiteral("mnuviewstarclock"))->isChecked());
+
+        // A place beyond a screen that has shrunk since is brought back onto it.
+        stored.insert(QStringLiteral("mainleft"), 20000);
+        stored.insert(QStringLiteral("maintop"), -500);
+        Fixture shrunk(true, stored);
+        const QRect screen = shrunk.window->screen()->availableGeometry();
+        QVERIFY2(screen.contains(shrunk.window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(shrunk.window->x()).arg(shrunk.window->y())));
+    }
+
+    void aStillIconShowsTodaysPhaseAndTheHiddenWindowWakesOnceASecond() {
+        Fixture f(true, {}, [](SettingsRecord& settings) {
+            settings.animatetrayicon = false;
+            settings.speakgreeting = false;
+        });
+        QVERIFY(f.spoken.isEmpty());
+        f.window->tick();
+        const int still = f.window->iconFrame();
+        f.window->tick();
+        f.window->tick();
+        QCOMPARE(f.window->iconFrame(), still);
+        // 12 March 2024 is two days after the new moon.
+        QVERIFY2(still >= 1 && still <= 3, qPrintable(QString::number(still)));
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.window->mainTimer().interval(), 1000);
+        f.window->show();
+        f.window->tick();
+        QCOMPARE(f.window->mainTimer().interval(), 100);
+
+        // Animated, the hidden window keeps its ten ticks a second for the icon.
+        f.state.settings.animatetrayicon = true;
+        f.window->hide();
+        f.window->tick();
+        QCOMPARE(f.window->iconFrame(), nextMoonFrame(still));
+        QCOMPARE(f.window->mainTimer().interval(), 100);
+    }
+
     void menuStatesAtStart() {
         Fixture f;
         QVERIFY(f.action(QStringLiteral("mnuViewToolbar"))->isChecked());
         QVERIFY(f.action(QStringLiteral("mnuViewStatusBar"))->isChecked());
         QVERIFY(!f.action(QStringLiteral("mnuviewtop"))->isChecked());
+        QVERIFY(f.action(QStringLiteral("mnuviewstarclock"))->isChecked());
         QVERIFY(!f.action(QStringLiteral("mpopsysstartminimized"))->isChecked());
         QVERIFY(f.action(QStringLiteral("mpopsysrestore"))->isEnabled());
         QVERIFY(f.action(QStringLiteral("mpopsysminimize"))->isEnabled());
@@ -155,8 +283,12 @@ private slots:
             QCOMPARE(f.waqt(6 + i), QString::fromStdString(times[i]));
         }
         QVERIFY(day.asrShafiText != day.asrHanafiText);
-        QCOMPARE(f.label(QStringLiteral("lblWaqt9"))->font().pointSize(), 12);
-        QVERIFY(f.label(QStringLiteral("lblWaqt9"))->font().bold());
+        // Bold, at most 12 points, and the times all in one size.
+        const QFont timeFont = f.label(QStringLiteral("lblWaqt9"))->font();
+        QVERIFY(timeFont.bold());
+        QVERIFY(timeFont.pointSize() <= 12 && timeFont.pointSize() >= 7);
+        for (int i = 6; i < 12; ++i)
+            QCOMPARE(f.label(QStringLiteral("lblWaqt%1").arg(i))->font(), timeFont);
 
         RecordingFailureSink sink;
         const QString hijri =
@@ -351,15 +483,17 @@ private slots:
         QVERIFY(!f.action(QStringLiteral("mpopsysminimize"))->isEnabled());
     }
 
-    void restoreFromMinimisedCentresTheWindow() {
+    // Centred at its first show; afterwards it stays where the user put it.
+    void restoreFromTheTrayKeepsTheWindowsPlace() {
         Fixture f;
         f.window->show();
-        f.window->move(0, 0);
-        f.action(QStringLiteral("mpopsysminimize"))->trigger();
-        f.window->Restore();
         const QRect screen = f.window->screen()->geometry();
         QCOMPARE(f.window->x(), (screen.width() - f.window->width()) / 2);
         QCOMPARE(f.window->y(), (screen.height() - f.window->height()) / 2);
+        f.window->move(10, 20);
+        f.action(QStringLiteral("mpopsysminimize"))->trigger();
+        f.window->Restore();
+        QCOMPARE(f.window->pos(), QPoint(10, 20));
     }
 
     void statusPanelClickShowsThenReplacesTheText() {
@@ -426,13 +560,16 @@ private slots:
         f.window->DrawQibla();
         auto* line = f.window->findChild<LineShape*>(QStringLiteral("Line1"));
         QVERIFY(line);
-        // Centre of the compass at 2467,3960 size 1500x1485 twips; reach half its size.
+        // From the centre of the compass, where the outline lets it stand, to its edge.
+        const QRect dial = f.window->findChild<QWidget*>(QStringLiteral("Image1"))->geometry();
+        const double perPixel = 1440.0 / logicalDpiOf(f.window.get());
+        const double cx = (dial.x() + dial.width() / 2.0) * perPixel;
+        const double cy = (dial.y() + dial.height() / 2.0) * perPixel;
         const double theta = thetaDegrees * std::numbers::pi / 180.0;
-        QCOMPARE(line->x1(), 3217.0);
-        QCOMPARE(line->y1(), 4702.0);
-        QVERIFY2(std::abs(line->x2() - (3217.0 + 750.0 * std::sin(theta))) < 0.2,
+        QVERIFY(std::abs(line->x1() - cx) <= 1.0 && std::abs(line->y1() - cy) <= 1.0);
+        QVERIFY2(std::abs(line->x2() - (cx + dial.width() * perPixel / 2 * std::sin(theta))) < 1.5,
                  qPrintable(QString::number(line->x2())));
-        QVERIFY2(std::abs(line->y2() - (4702.0 - 742.5 * std::cos(theta))) < 0.2,
+        QVERIFY2(std::abs(line->y2() - (cy - dial.height() * perPixel / 2 * std::cos(theta))) < 1.5,
                  qPrintable(QString::number(line->y2())));
         QCOMPARE(line->lineWidth(), 2);
         QCOMPARE(f.label(QStringLiteral("lblQibla"))->text(),

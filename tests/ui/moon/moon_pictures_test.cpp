@@ -4,6 +4,7 @@
 
 #include <gif_lib.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -32,6 +33,19 @@ class MoonPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Another user running the same tree (or the installed copy) reads the same pictures, faces
+    // and sounds.
+    void stagedFilesAreReadableByEveryUser() {
+        for (const char* folder : {"moon", "clocks", "adan"}) {
+            const QDir staged(QStringLiteral(NUVAR_BINARY_DIR "/bin/") + QString::fromLatin1(folder));
+            const QStringList files = staged.entryList(QDir::Files);
+            QVERIFY2(!files.isEmpty(), folder);
+            for (const QString& name : files)
+                QVERIFY2(QFile::permissions(staged.filePath(name)) & QFile::ReadOther,
+                         qPrintable(staged.filePath(name)));
+        }
+    }
+
     void everyStepIsARealGif() {
         for (int step = 0; step < nuvar::kMoonPhaseCount; ++step) {
             const QString file = pictureFile(step);

@@ -64,6 +64,7 @@ struct WindowFixture {
         state.defaultTwilightAngle = Fixed4::fromRaw(18 * 10000);
         state.hijriMonthNames = defaultHijriMonthNames();
         qputenv("NUVAR_PROGRAM_DIR", folder.path().toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", folder.path().toUtf8());
         paths = ProgramPaths::forExecutable(folder.filePath(QStringLiteral("nuvar")));
         qunsetenv("NUVAR_PROGRAM_DIR");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
@@ -100,9 +101,9 @@ struct WindowFixture {
                pick(frame->cityBox(), city);
     }
     void clickSelect() const { QTest::mouseClick(control<QPushButton>("OKButton"), Qt::LeftButton); }
-    QStringList reports() const { return QDir(folder.path()).entryList(QDir::Files); }
+    QStringList reports() const { return QDir(paths.reportFolder()).entryList(QDir::Files); }
     QByteArray report(const QString& name) const {
-        QFile file(folder.filePath(name));
+        QFile file(QDir(paths.reportFolder()).filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -176,12 +177,16 @@ private slots:
         QTRY_VERIFY(!f.dialog);
         const QString name = QStringLiteral("Nuvar_Times_for_City_Lahore.html");
         QCOMPARE(f.reports(), QStringList{name});
-        QCOMPARE(f.opened.urls, QList<QUrl>{QUrl::fromLocalFile(f.folder.filePath(name))});
+        const QString path = QDir(f.paths.reportFolder()).filePath(name);
+        QCOMPARE(path, f.folder.filePath(QStringLiteral("nuvar/") + name));
+        QCOMPARE(f.opened.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
         const QByteArray page = f.report(name);
         QCOMPARE(page.count("<tr>\r\n"), 366);
         QVERIFY(page.contains("<Title>Nuvar Times for City Lahore </Title>"));
         QVERIFY(page.contains(" <td><b>Asr (Shafi)</b></td>"));
-        QCOMPARE(f.statusText(), status); // nothing failed
+        // Nothing failed; the status bar names the file.
+        QVERIFY(status != f.statusText());
+        QCOMPARE(f.statusText(), QStringLiteral("Report written: ") + path);
 
         // Again with the Hanafi box: the same rows, the other heading marked, the file replaced.
         f.open();
@@ -193,6 +198,21 @@ private slots:
         const QByteArray hanafi = f.report(name);
         QVERIFY(hanafi.contains(" <td><b>Asr (Hanafi)</b></td>"));
         QCOMPARE(hanafi.mid(hanafi.indexOf("<font face")), page.mid(page.indexOf("<font face")));
+    }
+
+    void theCurrentCityIsChosenAlready() {
+        WindowFixture f;
+        f.state.currentCity.country = "Pakistan";
+        f.state.currentCity.Region = "Punjab";
+        f.state.currentCity.city = "Multan";
+        f.open();
+        CitySelectionFrame* frame = f.dialog->frame();
+        QCOMPARE(frame->countryBox()->currentText(), QStringLiteral("Pakistan"));
+        QCOMPARE(frame->regionBox()->currentText(), QStringLiteral("Punjab"));
+        QCOMPARE(frame->cityBox()->currentText(), QStringLiteral("Multan"));
+        f.clickSelect();
+        QTRY_VERIFY(!f.dialog);
+        QCOMPARE(f.reports(), QStringList{QStringLiteral("Nuvar_Times_for_City_Multan.html")});
     }
 
     void returnTakesTheTypedEntryAndOnlyTheCityGoesOnToSelect() {
@@ -223,7 +243,8 @@ private slots:
         f.clickSelect();
         QTRY_VERIFY(!f.dialog);
         const QString name = QStringLiteral("Nuvar_Times_for_City__._x_<b>A&B<_b>.html");
-        QCOMPARE(QDir(f.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{name});
+        QCOMPARE(QDir(f.paths.reportFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{name});
         QVERIFY(f.report(name).contains(
             "Nuvar Times for City ../x/&lt;b&gt;A&amp;B&lt;/b&gt;&nbsp;Latitude: 25"));
     }
@@ -334,7 +355,8 @@ private slots:
     void failingWriteGoesToTheStatusBarAndOpensNothing() {
         WindowFixture f;
         const QString name = QStringLiteral("Nuvar_Times_for_City_Lahore.html");
-        QVERIFY(QDir(f.folder.path()).mkpath(name)); // a folder stands where the file would go
+        const QDir reports(f.paths.reportFolder());
+        QVERIFY(reports.mkpath(name)); // a folder stands where the file would go
         f.open();
         QVERIFY(f.choose(QStringLiteral("Pakistan"), QStringLiteral("Punjab"), QStringLiteral("Lahore")));
         f.clickSelect();
@@ -344,7 +366,7 @@ private slots:
                      f.statusText().contains(name + QStringLiteral(": a folder, not a regular file) No 75")),
                  qPrintable(f.statusText()));
         QVERIFY(f.opened.urls.isEmpty());
-        QVERIFY(QFileInfo(f.folder.filePath(name)).isDir());
+        QVERIFY(QFileInfo(reports.filePath(name)).isDir());
     }
 };
 

@@ -196,6 +196,7 @@ private slots:
     void clockFaceShowsTheStoredFace();
     void menusOpenItModalOrPlaced();
     void daylightSavingBoxOpensAsStoredAndApplies();
+    void interfaceSwitchesOpenAsStoredAndApply();
     void everyTextShowsWhole();
     void methodTabOpensAsStoredAndEnablesWhatCounts();
     void methodApplyStoresAndTheTimesFollow();
@@ -728,6 +729,25 @@ void SettingsWindowTest::daylightSavingBoxOpensAsStoredAndApplies() {
 
     SettingsWindow reopened(world.services());
     QVERIFY(!control<QCheckBox>(&reopened, "chkDaylightSaving")->isChecked());
+}
+
+void SettingsWindowTest::interfaceSwitchesOpenAsStoredAndApply() {
+    World world;
+    world.addCurrentCity(51.5, -0.13);
+    SettingsWindow window(world.services());
+    for (const char* name : {"chkSpeakGreeting", "chkAnimateTrayIcon"}) {
+        auto* box = control<QCheckBox>(&window, name);
+        QVERIFY2(box->isChecked(), name); // on unless the user turned it off
+        box->click();
+    }
+    QVERIFY(world.state.settings.speakgreeting); // waits for the tab's Apply
+    click(&window, "cmdApply_3");                // Interface
+    QVERIFY(!world.stored().speakgreeting && !world.stored().animatetrayicon);
+    QVERIFY(!world.state.settings.speakgreeting && !world.state.settings.animatetrayicon);
+
+    SettingsWindow reopened(world.services());
+    QVERIFY(!control<QCheckBox>(&reopened, "chkSpeakGreeting")->isChecked());
+    QVERIFY(!control<QCheckBox>(&reopened, "chkAnimateTrayIcon")->isChecked());
 }
 
 // Every caption shows whole at the window's own fonts, on every tab.
