@@ -109,19 +109,20 @@ class ReportCommand(unittest.TestCase):
         self.assertEqual(open(path, encoding="utf-8").read(), year.stdout)
 
     def test_default_is_this_year_as_html_in_the_report_folder(self):
-        program = self.output("program")
-        os.mkdir(program)
-        env = dict(os.environ, NUVAR_PROGRAM_DIR=program)
+        # The user's documents folder, never the program's (read-only once installed).
+        documents = self.output("documents")
+        env = dict(os.environ, XDG_DOCUMENTS_DIR=documents)
         result = run("report", *KARACHI, env=env)
         self.assertEqual(result.returncode, 0, result.stderr)
-        path = os.path.join(program, "Nuvar_Times_for_City_command line.html")
+        folder = os.path.join(documents, "nuvar")
+        path = os.path.join(folder, "Nuvar_Times_for_City_command line.html")
         self.assertEqual(result.stdout.strip(), path)
         page = open(path, "rb").read()
         self.assertTrue(page.startswith(b"\xef\xbb\xbf<!--Created by nuvar"))
         self.assertEqual(page.count(b"<tr>\r\n"), 366)
         # The tests run in the C locale, whose short date is "1 Jan 2026".
         self.assertIn(f"<tr>\r\n<td>1 Jan {datetime.date.today().year}</td>".encode(), page)
-        self.assertEqual(os.listdir(program), ["Nuvar_Times_for_City_command line.html"])
+        self.assertEqual(os.listdir(folder), ["Nuvar_Times_for_City_command line.html"])
 
     def test_month_and_bad_input(self):
         path = self.output("month.csv")
@@ -145,8 +146,10 @@ class ReportCommand(unittest.TestCase):
         os.mkdir(blocked)
         result = run("report", *KARACHI, "--output", blocked)
         self.assertEqual(result.returncode, 1)
+        # One line that names the file and why it was refused.
+        self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
         self.assertIn("In View Report ", result.stderr)
-        self.assertIn("In View Report Bad file name or number No 52", result.stderr)
+        self.assertIn(f"{blocked}: a folder, not a regular file", result.stderr)
         self.assertEqual(result.stdout, "")
         self.assertTrue(os.path.isdir(blocked))
 
