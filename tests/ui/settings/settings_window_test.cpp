@@ -740,8 +740,8 @@ void SettingsWindowTest::interfaceSwitchesOpenAsStoredAndApply() {
         QVERIFY2(box->isChecked(), name); // on unless the user turned it off
         box->click();
     }
-    QVERIFY(world.state.settings.speakgreeting); // waits for the tab's Apply
-    click(&window, "cmdApply_3");                // Interface
+    QVERIFY(!world.state.settings.speakgreeting); // at once, as every edit
+    click(&window, "cmdApply_3");                 // Interface
     QVERIFY(!world.stored().speakgreeting && !world.stored().animatetrayicon);
     QVERIFY(!world.state.settings.speakgreeting && !world.state.settings.animatetrayicon);
 
