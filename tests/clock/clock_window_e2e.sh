@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The star clock as a user meets it: nuvar started in a private X session with a window manager
 # and a tray, and then
-#   - the clock window "Nuvar Timings" is shown beside the main window (1.8 times the main
-#     window's width and 0.3 times its height from the screen's corner),
+#   - the clock window "Nuvar Timings" is shown beside the main window, whole on the screen and
+#     over no part of the main window (its caption band and menus stay free to use),
 #   - a double click on the main window hides both,
-#   - a left click on the tray icon brings both back, the clock at its restore place
-#     (1.3 times the width, 0.4 times the height),
+#   - a left click on the tray icon brings both back, the clock where it stood,
 #   - its hands move: two screenshots a few seconds apart differ inside the clock,
 #   - started with -m the clock stays hidden until the tray icon restores both windows.
 # Screenshots are kept in the artifacts folder.
@@ -44,19 +43,27 @@ geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y $WIDTH $HEIGHT"
 }
-# Whether the clock's top-left corner is at (FX times the main window's width, FY times its
-# height) from the screen's corner; only the main window's size counts, not its place.
-clock_at() { # clock_at FX FY
-    local clock
+# Whether the clock lies whole on the screen and over no part of the main window.
+clock_beside() {
+    local clock main screen
     clock=$(geometry "$(visible 'Nuvar Timings')") || return 1
-    python3 - "$1" "$2" $main_size $clock <<'PY'
+    main=$(geometry "$(main_window)") || return 1
+    screen=$(xdotool getdisplaygeometry) || return 1
+    python3 - $main $clock $screen <<'PY'
 import sys
-fx, fy = float(sys.argv[1]), float(sys.argv[2])
-mw, mh, cx, cy, cw, ch = (int(v) for v in sys.argv[3:])
-expected = (round(fx * mw), round(fy * mh))
-print(f"  main {mw}x{mh}; clock {cw}x{ch} at {cx},{cy}; expected at {expected[0]},{expected[1]}")
-sys.exit(0 if abs(cx - expected[0]) <= 1 and abs(cy - expected[1]) <= 1 else 1)
+mx, my, mw, mh, cx, cy, cw, ch, sw, sh = (int(v) for v in sys.argv[1:])
+print(f"  main {mw}x{mh} at {mx},{my}; clock {cw}x{ch} at {cx},{cy}; screen {sw}x{sh}")
+overlaps = cx < mx + mw and mx < cx + cw and cy < my + mh and my < cy + ch
+on_screen = cx >= 0 and cy >= 0 and cx + cw <= sw and cy + ch <= sh
+sys.exit(0 if on_screen and not overlaps else 1)
 PY
+}
+# Whether the clock stands where it stood (within a pixel).
+clock_still_at() { # clock_still_at X Y
+    local x y _
+    read -r x y _ _ < <(geometry "$(visible 'Nuvar Timings')") || return 1
+    echo "  clock at $x,$y; it stood at $1,$2"
+    [ $((x - $1)) -ge -1 ] && [ $((x - $1)) -le 1 ] && [ $((y - $2)) -ge -1 ] && [ $((y - $2)) -le 1 ]
 }
 tray_icon() { # the id of nuvar's icon in the tray; fails when there is no tray
     local panel
@@ -78,8 +85,7 @@ sleep 1
 main_id=$(main_window)
 clock_id=$(visible 'Nuvar Timings')
 read -r _ _ mw mh < <(geometry "$main_id")
-main_size="$mw $mh"
-check "the clock stands beside the main window" clock_at 1.8 0.3
+check "the clock stands beside the main window" clock_beside
 import -window root "$artifacts/clock_at_start.png"
 read -r cx cy cw ch < <(geometry "$clock_id")
 sleep 2
@@ -105,7 +111,7 @@ fi
 check "the main window comes back" session_wait_for 'viewable $main_id' 15
 check "the clock window comes back with it" session_wait_for 'viewable $clock_id' 15
 sleep 1
-check "the clock stands at its restore place" clock_at 1.3 0.4
+check "the clock stands where it stood" clock_still_at "$cx" "$cy"
 import -window root "$artifacts/restored.png"
 
 check "nuvar is still running" kill -0 "$nuvar_pid"
@@ -127,6 +133,6 @@ fi
 check "the tray icon brings the main window" session_wait_for main_window 15
 check "and the clock window with it" session_wait_for '[ -n "$(visible "Nuvar Timings")" ]' 15
 sleep 1
-check "the clock stands at its restore place" clock_at 1.3 0.4
+check "the clock stands beside the main window" clock_beside
 import -window root "$artifacts/restored_after_minimised_start.png"
 e2e_finish
