@@ -110,7 +110,9 @@ session_start_tray() {
             --transparent false --SetDockType true >"$session_dir/trayer.log" 2>&1 &
         session_last_tray=$!
         session_track "$session_last_tray"
-        session_wait_for "xwininfo -root -tree | grep -q '\"panel\"'" 20 && return 0
+        # grep reads the whole tree: with -q it would stop at the match, and xwininfo, still
+        # writing, would end on SIGPIPE, which pipefail in the calling script counts as not found.
+        session_wait_for "xwininfo -root -tree | grep '\"panel\"' >/dev/null" 20 && return 0
         cat "$session_dir/trayer.log" >&2
         session_stop "$session_last_tray" 2>/dev/null || true
     done
