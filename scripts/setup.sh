@@ -32,6 +32,7 @@ test_packages=(
   xvfb xauth x11-utils xdotool trayer pulseaudio pulseaudio-utils faketime imagemagick sox
   libsox-fmt-mp3  # sox writes the MP3 adhan of the own-adhan test
   openbox  # the window manager of the settings window's end-to-end test
+  qt6ct  # a dark desktop theme for the dark-palette end-to-end test
   python3-pyatspi at-spi2-core  # end-to-end tests read and press windows by name (tests/e2e/lib/a11y.py)
   weston xwayland dbus-bin dbus-daemon  # a Wayland session with Xwayland; a private bus for the tray's host
   python3-dbus python3-gi  # the stand-in notification service of the notifications' end-to-end test

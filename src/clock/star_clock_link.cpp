@@ -52,4 +52,8 @@ QRect StarClockLink::frame() const {
     return m_window ? m_window->frameGeometry() : QRect();
 }
 
+QSize StarClockLink::size() {
+    return window().frameGeometry().size();
+}
+
 } // namespace nuvar

@@ -24,6 +24,7 @@ public:
     void setAlwaysOnTop(bool on) override;
     void moveTo(QPoint topLeft) override;
     QRect frame() const override;
+    QSize size() override;
 
     // The clock window once it is loaded, else null.
     StarWindow* loaded() const { return m_window.get(); }

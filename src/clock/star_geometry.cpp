@@ -78,46 +78,4 @@ QPoint handEnd(double angle, int length) {
     return QPoint(rounded(length * std::cos(fixedAngle)), rounded(length * std::sin(fixedAngle)));
 }
 
-QRect besideMainWindow(const QRect& mainFrame, const QSize& clock, const QRect& available) {
-    const int top = mainFrame.top() + mainFrame.height() / 3;
-    QRect place(QPoint(mainFrame.right() + 1, top), clock);
-    if (place.right() > available.right() && mainFrame.left() - clock.width() >= available.left())
-        place.moveRight(mainFrame.left() - 1);
-    return place;
-}
-
-namespace {
-QRect keptOn(QRect frame, const QRect& available) {
-    if (frame.right() > available.right())
-        frame.moveRight(available.right());
-    if (frame.bottom() > available.bottom())
-        frame.moveBottom(available.bottom());
-    if (frame.left() < available.left())
-        frame.moveLeft(available.left());
-    if (frame.top() < available.top())
-        frame.moveTop(available.top());
-    return frame;
-}
-} // namespace
-
-QPoint clockPlacement(QRect wanted, const QRect& band, const QRect& available) {
-    wanted = keptOn(wanted, available);
-    if (!band.isEmpty() && wanted.intersects(band)) {
-        QRect below = wanted;
-        below.moveTop(band.bottom() + 1);
-        if (below.bottom() <= available.bottom()) {
-            wanted = below;
-        } else {
-            // No room below: beside the band, on the side with more room.
-            QRect beside = wanted;
-            if (available.right() - band.right() >= band.left() - available.left())
-                beside.moveLeft(band.right() + 1);
-            else
-                beside.moveRight(band.left() - 1);
-            wanted = keptOn(beside, available);
-        }
-    }
-    return wanted.topLeft();
-}
-
 } // namespace nuvar

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
-#include <QSize>
 
 #include <array>
 
@@ -44,14 +43,5 @@ inline constexpr HandStyle kHourHand{40, 5};
 // The end of a hand that starts at the centre, in face units: the angle is first taken to four
 // decimals, and each coordinate is rounded to a whole unit (a half to the even neighbour).
 QPoint handEnd(double angle, int length);
-
-// Where the clock stands by default: beside the main window's frame on its right, a third of the
-// way down; on its left when the screen ends first.
-QRect besideMainWindow(const QRect& mainFrame, const QSize& clock, const QRect& available);
-// A wanted place made good: the clock kept whole on the available screen (its top-left corner on
-// it when it is larger) and off the main window's band (its caption and menus, in screen pixels),
-// which it would otherwise cover for clicks meant for the main window: moved below the band, or
-// beside it when there is no room below.
-QPoint clockPlacement(QRect wanted, const QRect& band, const QRect& available);
 
 } // namespace nuvar

@@ -138,12 +138,24 @@ StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, Failu
     guarded([this] { load(); });
 }
 
-QRect mainWindowBand(const QWidget* mainWindow) {
+MainWindowArea mainWindowArea(const QWidget* mainWindow) {
+    MainWindowArea area;
+    area.frame = mainWindow->frameGeometry();
+    const QPoint origin = mainWindow->mapToGlobal(QPoint(0, 0));
+    area.outline = mainWindow->mask().isEmpty() ? QRegion(area.frame) : mainWindow->mask().translated(origin);
+    const auto onScreen = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    QRegion keepClear;
     const auto* main = qobject_cast<const QMainWindow*>(mainWindow);
-    const QWidget* band = main ? main->menuWidget() : nullptr;
-    if (!band || !band->isVisible())
-        return {};
-    return QRect(band->mapToGlobal(QPoint(0, 0)), band->size());
+    if (const QWidget* band = main ? main->menuWidget() : nullptr; band && band->isVisible())
+        keepClear += onScreen(band);
+    for (const QWidget* control : mainWindow->findChildren<QWidget*>()) {
+        if (control->property(kKeptClearOfClock).toBool() && control->isVisibleTo(mainWindow))
+            keepClear += onScreen(control);
+    }
+    area.keepClear = keepClear.intersected(area.outline);
+    return area;
 }
 
 template <class Step> void StarWindow::guarded(Step&& step) {
@@ -229,9 +241,10 @@ void StarWindow::placeBesideMainWindow() {
     const QScreen* screen = screenOf(m_mainWindow);
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    move(clockPlacement(besideMainWindow(m_mainWindow->frameGeometry(), frameGeometry().size(), available),
-                        mainWindowBand(m_mainWindow), available));
+    // Where nothing fits, the main window hides the clock when it shows it.
+    if (const auto place = clockBesideMainWindow(mainWindowArea(m_mainWindow), frameGeometry().size(),
+                                                 screen->availableGeometry()))
+        move(*place);
 }
 
 void StarWindow::tick() {

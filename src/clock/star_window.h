@@ -7,6 +7,7 @@
 // minimises it together with itself (see StarClockLink).
 
 #include "astro/records.h"
+#include "clock/clock_placement.h"
 #include "clock/picture_lister.h"
 #include "core/clock.h"
 #include "core/failure.h"
@@ -59,8 +60,9 @@ inline constexpr const char* kDefaultClockFace = "EWHIT140.BMP";
 // A colour as the settings keep it: red in the low byte, then green, then blue.
 QColor colourFromSetting(std::int32_t value);
 
-// The caption and menus of a main window, in screen pixels; empty when it has none shown.
-QRect mainWindowBand(const QWidget* mainWindow);
+// A main window as the clock keeps clear of it (see clock_placement.h): its frame, its outline,
+// its caption and menus and the controls it marks with kKeptClearOfClock, in screen pixels.
+MainWindowArea mainWindowArea(const QWidget* mainWindow);
 
 class StarWindow : public QWidget {
     Q_OBJECT

@@ -196,33 +196,6 @@ private slots:
         QVERIFY(!outline.contains(QPoint(185, 150))); // right of the lower right point
     }
 
-    // Beside the main window's frame, on whichever side the screen has room; never over the
-    // main window's band, kept on the screen.
-    void placementRules() {
-        const QRect screen(0, 0, 1366, 768);
-        const QSize clock(100, 100);
-        QCOMPARE(besideMainWindow(QRect(400, 300, 300, 270), clock, screen), QRect(700, 390, 100, 100));
-        QCOMPARE(besideMainWindow(QRect(1200, 300, 150, 270), clock, screen), QRect(1100, 390, 100, 100));
-
-        const QRect band(400, 300, 300, 40);
-        struct Case {
-            QRect wanted;
-            QPoint placed;
-        };
-        const Case cases[] = {
-            {QRect(800, 100, 100, 100), QPoint(800, 100)},   // clear of everything: as wanted
-            {QRect(450, 280, 100, 100), QPoint(450, 340)},   // over the band: below it
-            {QRect(1300, 700, 100, 100), QPoint(1266, 668)}, // beyond the screen: back on it
-            {QRect(-50, -20, 100, 100), QPoint(0, 0)},
-            {QRect(450, 690, 100, 100), QPoint(450, 668)}, // below the screen's foot: up onto it
-        };
-        for (const Case& c : cases)
-            QCOMPARE(clockPlacement(c.wanted, band, screen), c.placed);
-        // A band at the screen's foot leaves no room below: the clock goes beside it.
-        const QRect lowBand(400, 700, 300, 68);
-        QCOMPARE(clockPlacement(QRect(450, 690, 100, 100), lowBand, screen), QPoint(700, 668));
-    }
-
     // Shown, and shown again after a restore, the clock goes beside the main window.
     void placedBesideTheMainWindow() {
         ClockFixture f;
@@ -236,12 +209,12 @@ private slots:
         QVERIFY(clock);
         QVERIFY(QTest::qWaitForWindowExposed(clock));
         QVERIFY(clock->timer().isActive());
-        const QRect available = clock->screen()->availableGeometry();
-        const QPoint place = clockPlacement(
-            besideMainWindow(f.mainWindow->frameGeometry(), clock->frameGeometry().size(), available),
-            QRect(), available);
-        QCOMPARE(clock->pos(), place);
-        clock->move(place + QPoint(-200, 50));
+        const auto place =
+            clockBesideMainWindow(mainWindowArea(f.mainWindow.get()), clock->frameGeometry().size(),
+                                  clock->screen()->availableGeometry());
+        QVERIFY(place);
+        QCOMPARE(clock->pos(), *place);
+        clock->move(*place + QPoint(-200, 50));
         link.setMinimised();
         link.hide();
         QVERIFY(!clock->isVisible());
@@ -251,13 +224,13 @@ private slots:
         link.setNormal();
         QVERIFY(clock->isVisible());
         QVERIFY(!clock->isMinimized());
-        QCOMPARE(clock->pos(), place);
+        QCOMPARE(clock->pos(), *place);
         // The window manager reports the restore later, after the main window moved the clock on:
         // the clock stays where it was moved.
-        link.moveTo(place + QPoint(-100, 20));
+        link.moveTo(*place + QPoint(-100, 20));
         QWindowStateChangeEvent reported(Qt::WindowMinimized, true);
         QCoreApplication::sendEvent(clock, &reported);
-        QCOMPARE(clock->pos(), place + QPoint(-100, 20));
+        QCOMPARE(clock->pos(), *place + QPoint(-100, 20));
     }
 
     void clicksCycleThroughTheFolder() {
@@ -460,13 +433,17 @@ private slots:
         QVERIFY(star);
         QVERIFY(star->isVisible());
         const QRect available = main.screen()->availableGeometry();
-        const QRect band = mainWindowBand(&main);
-        QVERIFY(!band.isEmpty());
+        const MainWindowArea area = mainWindowArea(&main);
+        const QRect band = main.menuWidget()->geometry().translated(main.pos());
+        // The caption band and the time table are kept clear.
+        QVERIFY(area.keepClear.intersects(band));
+        QVERIFY(area.keepClear.intersects(
+            main.findChild<QWidget*>(QStringLiteral("lblWaqt6"))->geometry().translated(main.pos())));
         QVERIFY(available.contains(star->frameGeometry()));
-        QVERIFY(!star->frameGeometry().intersects(band));
+        QVERIFY(!area.keepClear.intersects(star->frameGeometry()));
 
         // Where the user put it, it comes back after a round trip through the tray; put on the
-        // main window's band, it comes back below it.
+        // main window's band, it comes back to its own place.
         const QPoint chosen = available.topLeft() + QPoint(10, available.height() - star->height() - 10);
         for (const QPoint& wanted : {chosen, band.topLeft()}) {
             star->move(wanted);
@@ -476,11 +453,11 @@ private slots:
             main.Restore();
             QVERIFY(star->isVisible());
             QVERIFY(!star->isMinimized());
-            QVERIFY(!star->frameGeometry().intersects(band));
+            QVERIFY(!area.keepClear.intersects(star->frameGeometry()));
             if (wanted == chosen)
                 QCOMPARE(star->pos(), chosen);
         }
-        QCOMPARE(star->pos(), QPoint(band.left(), band.bottom() + 1));
+        QCOMPARE(star->pos(), *clockBesideMainWindow(area, star->size(), available));
 
         // View > Star Clock takes it off the screen until it is chosen again.
         QAction* shown = main.findChild<QAction*>(QStringLiteral("mnuviewstarclock"));

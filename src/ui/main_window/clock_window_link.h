@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace nuvar {
 
@@ -22,6 +23,8 @@ public:
     virtual void moveTo(QPoint) {}
     // Its outer frame on the screen; empty while it is not loaded.
     virtual QRect frame() const { return {}; }
+    // Its outer size, loading it first when it is not loaded.
+    virtual QSize size() { return {}; }
 };
 
 } // namespace nuvar

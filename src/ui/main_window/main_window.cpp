@@ -2,7 +2,7 @@
 
 #include "astro/hijri.h"
 #include "astro/qibla.h"
-#include "clock/star_geometry.h"
+#include "clock/clock_placement.h"
 #include "clock/star_window.h"
 #include "core/datetime.h"
 #include "core/display_text.h"
@@ -68,6 +68,8 @@ const QString kAlwaysOnTop = QStringLiteral("alwaysontop");
 const QString kClockLeft = QStringLiteral("clockleft");
 const QString kClockTop = QStringLiteral("clocktop");
 const QString kClockVisible = QStringLiteral("clockvisible");
+const std::string kNoRoomForClock =
+    "The star clock is hidden: this screen has no room for it beside the main window's times";
 
 // The main cycle's pace: ten ticks a second while something moves, one while the window is hidden
 // and the icon stands still (the adhan and the countdown need no more).
@@ -87,7 +89,7 @@ QPoint keptOnScreen(const QRect& frame) {
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return frame.topLeft();
-    return clockPlacement(frame, QRect(), screen->availableGeometry());
+    return keptWhole(frame, screen->availableGeometry());
 }
 
 // The program's texts break lines with CR; labels and tooltips here break them with LF.
@@ -626,12 +628,19 @@ void MainWindow::keepAboveWhenOnTop() {
 void MainWindow::showClock() {
     if (!m_viewStarClock->isChecked())
         return;
+    const QSize size = m_clockWindow->size();
+    const std::optional<QPoint> place = size.isEmpty() ? std::nullopt : clockPlace(size);
+    m_clockLacksRoom = !size.isEmpty() && !place;
+    if (m_clockLacksRoom) {
+        hideClock();
+        reportFailure(kNoRoomForClock);
+        return;
+    }
     m_clockWindow->setAlwaysOnTop(m_viewTop->isChecked());
     m_clockWindow->show();
     m_clockWindow->setNormal();
-    const QRect frame = m_clockWindow->frame();
-    if (!frame.isEmpty())
-        m_clockWindow->moveTo(clockPlace(frame.size()));
+    if (place)
+        m_clockWindow->moveTo(*place);
     m_clockShown = true;
 }
 
@@ -645,23 +654,21 @@ void MainWindow::hideClock() {
     m_clockWindow->hide();
 }
 
-QPoint MainWindow::clockPlace(QSize clockSize) const {
+std::optional<QPoint> MainWindow::clockPlace(QSize clockSize) const {
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
         return m_clockPlace.value_or(QPoint());
-    const QRect available = shownOn->availableGeometry();
-    const QRect wanted = m_clockPlace ? QRect(*m_clockPlace, clockSize)
-                                      : besideMainWindow(frameGeometry(), clockSize, available);
-    return clockPlacement(wanted, mainWindowBand(this), available);
+    return nuvar::clockPlace(m_clockPlace, mainWindowArea(this), clockSize, shownOn->availableGeometry());
 }
 
 void MainWindow::keepOnScreen() {
     if (isVisible())
         move(keptOnScreen(frameGeometry()));
-    if (m_clockShown) {
-        const QRect frame = m_clockWindow->frame();
-        m_clockPlace = frame.topLeft();
-        m_clockWindow->moveTo(clockPlace(frame.size()));
+    // The clock follows; one hidden for want of room comes back when the screen has it now.
+    if (m_clockShown || (m_clockLacksRoom && isVisible())) {
+        if (m_clockShown)
+            m_clockPlace = m_clockWindow->frame().topLeft();
+        showClock();
     } else if (m_clockPlace) {
         m_clockPlace = keptOnScreen(QRect(*m_clockPlace, m_clockWindow->frame().size()));
     }

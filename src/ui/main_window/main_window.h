@@ -157,7 +157,8 @@ private:
     void showClock();
     void hideClock();
     void keepAboveWhenOnTop();
-    QPoint clockPlace(QSize clockSize) const;
+    // Where the clock goes; none when the screen has no room for it.
+    std::optional<QPoint> clockPlace(QSize clockSize) const;
     void markNextColumn(int column);
     void showNoLocation();
     int stillMoonFrame();
@@ -231,7 +232,8 @@ private:
     std::optional<QPoint> m_clockPlace;
     bool m_placeRestored = false; // the main window stands where it was last
     bool m_clockShown = false;
-    int m_shownIconFrame = -1; // the frame the window and tray icons show
+    bool m_clockLacksRoom = false; // hidden because no place kept the window's readings clear
+    int m_shownIconFrame = -1;     // the frame the window and tray icons show
     bool m_firstShowDone = false;
     bool m_timerBoxOpen = false;
     TrayClickReader m_trayClicks;

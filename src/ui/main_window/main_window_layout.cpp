@@ -3,6 +3,7 @@
 // The controls of the main window as designed: positions in twips, colours, fonts, menus,
 // toolbar, status panels and the tray icon. What they do lives in main_window.cpp.
 
+#include "clock/clock_placement.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/caption_band.h"
 #include "ui/common/window_helpers.h"
@@ -86,6 +87,7 @@ void MainWindow::buildWindow() {
     m_lblLoc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColor(m_lblLoc, kLocationText);
     setTwipsGeometry(m_lblLoc, 840, 600, 3255, 1815);
+    m_lblLoc->setProperty(kKeptClearOfClock, true);
 
     const QFont waqtFont = designFont(arialFamilies(), 10.5, true);
     for (int i = 0; i < 12; ++i) {
@@ -97,6 +99,7 @@ void MainWindow::buildWindow() {
         label->setWordWrap(true);
         label->setFont(waqtFont);
         setTextColor(label, kWaqtText);
+        label->setProperty(kKeptClearOfClock, true);
         setTwipsGeometry(label, kWaqtLefts[i % 6], i < 6 ? kWaqtNamesTop : kWaqtTimesTop, kWaqtWidth,
                          kWaqtHeight);
         m_lblWaqt[static_cast<std::size_t>(i)] = label;
@@ -110,6 +113,7 @@ void MainWindow::buildWindow() {
     m_lblNextNuvar->setFont(smallFont);
     setTextColor(m_lblNextNuvar, kCountdownText);
     setTwipsGeometry(m_lblNextNuvar, 1080, 3240, 4215, 375);
+    m_lblNextNuvar->setProperty(kKeptClearOfClock, true);
 
     m_lblQibla = new QLabel(m_client);
     m_lblQibla->setObjectName(QStringLiteral("lblQibla"));
@@ -125,6 +129,7 @@ void MainWindow::buildWindow() {
     m_selectCity->setAccessibleName(m_selectCity->text());
     m_selectCity->setGeometry(twipsToPixels(this, 1080), twipsToPixels(this, kWaqtTimesTop),
                               twipsToPixels(this, 4215), m_selectCity->sizeHint().height());
+    m_selectCity->setProperty(kKeptClearOfClock, true);
     m_selectCity->hide();
     connect(m_selectCity, &QPushButton::clicked, this,
             guarded(*this, "cmdSelectCity", [this] { runWindowCommand("mnuLocationsselect"); }));

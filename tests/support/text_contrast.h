@@ -1,0 +1,45 @@
+#pragma once
+
+// Whether a window's texts can be read against what is painted behind them, measured on the
+// window's own pixels under the palette it runs with.
+
+#include <QColor>
+#include <QPalette>
+#include <QStringList>
+
+class QWidget;
+
+namespace nuvar::test {
+
+// The contrast of two colours as the web's accessibility guidelines define it: from 1 (the same
+// luminance) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The enabled, shown texts of a window (labels, buttons, check boxes, group titles, tabs, the
+// items of menu bars and menus, line edits, lists) that stand out from their ground by less than
+// the given ratio. Each text's box is taken from the window as painted: its ground is the colour
+// most of its pixels have, its text the pixel that differs most from that. Each as
+// `objectName "text" (ratio: text #rrggbb on #rrggbb)`.
+QStringList poorlyContrasted(QWidget* window, double minimumRatio);
+
+// The least contrast a text may have: the guidelines' minimum for large text and for the parts
+// of controls, which the design's own red and green on its pale-green ground meet.
+inline constexpr double kReadableContrast = 3.0;
+
+// A palette as a dark desktop theme gives it (light texts on dark grounds).
+QPalette darkDesktopPalette();
+
+// The application's palette replaced for a scope, as a desktop theme would set it before any
+// window is made; the one before comes back at the end.
+class ApplicationPalette {
+public:
+    explicit ApplicationPalette(const QPalette& palette);
+    ~ApplicationPalette();
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+private:
+    QPalette m_before;
+};
+
+} // namespace nuvar::test
