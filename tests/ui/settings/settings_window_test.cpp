@@ -5,6 +5,7 @@
 #include "../../settings/test_home.h"
 #include "support/city_database.h"
 #include "support/cut_texts.h"
+#include "support/text_contrast.h"
 
 #include "astro/methods/methods.h"
 #include "astro/prayer_times.h"
@@ -198,6 +199,7 @@ private slots:
     void daylightSavingBoxOpensAsStoredAndApplies();
     void interfaceSwitchesOpenAsStoredAndApply();
     void everyTextShowsWhole();
+    void everyTextReadsUnderLightAndDarkPalettes();
     void methodTabOpensAsStoredAndEnablesWhatCounts();
     void methodApplyStoresAndTheTimesFollow();
     void methodBoxesRefuseValuesOutOfRange_data();
@@ -763,6 +765,28 @@ void SettingsWindowTest::everyTextShowsWhole() {
     }
     const QStringList cut = nuvar::test::cutTexts(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+// Every enabled text stands out from its ground, on every tab, under the desktop's light palette
+// and under a dark one.
+void SettingsWindowTest::everyTextReadsUnderLightAndDarkPalettes() {
+    for (const QPalette& desktop :
+         {QApplication::style()->standardPalette(), nuvar::test::darkDesktopPalette()}) {
+        const nuvar::test::ApplicationPalette desktopPalette(desktop);
+        World world;
+        world.addCurrentCity(21.5, 39.25);
+        SettingsWindow window(world.services());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* tabs = control<QTabWidget>(&window, "SSTab1");
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            const QStringList poor = nuvar::test::poorlyContrasted(&window, nuvar::test::kReadableContrast);
+            QVERIFY2(poor.isEmpty(),
+                     qPrintable(tabs->tabText(i) + QStringLiteral(": ") + poor.join(QStringLiteral("; "))));
+        }
+    }
 }
 
 void SettingsWindowTest::methodTabOpensAsStoredAndEnablesWhatCounts() {
