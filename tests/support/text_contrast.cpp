@@ -183,15 +183,14 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QStringList poorlyContrasted(QWidget* window, double minimumRatio) {
-    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+QList<MeasuredText> measureTexts(QWidget* widget) {
+    const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal scale = shot.devicePixelRatio();
-    QStringList poor;
-    for (const TextBox& text : textBoxes(window)) {
-        const QRectF inWindow(QPointF(text.widget->mapTo(window, text.box.topLeft())),
-                              QSizeF(text.box.size()));
+    QList<MeasuredText> measured;
+    for (const TextBox& text : textBoxes(widget)) {
+        const QPointF topLeft(text.widget->mapTo(widget, text.box.topLeft()));
         const QRect pixels =
-            QRectF(inWindow.topLeft() * scale, inWindow.size() * scale).toAlignedRect() & shot.rect();
+            QRectF(topLeft * scale, QSizeF(text.box.size()) * scale).toAlignedRect() & shot.rect();
         if (pixels.isEmpty())
             continue;
         QHash<QRgb, int> counts;
@@ -202,19 +201,26 @@ QStringList poorlyContrasted(QWidget* window, double minimumRatio) {
         for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
             if (it.value() > counts.value(ground))
                 ground = it.key();
-        QColor letters = QColor(ground);
-        double best = 1.0;
+        MeasuredText result{text.widget->objectName(), text.text, QColor(ground), QColor(ground), 1.0};
         for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-            const double ratio = contrastRatio(QColor(it.key()), QColor(ground));
-            if (ratio > best) {
-                best = ratio;
-                letters = QColor(it.key());
+            const double ratio = contrastRatio(QColor(it.key()), result.ground);
+            if (ratio > result.ratio) {
+                result.ratio = ratio;
+                result.letters = QColor(it.key());
             }
         }
-        if (best < minimumRatio)
+        measured << result;
+    }
+    return measured;
+}
+
+QStringList poorlyContrasted(QWidget* widget, double minimumRatio) {
+    QStringList poor;
+    for (const MeasuredText& text : measureTexts(widget)) {
+        if (text.ratio < minimumRatio)
             poor << QStringLiteral("%1 \"%2\" (%3: text %4 on %5)")
-                        .arg(text.widget->objectName(), text.text, QString::number(best, 'f', 2),
-                             letters.name(), QColor(ground).name());
+                        .arg(text.control, text.text, QString::number(text.ratio, 'f', 2),
+                             text.letters.name(), text.ground.name());
     }
     return poor;
 }

@@ -15,12 +15,24 @@ namespace nuvar::test {
 // luminance) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);
 
-// The enabled, shown texts of a window (labels, buttons, check boxes, group titles, tabs, the
-// items of menu bars and menus, line edits, lists) that stand out from their ground by less than
-// the given ratio. Each text's box is taken from the window as painted: its ground is the colour
-// most of its pixels have, its text the pixel that differs most from that. Each as
+// A shown text as the widget painted it: the colour most pixels of its box have (its ground), the
+// pixel that differs most from that (its letters), and their contrast.
+struct MeasuredText {
+    QString control; // the object name of the control that shows it
+    QString text;
+    QColor ground;
+    QColor letters;
+    double ratio = 1.0;
+};
+
+// The enabled, shown texts of a widget and its children (labels, buttons, check boxes, group
+// titles, tabs, the items of menu bars and menus, line edits, lists), measured on the widget as
+// painted; other windows are left to their own measure.
+QList<MeasuredText> measureTexts(QWidget* widget);
+
+// Those that stand out from their ground by less than the given ratio, each as
 // `objectName "text" (ratio: text #rrggbb on #rrggbb)`.
-QStringList poorlyContrasted(QWidget* window, double minimumRatio);
+QStringList poorlyContrasted(QWidget* widget, double minimumRatio);
 
 // The least contrast a text may have: the guidelines' minimum for large text and for the parts
 // of controls, which the design's own red and green on its pale-green ground meet.

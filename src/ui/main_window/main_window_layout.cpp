@@ -172,6 +172,9 @@ void MainWindow::buildMenus() {
     // sit close together: the outline leaves them the band between its left edge and its bite.
     m_menuBar->setFont(designFont(sansSerifFamilies(), 8.25, false));
     m_menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 2px; }"));
+    // A style sheet cuts a widget off from its window's palette: the titles would stand in boxes
+    // of the desktop's ground (black ones under a dark theme) on the band. They keep the window's.
+    m_menuBar->setPalette(fixedPalette());
     stack->addWidget(m_menuBar);
     setMenuWidget(top);
     auto* dragger = new WindowDragger(this);

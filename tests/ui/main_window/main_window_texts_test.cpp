@@ -151,12 +151,19 @@ private slots:
         const QStringList poor = test::poorlyContrasted(&shown.window, test::kReadableContrast);
         QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QStringLiteral("; "))));
 
-        const auto* bar = shown.window.findChild<QMenuBar*>();
+        // The menu titles stand on the band's own ground, as the bar's empty part does.
+        auto* bar = shown.window.findChild<QMenuBar*>();
         QVERIFY(bar);
-        for (QAction* item : bar->actions()) {
-            QMenu* menu = item->menu();
-            if (!menu)
-                continue;
+        const QColor band = shown.window.palette().color(QPalette::Window);
+        for (const test::MeasuredText& title : test::measureTexts(bar))
+            QVERIFY2(title.ground == band,
+                     qPrintable(title.text + QStringLiteral(" on ") + title.ground.name()));
+        // The menus, the tray's too, drop in the desktop's palette.
+        QList<QMenu*> menus{shown.window.trayMenu()};
+        for (QAction* item : bar->actions())
+            if (item->menu())
+                menus << item->menu();
+        for (QMenu* menu : menus) {
             QCOMPARE(menu->palette().color(QPalette::Window), desktop.color(QPalette::Window));
             menu->popup(shown.window.mapToGlobal(QPoint(10, 40)));
             QVERIFY(QTest::qWaitForWindowExposed(menu));
