@@ -1,5 +1,6 @@
 #include "clock/clock_placement.h"
 
+#include <iterator>
 #include <limits>
 
 namespace nuvar {
@@ -13,7 +14,8 @@ long long areaOf(const QRegion& region) {
     return area;
 }
 
-// The place, in the screen's order of preference, with the least of the main window under it.
+// Of the places on the screen clear of what the main window keeps clear, the one with the least of
+// its outline under it; of equals, the one nearest the preferred place.
 std::optional<QPoint> leastCovering(const MainWindowArea& main, const QSize& clock, const QRect& available,
                                     const QPoint& preferred) {
     // The best places lie against an edge: of the screen, of the window, or of what it keeps clear.
@@ -75,10 +77,10 @@ std::optional<QPoint> clockBesideMainWindow(const MainWindowArea& main, const QS
         {alongRight, frame.bottom() + 1},
     };
     for (std::size_t i = 0; i < std::size(sides); ++i) {
-        const bool acrossSide = i < 2; // slides up and down, else left and right
+        const bool slidesVertically = i < 2; // right and left; above and below slide sideways
         QRect place(sides[i], clock);
         const QPoint slid = keptWhole(place, available);
-        place.moveTo(acrossSide ? QPoint(place.left(), slid.y()) : QPoint(slid.x(), place.top()));
+        place.moveTo(slidesVertically ? QPoint(place.left(), slid.y()) : QPoint(slid.x(), place.top()));
         if (available.contains(place) && !place.intersects(frame))
             return place.topLeft();
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -476,6 +477,37 @@ private slots:
         QVERIFY(star->isVisible());
         top->trigger();
         QVERIFY(!star->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    // A screen with no place that keeps the main window's band and readings clear: the clock
+    // stays hidden and the status bar says why. Where it fits, it shows again.
+    void hiddenWhereTheScreenHasNoRoom() {
+        struct SizedClock : ClockWindowLink {
+            QSize wanted;
+            bool shown = false;
+            void show() override { shown = true; }
+            void hide() override { shown = false; }
+            QSize size() override { return wanted; }
+        };
+        ProgramState state;
+        ManualClock clock(toDateValue(2024, 3, 12, 12, 0, 0));
+        MainWindow main(state, clock, MainWindowServices{});
+        auto link = std::make_unique<SizedClock>();
+        SizedClock* sized = link.get();
+        sized->wanted = main.screen()->availableGeometry().size() + QSize(1, 1);
+        main.setClockWindow(std::move(link));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(!sized->shown);
+        QCOMPARE(main.findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->text(),
+                 QStringLiteral("The star clock is hidden: this screen has no room for it beside the main "
+                                "window's times"));
+
+        sized->wanted = QSize(20, 20);
+        QAction* starClock = main.findChild<QAction*>(QStringLiteral("mnuviewstarclock"));
+        starClock->trigger();
+        starClock->trigger();
+        QVERIFY(sized->shown);
     }
 };
 
