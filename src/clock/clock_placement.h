@@ -29,11 +29,11 @@ inline constexpr char kKeptClearOfClock[] = "keptClearOfClock";
 // A frame moved to lie whole on the available area (its top-left corner on it when it is larger).
 QPoint keptWhole(QRect frame, const QRect& available);
 
-// The clock's own place beside the main window, the first that lies whole on the screen of: on
-// the window's right a third of the way down, on its left, above it, below it (both ending at
-// its right edge). Where none fits, the place on the screen that covers the least of what the
-// window shows without touching what it keeps clear, the nearer to the right-hand place the
-// better. Empty when no place keeps them clear.
+// The clock's own place beside the main window, the first of these that lies whole on the
+// screen: on the window's right a third of the way down, on its left (both sliding up or down to
+// stay on the screen), above it, below it (both ending at its right edge). Where none fits, the
+// place on the screen that covers the least of what the window shows without touching what it
+// keeps clear, the nearer to the right-hand place the better. Empty when no place keeps it clear.
 std::optional<QPoint> clockBesideMainWindow(const MainWindowArea& main, const QSize& clock,
                                             const QRect& available);
 

@@ -21,13 +21,7 @@ session_start || exit 1
 mkdir -p "$artifacts"
 
 e2e_make_city_current "$bin" Karachi || exit 1
-hanafi=$(sqlite3 "$NUVAR_DATA_DIR/nuvar.db" "select coalesce(isHanafi, 0) from CurrentLoc order by ID desc limit 1")
-mapfile -t expected < <("$bin/nuvar-cli" times --at "$moment" --json | python3 -c '
-import json, sys
-day = json.load(sys.stdin)
-asr = "asr_hanafi" if sys.argv[1] not in ("", "0") else "asr_shafi"
-for key in ("fajr", "sunrise", "zuhr", asr, "maghrib", "isha"):
-    print(day[key])' "$hanafi")
+mapfile -t expected < <(e2e_expected_times "$bin" "$moment")
 
 export QT_SCALE_FACTOR=2
 session_start_at "$moment:00" "$bin/nuvar" >"$artifacts/hidpi.log" 2>&1

@@ -6,6 +6,7 @@
 #   check DESCRIPTION COMMAND...       # runs a check, says ok or FAIL, counts it; its status
 #   e2e_finish                         # prints the counts, exits 1 when a check failed, else 0
 #   e2e_make_city_current BIN CITY     # the first city nuvar-cli finds for CITY made current
+#   e2e_expected_times BIN MOMENT      # the current city's six times at MOMENT, as the window shows them
 #   e2e_visible_windows TITLE_REGEX    # the ids of the shown windows whose name matches
 #   e2e_visible_window TITLE_REGEX     # the first of them
 #   e2e_wait_for_window TITLE_REGEX [SECONDS]      # until such a window is shown (default 20)
@@ -49,6 +50,19 @@ e2e_make_city_current() {
     city_id=$("$bin/nuvar-cli" city search "$city" --limit 1 --json |
         python3 -c 'import json, sys; print(json.load(sys.stdin)[0]["id"])') || return 1
     "$bin/nuvar-cli" location set --city-id "$city_id" >/dev/null
+}
+
+# One a line, in the time table's order: Fajr, sunrise, Zuhr, Asr (in the city's reckoning),
+# Maghrib, Isha; MOMENT is "YYYY-MM-DD HH:MM".
+e2e_expected_times() {
+    local bin=$1 moment=$2 hanafi
+    hanafi=$(sqlite3 "$NUVAR_DATA_DIR/nuvar.db" "select coalesce(isHanafi, 0) from CurrentLoc order by ID desc limit 1")
+    "$bin/nuvar-cli" times --at "$moment" --json | python3 -c '
+import json, sys
+day = json.load(sys.stdin)
+asr = "asr_hanafi" if sys.argv[1] not in ("", "0") else "asr_shafi"
+for key in ("fajr", "sunrise", "zuhr", asr, "maghrib", "isha"):
+    print(day[key])' "$hanafi"
 }
 
 e2e_visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
