@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,24 @@ public:
     QStringList splitPath(const QString& path) const override { return {foldForSearch(path)}; }
     QString pathFromIndex(const QModelIndex& index) const override {
         return index.data(Qt::DisplayRole).toString();
+    }
+
+protected:
+    // Enter on the open list of completions only takes the completion and closes the list. It is
+    // then handed to the box as the Enter it would be without a list, so one Enter does what it
+    // does in a box without completion: in the city list, it selects the city.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The type first: asking for the popup makes one where there is none yet.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool confirmsEntry = event->type() == QEvent::KeyPress && watched == popup() &&
+                                   popup()->isVisible() &&
+                                   (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+        const bool handled = QCompleter::eventFilter(watched, event);
+        if (confirmsEntry && widget() && !popup()->isVisible()) {
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(widget(), &again);
+        }
+        return handled;
     }
 };
 

@@ -34,4 +34,14 @@ inline void typeAndReturn(QComboBox* box, const QString& text) {
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 }
 
+// Keys as a desktop delivers them: to the window, which hands them to an open popup (the list of
+// completions) when there is one, else to its focused control.
+inline void pressKeys(QWidget* window, const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+inline void pressKey(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window->windowHandle(), key);
+}
+
 } // namespace nuvar::test

@@ -6,6 +6,7 @@
 #include "locations/ui/select_city_dialog.h"
 #include "ui/common/message_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
@@ -282,6 +283,46 @@ private slots:
         QVERIFY(f.db.currentLocations().isEmpty());
 
         nuvar::test::typeAndReturn(f.frame()->cityBox(), QStringLiteral("Lahore"));
+        QCOMPARE(f.db.currentLocations(), QStringList{"1 Lahore/Punjab/Pakistan"});
+        QTRY_VERIFY(!f.dialog);
+    }
+
+    // Typed as on a desktop, with the list of completions open: Enter in the country and region
+    // lists takes the completed entry and fills the next list; one Enter on a completed city
+    // selects it, as it does where no list is open.
+    void oneEnterOnACompletedCitySelectsIt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("down"); // the completion is chosen with the arrow key first
+        QTest::newRow("chosen from the completions") << "laho" << true;
+        QTest::newRow("typed whole, the completions open") << "Lahore" << false;
+    }
+    void oneEnterOnACompletedCitySelectsIt() {
+        QFETCH(QString, typed);
+        QFETCH(bool, down);
+        DialogFixture f;
+        f.open();
+        f.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+        const auto enter = [&](QComboBox* box, const QString& text, bool chooseFirst) {
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            nuvar::test::pressKeys(f.dialog, text);
+            QTRY_VERIFY(box->completer()->popup()->isVisible());
+            if (chooseFirst)
+                nuvar::test::pressKey(f.dialog, Qt::Key_Down);
+            nuvar::test::pressKey(f.dialog, Qt::Key_Return);
+        };
+        enter(f.frame()->countryBox(), QStringLiteral("paki"), true);
+        QCOMPARE(f.frame()->country(), QStringLiteral("Pakistan"));
+        QVERIFY(entries(f.frame()->regionBox()).contains(QStringLiteral("Punjab")));
+        enter(f.frame()->regionBox(), QStringLiteral("punj"), true);
+        QCOMPARE(f.frame()->region(), QStringLiteral("Punjab"));
+        QVERIFY(entries(f.frame()->cityBox()).contains(QStringLiteral("Lahore")));
+        QVERIFY(f.dialog->isVisible());
+        QVERIFY(MessageBox::answered().isEmpty());
+
+        enter(f.frame()->cityBox(), typed, down);
+        QVERIFY2(MessageBox::answered().isEmpty(), qPrintable(MessageBox::answered().value(0).text));
         QCOMPARE(f.db.currentLocations(), QStringList{"1 Lahore/Punjab/Pakistan"});
         QTRY_VERIFY(!f.dialog);
     }
