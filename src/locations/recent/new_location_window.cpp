@@ -108,8 +108,16 @@ void NewLocationWindow::buildWindow() {
         m_labels[i]->setBuddy(m_fields[i]);
         const RecentColumn column = field.column;
         connect(m_fields[i], &QLineEdit::textEdited, this, [this, column](const QString& text) {
-            if (!m_showing)
-                m_records.setValue(column, text);
+            if (m_showing)
+                return;
+            // A zone's name gives the row that zone and its offset; anything else is the text.
+            if (column == RecentColumn::TimeZone) {
+                if (const std::optional<TimeZoneEntry> entry = typedTimeZone(text);
+                    entry && !entry->zoneName.empty())
+                    return m_records.setZone(QString::fromStdString(entry->zoneName),
+                                             QString::fromStdString(entry->timeZone));
+            }
+            m_records.setValue(column, text);
         });
     }
     // Tab goes down the boxes as they stand, the height before the id.
@@ -127,13 +135,11 @@ void NewLocationWindow::buildWindow() {
                         valueRange(RangedValue::Latitude));
     m_checked->addRange(field(RecentColumn::Longitude), QStringLiteral("Longitude"),
                         valueRange(RangedValue::Longitude));
+    // A number of hours or a zone's name; left empty, it reads as 0.
     m_checked->add(
         field(RecentColumn::TimeZone),
-        [](const QString& text) {
-            const QString hours = text.trimmed().replace(QLatin1Char(':'), QLatin1Char('.'));
-            return numberInRange(valueRange(RangedValue::TimeZone), hours.toStdString(), true).has_value();
-        },
-        QStringLiteral("TimeZone takes a number of hours from -12 to 14."));
+        [](const QString& text) { return text.trimmed().isEmpty() || typedTimeZone(text).has_value(); },
+        QString::fromStdString(refusalText("TimeZone", valueRange(RangedValue::TimeZone))));
     m_checked->addRange(field(RecentColumn::MSL), QStringLiteral("Metres Above Sea Level"),
                         valueRange(RangedValue::Height), true);
 
@@ -235,12 +241,19 @@ void NewLocationWindow::showRecord() {
     m_showing = true;
     const bool editable = m_records.hasCurrentRow();
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        const QString text = m_records.value(kFields[i].column);
+        const QString text = kFields[i].column == RecentColumn::TimeZone ? shownTimeZone()
+                                                                         : m_records.value(kFields[i].column);
         if (m_fields[i]->text() != text)
             m_fields[i]->setText(text);
         m_fields[i]->setReadOnly(!editable);
     }
     m_showing = false;
+}
+
+QString NewLocationWindow::shownTimeZone() const {
+    const QString timeZone = m_records.value(RecentColumn::TimeZone);
+    const QString zone = m_records.zoneName();
+    return !zone.isEmpty() && typedTimeZone(zone) ? zone : timeZone;
 }
 
 void NewLocationWindow::showStatus() {
@@ -305,7 +318,8 @@ void NewLocationWindow::cmdClose_Click() {
         city.country = utf8(box(2));
         city.Latitude = boxNumber(box(3));
         city.Longitude = boxNumber(box(4));
-        std::string zone = utf8(box(5));
+        // The box may show the row's zone by its name; the record holds its offset.
+        std::string zone = utf8(m_records.value(RecentColumn::TimeZone));
         std::replace(zone.begin(), zone.end(), ':', '.'); // as a stored time zone reads
         city.TimeZone = std::move(zone);
         city.CityID = boxId(box(6));

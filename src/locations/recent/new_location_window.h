@@ -65,6 +65,9 @@ private:
     // window stays as it was.
     bool act(std::string_view procedure, const std::function<void()>& step);
     void showRecord();
+    // The time zone box's text: the row's zone by its name where it keeps one the time-zone data
+    // knows, else its number of hours.
+    QString shownTimeZone() const;
     void showStatus();
     void setBrowsing(bool browsing);
 

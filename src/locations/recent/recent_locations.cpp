@@ -161,7 +161,7 @@ std::vector<RecentLocations::Row> RecentLocations::readRows() const {
             row.values[i] = shown(query.value(columns[i]));
         row.id = query.value(idColumn).toLongLong();
         row.zoneName = zoneColumn < 0 ? QString() : query.value(zoneColumn).toString();
-        row.storedTimeZone = row.values[at(RecentColumn::TimeZone)];
+        row.zoneTimeZone = row.values[at(RecentColumn::TimeZone)];
         rows.push_back(std::move(row));
     }
     if (query.lastError().isValid())
@@ -184,7 +184,7 @@ RecentLocations::Row RecentLocations::readRow(qint64 id) const {
     row.id = id;
     const int zoneColumn = record.indexOf(QStringLiteral("ZoneName"));
     row.zoneName = zoneColumn < 0 ? QString() : record.value(zoneColumn).toString();
-    row.storedTimeZone = row.values[at(RecentColumn::TimeZone)];
+    row.zoneTimeZone = row.values[at(RecentColumn::TimeZone)];
     return row;
 }
 
@@ -213,14 +213,25 @@ void RecentLocations::setValue(RecentColumn column, const QString& text) {
 }
 
 QString RecentLocations::zoneName() const {
-    if (m_mode == RecentEditMode::Add)
-        return QString();
-    const Row* row = m_mode == RecentEditMode::InProgress ? &m_pending
-                     : m_position < m_rows.size()         ? &m_rows[m_position]
-                                                          : nullptr;
-    if (!row || row->values[at(RecentColumn::TimeZone)] != row->storedTimeZone)
-        return QString();
-    return row->zoneName;
+    const Row* row = m_mode != RecentEditMode::None ? &m_pending
+                     : m_position < m_rows.size()   ? &m_rows[m_position]
+                                                    : nullptr;
+    return row ? keptZone(*row) : QString();
+}
+
+QString RecentLocations::keptZone(const Row& row) {
+    return row.values[at(RecentColumn::TimeZone)] == row.zoneTimeZone ? row.zoneName : QString();
+}
+
+void RecentLocations::setZone(const QString& zoneName, const QString& timeZone) {
+    const bool shownRow = m_mode != RecentEditMode::Add && m_position < m_rows.size();
+    const QString text =
+        shownRow && m_rows[m_position].zoneName == zoneName ? m_rows[m_position].zoneTimeZone : timeZone;
+    setValue(RecentColumn::TimeZone, text);
+    if (m_mode == RecentEditMode::None)
+        return; // no row to change
+    m_pending.zoneName = zoneName;
+    m_pending.zoneTimeZone = text;
 }
 
 void RecentLocations::storePending() {
@@ -243,17 +254,28 @@ void RecentLocations::storePending() {
         if (identityChanged)
             refuseClashingCityId(db, values.cityId, values.city, values.region, values.country);
         QSqlQuery query(db);
+        // The zone goes with the row where the table keeps zones: the one the row keeps, or none
+        // once its time zone was typed over with a number.
+        const bool withZone = db.record(QStringLiteral("CurrentLoc")).contains(QStringLiteral("ZoneName"));
         if (adding) {
             prepareOrThrow(
                 query, QStringLiteral("INSERT INTO CurrentLoc (City, Region, Country, Latitude, Longitude,"
-                                      " TimeZone, MSL, CityId) VALUES (:city, :region, :country,"
-                                      " :latitude, :longitude, :timeZone, :msl, :cityId)"));
+                                      " TimeZone, MSL, CityId%1) VALUES (:city, :region, :country,"
+                                      " :latitude, :longitude, :timeZone, :msl, :cityId%2)")
+                           .arg(withZone ? QStringLiteral(", ZoneName") : QString(),
+                                withZone ? QStringLiteral(", :zoneName") : QString()));
         } else {
-            prepareOrThrow(
-                query, QStringLiteral("UPDATE CurrentLoc SET City = :city, Region = :region,"
-                                      " Country = :country, Latitude = :latitude, Longitude = :longitude,"
-                                      " TimeZone = :timeZone, MSL = :msl, CityId = :cityId WHERE ID = :id"));
+            prepareOrThrow(query, QStringLiteral("UPDATE CurrentLoc SET City = :city, Region = :region,"
+                                                 " Country = :country, Latitude = :latitude,"
+                                                 " Longitude = :longitude, TimeZone = :timeZone, MSL = :msl,"
+                                                 " CityId = :cityId%1 WHERE ID = :id")
+                                      .arg(withZone ? QStringLiteral(", ZoneName = :zoneName") : QString()));
             query.bindValue(QStringLiteral(":id"), m_pending.id);
+        }
+        if (withZone) {
+            const QString zone = keptZone(m_pending);
+            query.bindValue(QStringLiteral(":zoneName"),
+                            zone.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(zone));
         }
         query.bindValue(QStringLiteral(":city"), values.city);
         query.bindValue(QStringLiteral(":region"), values.region);

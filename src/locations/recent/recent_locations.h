@@ -53,8 +53,12 @@ public:
     // or by the next move.
     QString value(RecentColumn column) const;
     void setValue(RecentColumn column, const QString& text);
-    // The current row's zone, while its time zone text is still the one stored with it.
+    // The current row's zone (an IANA name such as "Asia/Karachi"), while its time zone text is
+    // still the one the zone came with; empty otherwise.
     QString zoneName() const;
+    // A zone typed for the current row: its offset becomes the time zone text and the zone goes
+    // with it. The row's own zone typed back is the row's time zone as stored.
+    void setZone(const QString& zoneName, const QString& timeZone);
 
     // Stores the current row's changes, then a new row with the CityId one above the largest of
     // both tables (1 when both are empty), an empty record set included.
@@ -84,9 +88,10 @@ private:
         std::array<QString, kRecentColumnCount> values;
         qint64 id = 0; // CurrentLoc's ID; 0 for the row being added
         QString zoneName;
-        QString storedTimeZone;
+        QString zoneTimeZone; // the time zone text the zone came with
     };
 
+    static QString keptZone(const Row& row);
     QSqlDatabase database() const;
     std::vector<Row> readRows() const;
     Row readRow(qint64 id) const;

@@ -332,7 +332,12 @@ private slots:
             << "Longitude takes a number of degrees from -180 to 180. Nothing was stored.";
         QTest::newRow("a time zone of 20 hours")
             << 10 << int(TimeZone) << "20"
-            << "TimeZone takes a number of hours from -12 to 14. Nothing was stored.";
+            << "TimeZone takes a number of hours from -12 to 14 or a time zone name such as Asia/Karachi."
+               " Nothing was stored.";
+        QTest::newRow("a time zone no zone has")
+            << 10 << int(TimeZone) << "Mars/Olympus"
+            << "TimeZone takes a number of hours from -12 to 14 or a time zone name such as Asia/Karachi."
+               " Nothing was stored.";
         QTest::newRow("a fractional id") << 10 << int(CityId) << "10.5"
                                          << "In MoveNext Type mismatch 13";
         QTest::newRow("a new name under an own id") << 10 << int(City) << "Elsewhere"
@@ -375,6 +380,78 @@ private slots:
                                             .arg(cityId)))
                      .toString(),
                  typed.trimmed());
+    }
+
+    // A place that keeps a zone shows it by name; a zone typed by name is taken with its standard
+    // offset, a number drops the zone unless it is the offset already stored. What a move stores
+    // and what Select makes current agree.
+    void theTimeZoneShowsAndTakesAZoneByName_data() {
+        QTest::addColumn<QString>("typed"); // empty: nothing typed
+        QTest::addColumn<QString>("shown"); // once stored and shown again
+        QTest::addColumn<QString>("timeZone");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("as stored") << ""
+                                   << "Asia/Karachi"
+                                   << "5"
+                                   << "Asia/Karachi";
+        QTest::newRow("another zone") << " Europe/London"
+                                      << "Europe/London"
+                                      << "0"
+                                      << "Europe/London";
+        QTest::newRow("another offset") << "6"
+                                        << "6"
+                                        << "6"
+                                        << "";
+        QTest::newRow("the stored offset") << "5"
+                                           << "Asia/Karachi"
+                                           << "5"
+                                           << "Asia/Karachi";
+    }
+    void theTimeZoneShowsAndTakesAZoneByName() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, timeZone);
+        QFETCH(QString, zone);
+        MessageBoxAnswers answers;
+        EditorFixture f;
+        f.addRecent(2, QStringLiteral("Karachi"), QStringLiteral("Sindh"), QStringLiteral("Pakistan"));
+        f.addRecent(20, QStringLiteral("B"));
+        f.db.exec(QStringLiteral("UPDATE CurrentLoc SET ZoneName = 'Asia/Karachi' WHERE CityId = 2"));
+        f.open();
+        QCOMPARE(f.box(TimeZone)->text(), QStringLiteral("Asia/Karachi"));
+        if (!typed.isEmpty())
+            f.type(TimeZone, typed);
+        f.click("cmdNext");
+        QCOMPARE(f.box(TimeZone)->text(), QStringLiteral("5")); // a place without a zone
+        f.click("cmdPrevious");
+        QCOMPARE(f.box(TimeZone)->text(), shown);
+        QCOMPARE(value(f.db, "SELECT TimeZone FROM CurrentLoc WHERE CityId = 2").toString(), timeZone);
+        QCOMPARE(value(f.db, "SELECT ifnull(ZoneName, '') FROM CurrentLoc WHERE CityId = 2").toString(),
+                 zone);
+
+        f.click("cmdClose");
+        QTRY_VERIFY(!f.window);
+        QCOMPARE(QString::fromStdString(f.currentCity.TimeZone), timeZone);
+        QCOMPARE(QString::fromStdString(keptZoneName(f.currentCity)), zone);
+        QVERIFY(answers.texts().isEmpty());
+    }
+
+    void aNewPlaceTakesAZoneByName() {
+        MessageBoxAnswers answers;
+        EditorFixture f;
+        f.addRecent(120, QStringLiteral("Mine"));
+        f.open();
+        f.click("cmdAdd");
+        f.type(City, QStringLiteral("Own Place"));
+        f.type(Latitude, QStringLiteral("28.6"));
+        f.type(Longitude, QStringLiteral("77.2"));
+        f.type(TimeZone, QStringLiteral("Asia/Kolkata"));
+        f.click("cmdUpdate");
+        QVERIFY(answers.texts().isEmpty());
+        QCOMPARE(f.box(TimeZone)->text(), QStringLiteral("Asia/Kolkata"));
+        QCOMPARE(value(f.db, "SELECT TimeZone || ' ' || ZoneName FROM CurrentLoc WHERE City = 'Own Place'")
+                     .toString(),
+                 QStringLiteral("5.5 Asia/Kolkata"));
     }
 
     void aFailedUpdateChangesNothing_data() {
