@@ -50,6 +50,9 @@ const QString kMessageTitle = QStringLiteral("nuvar");
 const QString kCloseQuestion = QStringLiteral("This will cancel all setting changes!");
 constexpr FailureStyle kApplyStyle{"In cmdApply_Click "};
 
+// The stored name of the setting a Method tab box edits.
+constexpr char kFieldProperty[] = "settingField";
+
 // Item data of the sound lists' last entry; every other entry holds its setting as text.
 constexpr int kOtherFileRole = Qt::UserRole + 1;
 
@@ -376,6 +379,12 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     m_animateTrayIcon = new QCheckBox(QStringLiteral("Animate the tray icon"), frame);
     m_animateTrayIcon->setObjectName(QStringLiteral("chkAnimateTrayIcon"));
     setTwipsGeometry(m_animateTrayIcon, 360, 2220, 4200, 300);
+    m_desktopNotifications = new QCheckBox(QStringLiteral("Desktop notifications"), frame);
+    m_desktopNotifications->setObjectName(QStringLiteral("chkDesktopNotifications"));
+    m_desktopNotifications->setAccessibleName(QStringLiteral("Desktop notifications"));
+    m_desktopNotifications->setToolTip(
+        QStringLiteral("The warning and the adhan also show as notifications"));
+    setTwipsGeometry(m_desktopNotifications, 360, 2640, 4200, 300);
 }
 
 void SettingsWindow::buildClockTab(QGroupBox* frame) {
@@ -493,8 +502,12 @@ void SettingsWindow::connectHandlers() {
     connect(m_cityName, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.city = utf8(t); });
     connect(m_region, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.Region = utf8(t); });
     connect(m_country, &QLineEdit::textChanged, this, [this](const QString& t) { m_copy.country = utf8(t); });
-    connect(m_timeZone, &QLineEdit::textChanged, this,
-            [this](const QString& t) { m_copy.TimeZone = utf8(t); });
+    // A checked box changes the copy only while it is accepted: a refused text leaves the copy at
+    // the last accepted value, as the settings are.
+    connect(m_timeZone, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_checked->accepts(m_timeZone))
+            m_copy.TimeZone = utf8(t);
+    });
     // The height takes effect while it is one the earth has.
     m_checked->addRange(m_msl, QStringLiteral("Height in metres above sea level"),
                         valueRange(RangedValue::Height), true);
@@ -510,10 +523,14 @@ void SettingsWindow::connectHandlers() {
     m_checked->addRange(m_longitude->decimalBox(), QStringLiteral("Longitude"),
                         valueRange(RangedValue::Longitude));
     addByteBox(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle);
-    connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this,
-            [this](double v) { m_copy.Latitude = v; });
-    connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this,
-            [this](double v) { m_copy.Longitude = v; });
+    connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this, [this](double v) {
+        if (m_checked->accepts(m_latitude->decimalBox()))
+            m_copy.Latitude = v;
+    });
+    connect(m_longitude, &DegreesMinutesEdit::coordinateChanged, this, [this](double v) {
+        if (m_checked->accepts(m_longitude->decimalBox()))
+            m_copy.Longitude = v;
+    });
     // The user's clicks only, whatever the boxes show: one inverts the Asr reckoning, the other
     // flips the current location's latitude to the other side of the equator.
     connect(m_hanafi, &QCheckBox::clicked, this,
@@ -539,6 +556,8 @@ void SettingsWindow::connectHandlers() {
             [this](bool on) { setSetting(&SettingsRecord::speakgreeting, on); });
     connect(m_animateTrayIcon, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::animatetrayicon, on); });
+    connect(m_desktopNotifications, &QCheckBox::toggled, this,
+            [this](bool on) { setSetting(&SettingsRecord::desktopnotifications, on); });
 
     connect(m_transparency, &QSlider::valueChanged, this, [this](int value) {
         setSetting(&SettingsRecord::transparency, static_cast<std::uint8_t>(value));
@@ -564,6 +583,7 @@ void SettingsWindow::connectHandlers() {
             QStringLiteral("%1 takes %2.").arg(caption, QString::fromLatin1(setting.accepts)));
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { setCalculation(field, text); });
+        box->setProperty(kFieldProperty, QString::fromLatin1(field));
     };
     methodBox(m_customFajr, "customfajrangle", QStringLiteral("The custom Fajr angle"));
     methodBox(m_customIsha, "customishaangle", QStringLiteral("The custom Isha angle"));
@@ -644,6 +664,7 @@ void SettingsWindow::load() {
     loadStep([&] { m_followDaylightSaving->setChecked(stored.followdaylightsaving); });
     loadStep([&] { m_speakGreeting->setChecked(stored.speakgreeting); });
     loadStep([&] { m_animateTrayIcon->setChecked(stored.animatetrayicon); });
+    loadStep([&] { m_desktopNotifications->setChecked(stored.desktopnotifications); });
     loadStep([&] { m_warningText->setText(text(stored.warningtxt)); });
     loadStep([&] { m_adanEnabled->setChecked(stored.adanenabled); });
     loadStep([&] { m_warningEnabled->setChecked(stored.warningenabled); });
@@ -910,8 +931,15 @@ void SettingsWindow::methodChosen() {
     const std::string name = utf8(m_method->currentData().toString());
     const MethodDefinition* method = findMethod(name);
     const bool custom = method && method->name == kCustomMethod;
-    for (QLineEdit* box : {m_customFajr, m_customIsha, m_customIshaMinutes})
+    for (QLineEdit* box : {m_customFajr, m_customIsha, m_customIshaMinutes}) {
         box->setEnabled(custom);
+        // A box that no longer counts shows the value in force: a refused text left in it would
+        // stay on screen while Apply stores a value it never changed.
+        if (!custom && !m_checked->accepts(box)) {
+            const QString field = box->property(kFieldProperty).toString();
+            box->setText(calculationField(field.toLatin1().constData()).get(m_values.calculation).toString());
+        }
+    }
     m_highLatitude->setEnabled(method != nullptr);
     m_highLatitude->setItemText(
         0, method ? QStringLiteral("Method's own: %1")

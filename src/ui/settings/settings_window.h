@@ -195,6 +195,7 @@ private:
     QSlider* m_transparency = nullptr;
     QCheckBox* m_speakGreeting = nullptr;
     QCheckBox* m_animateTrayIcon = nullptr;
+    QCheckBox* m_desktopNotifications = nullptr;
     // Clock
     std::array<QPushButton*, 3> m_colour{};
     QComboBox* m_clockFace = nullptr;

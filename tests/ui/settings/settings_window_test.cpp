@@ -11,6 +11,7 @@
 #include "astro/prayer_times.h"
 #include "core/clock.h"
 #include "core/datetime.h"
+#include "desktop/alert_notifications.h"
 #include "scheduler/alerts.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
@@ -151,6 +152,13 @@ void type(QWidget* window, const char* name, const QString& text) {
     control(window, name)->setText(text);
 }
 
+// Typed key by key, as a user types: the box's text changes at each key.
+void typeKeys(QWidget* window, const char* name, const QString& text) {
+    QLineEdit* box = control(window, name);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
 void click(QWidget* window, const char* name) {
     control<QAbstractButton>(window, name)->click();
 }
@@ -198,6 +206,7 @@ private slots:
     void menusOpenItModalOrPlaced();
     void daylightSavingBoxOpensAsStoredAndApplies();
     void interfaceSwitchesOpenAsStoredAndApply();
+    void desktopNotificationsSwitchIsStoredAndFollowedAtOnce();
     void everyTextShowsWhole();
     void everyTextReadsUnderLightAndDarkPalettes();
     void methodTabOpensAsStoredAndEnablesWhatCounts();
@@ -209,6 +218,8 @@ private slots:
     void startupTabShowsTheLoginStateAndKeepsIt();
     void aRefusedBoxStopsEveryApply_data();
     void aRefusedBoxStopsEveryApply();
+    void aRefusedBoxLeavesMemoryAtTheLastAcceptedValue();
+    void aRefusedBoxThatStopsCountingShowsTheValueInForce();
     void enterEscapeAndPages();
     void playButtonsToggleAndStopWithTheWindow();
 };
@@ -752,6 +763,48 @@ void SettingsWindowTest::interfaceSwitchesOpenAsStoredAndApply() {
     QVERIFY(!control<QCheckBox>(&reopened, "chkAnimateTrayIcon")->isChecked());
 }
 
+// The switch takes effect at once, as every Interface switch does: the alerts' notifications
+// follow the settings in force before any Apply, and Apply stores the choice.
+void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
+    struct CountingNotifier : Notifier {
+        void notify(const QString&, const QString&, const QString&,
+                    const QList<NotificationAction>&) override {
+            ++shown;
+        }
+        void withdraw(const QString&) override {}
+        int shown = 0;
+    } notifier;
+    struct SilentSpeaker : Speaker {
+        void say(const std::string&) override {}
+    } speaker;
+    World world;
+    world.addCurrentCity(51.5, -0.13);
+    AlertNotifications notifications(world.player, speaker, notifier,
+                                     [&] { return world.state.settings.desktopnotifications; });
+    SettingsWindow window(world.services());
+    auto* box = control<QCheckBox>(&window, "chkDesktopNotifications");
+    QCOMPARE(box->accessibleName(), QStringLiteral("Desktop notifications"));
+    QVERIFY(box->isChecked()); // on unless the user turned it off
+    QVERIFY(control<QGroupBox>(&window, "Frame_3")->isAncestorOf(box));
+
+    box->click();
+    notifications.player().play("adan.wav");
+    QCOMPARE(notifier.shown, 0);
+    click(&window, "cmdApply_3");
+    QVERIFY(!world.stored().desktopnotifications);
+    QVERIFY(!world.state.settings.desktopnotifications);
+    {
+        SettingsWindow reopened(world.services());
+        QVERIFY(!control<QCheckBox>(&reopened, "chkDesktopNotifications")->isChecked());
+    }
+
+    box->click();
+    notifications.player().play("adan.wav");
+    QCOMPARE(notifier.shown, 1);
+    click(&window, "cmdApply_3");
+    QVERIFY(world.stored().desktopnotifications);
+}
+
 // Every caption shows whole at the window's own fonts, on every tab.
 void SettingsWindowTest::everyTextShowsWhole() {
     World world;
@@ -1101,6 +1154,82 @@ void SettingsWindowTest::aRefusedBoxStopsEveryApply() {
     click(window, "cmdOK_2");
     QTRY_VERIFY(window.isNull());
     QCOMPARE(world.stored().transparency, 99);
+}
+
+// Typed key by key, "300" passes through 3 and 30, which are accepted and take effect; 300 is
+// refused and leaves them in force. Refused boxes elsewhere leave the location copy as it was last
+// accepted. Switching tabs, Apply and closing store none of it; the boxes keep showing the refusal.
+void SettingsWindowTest::aRefusedBoxLeavesMemoryAtTheLastAcceptedValue() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    const SettingsRecord storedBefore = world.stored();
+    const CityRecord rowBefore = world.db.store().getcity(7, QStringLiteral("CurrentLoc"));
+    const CityRecord cityBefore = world.state.currentCity;
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    const CityRecord copyBefore = window->locationCopy();
+
+    typeKeys(window, "Text2", QStringLiteral("300"));
+    typeKeys(window, "txtTimezone", QStringLiteral("abc"));
+    typeKeys(window, "Text1_2", QStringLiteral("95"));
+    QCOMPARE(world.state.settings.warningminutes, 30);
+    QCOMPARE(window->locationCopy().TimeZone, copyBefore.TimeZone);
+    QCOMPARE(window->locationCopy().Latitude, 9.0);
+
+    auto* tabs = control<QTabWidget>(window, "SSTab1");
+    const auto refusalsShown = [&] {
+        for (const auto& [name, text] :
+             {std::pair{"Text2", "300"}, std::pair{"txtTimezone", "abc"}, std::pair{"Text1_2", "95"}}) {
+            QLineEdit* box = control(window, name);
+            if (box->text() != QLatin1String(text) || !box->property("refused").toBool() ||
+                !box->toolTip().contains(QLatin1String(" takes ")))
+                return false;
+        }
+        return true;
+    };
+    for (const char* tab : {"Interface", "Sounds", "Clock"}) {
+        tabs->setCurrentIndex(SettingsWindow::tabIndex(QString::fromLatin1(tab)));
+        QCoreApplication::processEvents();
+        click(window, QStringLiteral("cmdApply_%1").arg(tabs->currentIndex()).toLatin1().constData());
+        QVERIFY(!window->applied());
+        QVERIFY(refusalsShown());
+    }
+    QCOMPARE(MessageBox::answered().size(), 3);
+    QCOMPARE(world.stored(), storedBefore);
+    QCOMPARE(world.state.settings.warningminutes, 30);
+
+    MessageBox::clearAnswered();
+    window->close(); // "This will cancel all setting changes!" answered OK
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(MessageBox::answered().size(), 1);
+    QCOMPARE(world.stored(), storedBefore);
+    QCOMPARE(world.db.store().getcity(7, QStringLiteral("CurrentLoc")), rowBefore);
+    QCOMPARE(world.state.currentCity, cityBefore);
+    QCOMPARE(world.state.settings.warningminutes, 30);
+}
+
+// A refused Method box that the chosen method no longer uses goes back to the value in force, so
+// the Apply that now stores shows nothing it did not store.
+void SettingsWindowTest::aRefusedBoxThatStopsCountingShowsTheValueInForce() {
+    World world;
+    world.addCurrentCity(21.5, 39.25);
+    const SettingsRecord storedBefore = world.stored();
+    SettingsWindow window(world.services());
+    auto* list = control<QComboBox>(&window, "cmbMethod");
+    list->setCurrentIndex(list->findData(QStringLiteral("custom")));
+    typeKeys(&window, "txtCustomFajr", QStringLiteral("0.5"));
+    QVERIFY(control(&window, "txtCustomFajr")->property("refused").toBool());
+    list->setCurrentIndex(list->findData(QStringLiteral("mwl")));
+
+    QLineEdit* box = control(&window, "txtCustomFajr");
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->text(), QString::number(storedBefore.calculation.customFajrAngle));
+    QVERIFY(!box->property("refused").toBool());
+    click(&window, "cmdApply_6");
+    QVERIFY(MessageBox::answered().isEmpty());
+    QCOMPARE(world.stored().calculation.method, std::string("mwl"));
+    QCOMPARE(world.stored().calculation.customFajrAngle, storedBefore.calculation.customFajrAngle);
+    QCOMPARE(box->text(), QString::number(world.stored().calculation.customFajrAngle));
 }
 
 void SettingsWindowTest::enterEscapeAndPages() {
