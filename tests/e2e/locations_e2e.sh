@@ -3,6 +3,8 @@
 # nuvar, in a private X session with a window manager:
 #   - Ctrl+O shows "Select Location"; typing a city's name without its accent, Down, "&Select City"
 #     and Yes make that city the current location, which nuvar-cli then shows,
+#   - Ctrl+S shows "Select your city"; country, region and city typed in part, each completion
+#     taken with Down and Enter, and one Enter on the city makes it the current location,
 #   - Ctrl+E shows "Edit City" for it.
 # Screenshots of both windows are kept in the artifacts folder.
 # usage: locations_e2e.sh BIN_DIR ARTIFACTS_DIR
@@ -52,6 +54,30 @@ fi
 shown=$("$bin/nuvar-cli" location show 2>&1)
 echo "nuvar-cli location show: $shown"
 check "the chosen city is the current location" grep -q 'Reykjavík' <<<"$shown"
+
+# The city selection dialog typed into as a user types, the lists of completions open: Enter
+# takes each completion, and one Enter on the completed city selects it.
+focus "$main"
+xdotool key ctrl+s
+check "Ctrl+S shows \"Select your city\"" e2e_wait_for_window '^Select your city$' 15
+select=$(e2e_visible_window '^Select your city$')
+if [ -n "$select" ]; then
+    focus "$select"
+    for typed in pakis sind karach; do
+        [ "$typed" = pakis ] || xdotool key Tab
+        xdotool key ctrl+a
+        xdotool type --delay 80 "$typed"
+        sleep 0.5
+        xdotool key Down
+        sleep 0.3
+        xdotool key Return
+        sleep 0.5
+    done
+    check "one Enter on the completed city closes the dialog" e2e_wait_for_no_window '^Select your city$' 10
+fi
+shown=$("$bin/nuvar-cli" location show 2>&1)
+echo "nuvar-cli location show: $shown"
+check "and makes it the current location" grep -q 'Karachi' <<<"$shown"
 
 focus "$main"
 xdotool key ctrl+e
