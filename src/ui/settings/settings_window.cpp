@@ -379,7 +379,7 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     m_animateTrayIcon = new QCheckBox(QStringLiteral("Animate the tray icon"), frame);
     m_animateTrayIcon->setObjectName(QStringLiteral("chkAnimateTrayIcon"));
     setTwipsGeometry(m_animateTrayIcon, 360, 2220, 4200, 300);
-    m_desktopNotifications = new QCheckBox(QStringLiteral("Desktop notifications"), frame);
+    m_desktopNotifications = new QCheckBox(QStringLiteral("&Desktop notifications"), frame);
     m_desktopNotifications->setObjectName(QStringLiteral("chkDesktopNotifications"));
     m_desktopNotifications->setAccessibleName(QStringLiteral("Desktop notifications"));
     m_desktopNotifications->setToolTip(

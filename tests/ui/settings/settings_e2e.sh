@@ -5,7 +5,8 @@
 # are what "nuvar-cli settings" then shows. A method picked on the Method tab is stored by Enter
 # (OK) on the Sounds tab. OK on the Startup tab keeps the login entry that the program made;
 # Tools > Uninstall takes it away, and the next start leaves it away. Escape closes an unchanged
-# window without a question. In Edit City a latitude beyond the pole is refused with a message,
+# window without a question. The Interface tab's "Desktop notifications" switch is stored by its
+# Apply. In Edit City a latitude beyond the pole is refused with a message,
 # the dialog stays open and the location is not changed.
 # usage: settings_e2e.sh BIN_DIR ARTIFACTS_DIR
 set -uo pipefail
@@ -96,6 +97,18 @@ check "... and the login entry is still there" test -f "$autostart"
 check "Tools > Options opens the window once more" open_options
 xdotool key Escape
 check "Escape on an unchanged window closes it without a question" session_wait_for no_settings_window 10
+
+# The Interface tab, one tab on: its "Desktop notifications" switch (Alt+D) and Apply.
+check "the desktop notifications start turned on" setting_is desktopnotifications true
+check "Tools > Options opens the window for the Interface tab" open_options
+xdotool key --clearmodifiers ctrl+Tab
+sleep 0.3
+xdotool key --clearmodifiers alt+d
+xdotool key --clearmodifiers alt+a
+check "turned off and applied there, nuvar-cli settings shows them off" \
+    session_wait_for 'setting_is desktopnotifications false' 10
+xdotool key Escape
+check "Escape after Apply closes the window without a question" session_wait_for no_settings_window 10
 
 # Uninstall lasts: the next start does not register the program again.
 activate "$main"
