@@ -4,8 +4,9 @@
 // program's settings and current location directly); every tab's Apply and OK store all that the
 // window changed: the settings it changed, written over what is stored at that moment (so a
 // change made elsewhere meanwhile stays), the Location tab's copy of the current location, and
-// the Startup tab's choice. A box whose text cannot be stored stops every Apply with one message
-// and the focus on it. Closing asks first only when something changed has not been applied.
+// the Startup tab's choice. A box whose text cannot be stored shows the refusal, leaves memory at
+// its last accepted value, and stops every Apply with one message and the focus on it. Closing
+// asks first only when something changed has not been applied.
 
 #include "astro/records.h"
 #include "core/failure.h"
