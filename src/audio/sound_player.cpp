@@ -1,5 +1,7 @@
 #include "audio/sound_player.h"
 
+#include "audio/sound_output.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
@@ -103,10 +105,14 @@ QMediaPlayer* QtSoundPlayer::player() {
 
 void QtSoundPlayer::reportNoBackEnd(const QString& reason) {
     m_noBackEnd = true;
+    reportNoSound(QStringLiteral("the sound back end ") + reason);
+}
+
+void QtSoundPlayer::reportNoSound(const QString& reason) {
     if (m_noticeGiven || !m_notices)
         return;
     m_noticeGiven = true;
-    m_notices->reportFailure("No sound: the sound back end " + reason.toStdString());
+    m_notices->reportFailure("No sound: " + reason.toStdString());
 }
 
 void QtSoundPlayer::play(const std::string& path) {
@@ -124,6 +130,16 @@ void QtSoundPlayer::play(const std::string& path) {
     QMediaPlayer* media = player();
     if (!media)
         return;
+    // Asked at every sound: a sound server that was away may be back.
+    QString reason;
+    const std::optional<QAudioDevice> output = openableSoundOutput(reason);
+    m_noOutput = !output;
+    if (!output) {
+        media->setSource(QUrl());
+        reportNoSound(reason);
+        return;
+    }
+    m_output->setDevice(*output);
     media->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     // A sound still loading starts as soon as it is loaded.
     media->play();
@@ -143,7 +159,7 @@ QString QtSoundPlayer::currentFile() const {
 }
 
 QtSoundPlayer::Status QtSoundPlayer::status() const {
-    if (m_noBackEnd)
+    if (m_noBackEnd || m_noOutput)
         return NoBackEnd;
     if (!m_player)
         return Null;

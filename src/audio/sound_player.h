@@ -5,8 +5,9 @@
 // is missing or cannot be read plays nothing and reports nothing.
 //
 // The media back end (FFmpeg's libraries) is loaded when the first sound plays, not at start.
-// Qt ends the program when its back end cannot be loaded, so the player makes sure it can be
-// first; without one the program goes on without sound and says so once.
+// Qt ends the program when its back end cannot be loaded, or when the sound output it opens does
+// not open, so the player makes sure of both first; without them the program goes on without
+// sound and says so once.
 
 #include "core/failure.h"
 #include "scheduler/alerts.h"
@@ -25,7 +26,7 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
 public:
     enum Status { Null, Loading, Ready, Error, NoBackEnd };
 
-    // `notices` (when given) hears once that there is no sound back end.
+    // `notices` (when given) hears once that there is no sound back end or no sound output.
     explicit QtSoundPlayer(FailureSink* notices = nullptr, QObject* parent = nullptr);
     ~QtSoundPlayer() override;
 
@@ -39,7 +40,8 @@ public:
 
     // The file being played or loaded; empty when nothing is.
     QString currentFile() const;
-    // Loading, Ready once the file is decoded, Error when it cannot be, NoBackEnd without sound.
+    // Loading, Ready once the file is decoded, Error when it cannot be, NoBackEnd without sound
+    // (no back end, or the last sound found no output to play on).
     Status status() const;
 
     // The sound extensions the player is meant for, with their dot, in lower case.
@@ -49,11 +51,13 @@ private:
     // The player, made on first use; null without a back end.
     QMediaPlayer* player();
     void reportNoBackEnd(const QString& reason);
+    void reportNoSound(const QString& reason);
 
     FailureSink* m_notices;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
     bool m_noBackEnd = false;
+    bool m_noOutput = false;
     bool m_noticeGiven = false;
     // The back end may clear its error when play() follows at once; the file's failure stays here.
     bool m_failed = false;

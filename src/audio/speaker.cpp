@@ -1,5 +1,7 @@
 #include "audio/speaker.h"
 
+#include "audio/sound_output.h"
+
 #include <QEventLoop>
 
 namespace nuvar {
@@ -123,6 +125,16 @@ void QtSpeaker::stopSpeaking() {
 void QtSpeaker::speakNext() {
     if (m_queue.isEmpty()) {
         m_releaseTimer.start();
+        return;
+    }
+    // flite plays through a sound output of Qt's, which must open first (see sound_output.h); the
+    // other engines play through a speech service of their own.
+    QString reason;
+    if (m_engineName == kPreferredEngine && !openableSoundOutput(reason)) {
+        m_queue.clear();
+        if (!m_noOutputReported)
+            m_failures.reportFailure("No sound: " + reason.toStdString());
+        m_noOutputReported = true;
         return;
     }
     QTextToSpeech* speech = engine();

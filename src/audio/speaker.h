@@ -4,7 +4,8 @@
 // itself would cut a text short for the next one). The offline "flite" engine is preferred when
 // it is installed; without any engine, say() throws, so the caller reports it. The engine is
 // made when there is something to say and let go a little after the queue runs dry: an idle
-// engine keeps a worker thread and an audio stream busy, and the program mostly waits.
+// engine keeps a worker thread and an audio stream busy, and the program mostly waits. Without a
+// sound output to speak on, texts are dropped and that is said once.
 
 #include "core/failure.h"
 #include "scheduler/alerts.h"
@@ -59,6 +60,7 @@ private:
     QTimer m_startTimer;
     QStringList m_queue;
     bool m_speaking = false;
+    bool m_noOutputReported = false; // said once, like the player's notice
 };
 
 } // namespace nuvar

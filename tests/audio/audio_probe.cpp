@@ -4,7 +4,8 @@
 //   audio_probe play FILE MILLISECONDS
 //   audio_probe say TEXT MILLISECONDS
 //
-// Exits 1 when a failure was reported, 2 on wrong arguments.
+// Exits 1 when a failure was reported (no sound back end or output among them), 2 on wrong
+// arguments.
 
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     }
 
     nuvar::RecordingFailureSink failures;
-    nuvar::QtSoundPlayer player;
+    nuvar::QtSoundPlayer player(&failures);
     nuvar::QtSpeaker speaker(failures);
     if (arguments[1] == QLatin1String("play"))
         player.play(arguments[2].toStdString());

@@ -98,10 +98,12 @@ void AudioTest::speakerQueuesTheRepeatedText() {
     // first to end.
     QCOMPARE(speaker.pendingTexts(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(speaker.pendingTexts(), 0, 15000);
-    // Without an audio device the engine gives up on the first text: reported as readIt's failure.
-    for (const std::string& text : failures.texts) {
-        QVERIFY2(text.starts_with("In read it ") && text.ends_with("8020"), text.c_str());
-    }
+    // Run without a sound server (see CMakeLists.txt): flite would write into an output that never
+    // opened, so the texts are dropped and that is said once.
+    QCOMPARE(failures.texts, std::vector<std::string>{"No sound: no sound output was found"});
+    readIt(speaker, failures, "Bismilla");
+    QTRY_COMPARE(speaker.pendingTexts(), 0);
+    QCOMPARE(failures.texts.size(), std::size_t(1));
     speaker.stopSpeaking();
 }
 

@@ -1,6 +1,8 @@
 #include "locations/store/city_row.h"
 
+#include "core/display_text.h"
 #include "core/numbers.h"
+#include "core/value_ranges.h"
 
 #include <QMetaType>
 
@@ -58,9 +60,34 @@ std::string toText(const QVariant& value) {
     return value.toString().toStdString();
 }
 
+// The numbers of a row that lie outside what the program computes with, as one text
+// ("Latitude 200 lies outside -90 to 90; TimeZone 99 lies outside -12 to 14"); empty when none do.
+std::string outOfRangeNumbers(const CityRecord& city) {
+    std::string text;
+    const auto add = [&](std::string_view name, const std::string& value, const ValueRange& range) {
+        text += (text.empty() ? "" : "; ") + std::string(name) + " " + value + " lies outside " +
+                formatGeneral(range.low) + " to " + formatGeneral(range.high);
+    };
+    const auto check = [&](std::string_view name, double value, RangedValue which) {
+        const ValueRange& range = valueRange(which);
+        if (!(value >= range.low && value <= range.high))
+            add(name, formatGeneral(value), range);
+    };
+    check("Latitude", city.Latitude, RangedValue::Latitude);
+    check("Longitude", city.Longitude, RangedValue::Longitude);
+    // A time zone text that is no number at all is taken as it always was (as 0 hours).
+    const ValueRange& zones = valueRange(RangedValue::TimeZone);
+    if (beginsWithNumber(city.TimeZone) && !numberInRange(zones, city.TimeZone))
+        add("TimeZone", city.TimeZone, zones);
+    check("MSL", city.MSL, RangedValue::Height);
+    return text;
+}
+
 } // namespace
 
-void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style) {
+bool readCityRow(const QSqlRecord& row, CityRecord& taken, FailureSink& sink, const FailureStyle& style) {
+    // Read into a copy: a row with a number out of range is refused whole.
+    CityRecord city = taken;
     const auto step = [&](auto&& assign) { runStep(sink, style, assign); };
     step([&] { city.CityID = toInt32(notNull(column(row, "CityID"))); });
     step([&] { city.city = toText(notNull(column(row, "city"))); });
@@ -95,6 +122,18 @@ void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, con
         const QVariant value = index < 0 ? QVariant() : row.value(index);
         attachZone(city, value.isNull() ? std::string() : value.toString().trimmed().toStdString());
     });
+    // Another program may have written numbers no place has; computed with, they would give
+    // times that are plainly wrong (a TimeZone of 99 is four days ahead) without a word.
+    const std::string outOfRange = outOfRangeNumbers(city);
+    if (!outOfRange.empty()) {
+        sink.reportFailure(formatFailure(style, Failure{static_cast<int>(ErrorNumber::Overflow),
+                                                        "the stored city " + isolatedName(city.city) +
+                                                            " (CityId " + std::to_string(city.CityID) +
+                                                            ") is not used: its " + outOfRange}));
+        return false;
+    }
+    taken = std::move(city);
+    return true;
 }
 
 } // namespace nuvar

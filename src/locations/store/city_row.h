@@ -15,7 +15,10 @@ namespace nuvar {
 // are matched without regard to case. Empty MSL, isHanafi and isNorthernHemisphere read as 0,
 // false and true; every ':' of the time zone text becomes '.'. ZoneName, where the table has it,
 // is attached to the time zone text read (see attachZone).
-void readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style);
+// A row whose Latitude, Longitude, TimeZone number or MSL lies outside its range (value_ranges.h)
+// is refused whole: reported in the given style, naming the city and the numbers, and the record
+// is left as it was. Returns whether the row was taken.
+bool readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style);
 
 // A yes/no column as stored: -1 for true, 0 for false.
 inline QVariant storedFlag(bool value) {

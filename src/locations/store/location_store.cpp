@@ -229,8 +229,8 @@ CurrentCityLoad LocationStore::loadCurrentCity(CityRecord& currentCity) {
             m_messages.showMessage(QString::fromLatin1(kSelectCityMessage));
             return;
         }
-        readCityRow(query.record(), currentCity, m_sink, kLoadCurrentCityStyle);
-        result = CurrentCityLoad::Loaded;
+        if (readCityRow(query.record(), currentCity, m_sink, kLoadCurrentCityStyle))
+            result = CurrentCityLoad::Loaded;
     });
     return result;
 }

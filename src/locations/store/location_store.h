@@ -31,7 +31,7 @@ inline constexpr char kDefaultConnectionName[] = "nuvar";
 enum class CurrentCityLoad {
     Loaded, // the newest CurrentLoc row is now the current city
     Empty,  // CurrentLoc has no row: the caller lets the user pick a city
-    Failed, // the query failed (reported); the current city is unchanged
+    Failed, // the query failed or the row was refused (reported); the current city is unchanged
 };
 
 class LocationStore {
@@ -58,11 +58,12 @@ public:
     QString connectionName() const { return m_connectionName; }
 
     // The city of that id in "Locations" or "CurrentLoc" (the row stored last when there are
-    // several). An unknown id shows "City not found in database" and gives the empty record.
+    // several). An unknown id shows "City not found in database" and gives the empty record, as
+    // does a row with a number out of range (reported, see readCityRow).
     CityRecord getcity(std::int32_t cityId, const QString& table);
 
     // Fills currentCity from the newest CurrentLoc row. An empty CurrentLoc shows
-    // "Select a City from database" and leaves currentCity as it was.
+    // "Select a City from database" and leaves currentCity as it was; so does a refused row (Failed).
     CurrentCityLoad loadCurrentCity(CityRecord& currentCity);
 
     // Appends the city as the newest CurrentLoc row, in one transaction. Refused (CityIdTaken)

@@ -1,5 +1,6 @@
 #include "locations/ui/locations_grid_window.h"
 
+#include "core/display_text.h"
 #include "locations/store/city_search.h"
 #include "locations/store/location_store.h"
 #include "locations/store/name_collation.h"
@@ -227,10 +228,11 @@ void LocationsGridWindow::Command1_Click() {
         return;
     }
     m_currentCity = chosen;
-    const auto answer = MessageBox::question(
-        this, QString::fromLatin1(kCurrentLocationQuestionTitle),
-        QStringLiteral("Set the current Location as %1?").arg(QString::fromStdString(m_currentCity.city)),
-        QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        MessageBox::question(this, QString::fromLatin1(kCurrentLocationQuestionTitle),
+                             QStringLiteral("Set the current Location as %1?")
+                                 .arg(QString::fromStdString(isolatedName(m_currentCity.city))),
+                             QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         m_store.addCurrentCity(m_currentCity);
     else

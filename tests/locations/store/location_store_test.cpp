@@ -265,6 +265,59 @@ TEST_F(StoreTest, AFieldThatCannotBeReadIsReportedAndTheOthersStillLoad) {
     EXPECT_EQ(current.TimeZone, "2");
 }
 
+// Numbers written by another program that no place has: the row is refused with one line that
+// names the city and the numbers, the record stays as it was, and the row stays in the database.
+TEST_F(StoreTest, ARowWithANumberOutOfRangeIsRefusedWholeAndNamed) {
+    const struct {
+        const char* columns; // Latitude, Longitude, TimeZone, MSL
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {"200, 74.3, '5', 200", "its Latitude 200 lies outside -90 to 90"},
+        {"31.5, -181, '5', 200", "its Longitude -181 lies outside -180 to 180"},
+        {"31.5, 74.3, '99', 200", "its TimeZone 99 lies outside -12 to 14"},
+        {"31.5, 74.3, '-12:30', 200", "its TimeZone -12.30 lies outside -12 to 14"},
+        {"31.5, 74.3, '14.5', 200", "its TimeZone 14.5 lies outside -12 to 14"},
+        {"31.5, 74.3, '5', 20000", "its MSL 20000 lies outside -500 to 9000"},
+        {"-91, 74.3, 99, 200", "its Latitude -91 lies outside -90 to 90; TimeZone 99 lies outside -12 to 14"},
+        // The edges are places; a time zone that is no number is read as it always was.
+        {"90, -180, '14', -500", ""},
+        {"-90, 180, '-12', 9000", ""},
+        {"31.5, 74.3, '', 200", ""},
+    };
+    int id = 0;
+    for (const auto& row : cases) {
+        ++id;
+        SCOPED_TRACE(row.columns);
+        sink.texts.clear();
+        db.exec(QStringLiteral(
+                    "INSERT INTO CurrentLoc (ID, CityId, City, Region, Country, Latitude, Longitude,"
+                    " TimeZone, MSL) VALUES (%1, %1, '\u202E\u0644\u0627\u0647\u0648\u0631', 'R', 'C', %2)")
+                    .arg(id)
+                    .arg(QLatin1String(row.columns)));
+        CityRecord current = sampleCity();
+        const CurrentCityLoad loaded = store.loadCurrentCity(current);
+        const CityRecord got = store.getcity(id, QStringLiteral("CurrentLoc"));
+        if (*row.refusal == '\0') {
+            EXPECT_EQ(loaded, CurrentCityLoad::Loaded);
+            EXPECT_EQ(got.CityID, id);
+            EXPECT_TRUE(sink.texts.empty());
+            continue;
+        }
+        EXPECT_EQ(loaded, CurrentCityLoad::Failed);
+        EXPECT_EQ(current, sampleCity());
+        EXPECT_EQ(got, CityRecord{});
+        const std::string named =
+            "the stored city \u2068\u202E\u0644\u0627\u0647\u0648\u0631\u2069 (CityId " + std::to_string(id) +
+            ") is not used: " + row.refusal + " 6";
+        EXPECT_EQ(sink.texts,
+                  (std::vector<std::string>{"In load current city " + named, "in getcity " + named}));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QSqlQuery rows(store.database());
+    ASSERT_TRUE(rows.exec(QStringLiteral("SELECT count(*) FROM CurrentLoc")) && rows.next());
+    EXPECT_EQ(rows.value(0).toInt(), id);
+}
+
 TEST(StoreWrites, AFailedAddCityToLocationsStoresNothingAndKeepsTheId) {
     FixtureDatabase db(/*withSearchTable=*/true);
     db.addLocation(410, QStringLiteral("Big"), QStringLiteral("R"), QStringLiteral("C"));

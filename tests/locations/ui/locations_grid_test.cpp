@@ -181,6 +181,23 @@ private slots:
         }
     }
 
+    // A right-to-left name, one with a stray override among them, is asked about between
+    // directional isolates, so the question mark and the words around it keep their order.
+    void theQuestionIsolatesTheNamesDirection() {
+        GridFixture f;
+        const QString name = QStringLiteral("\u202E\u0644\u0627\u0647\u0648\u0631");
+        f.db.addLocation(20, name, QStringLiteral("Punjab"), QStringLiteral("Pakistan"), 31.5, 74.3,
+                         QStringLiteral("5"));
+        f.open();
+        f.clickRow(f.rowOf(name));
+        MessageBox::setNextAnswer(QMessageBox::No);
+        f.pressSelectCity();
+        QTRY_VERIFY(!f.window);
+        QCOMPARE(MessageBox::answered().size(), 1);
+        QCOMPARE(MessageBox::answered().first().text,
+                 QStringLiteral("Set the current Location as \u2068%1\u2069?").arg(name));
+    }
+
     void theFindBoxNarrowsTheRowsAccentsAndCaseIgnored_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("cities");

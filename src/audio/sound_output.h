@@ -1,0 +1,20 @@
+#pragma once
+
+// The sound output that the adhan and the speech play on. Qt's FFmpeg back end and its flite
+// speech engine both write into the output they open without looking whether it opened, and the
+// program dies when it did not: with no sound server, or one it cannot reach (under a memory
+// limit the sound server's shared buffers cannot be mapped). Opened here first, a failure is an
+// answer, and the program goes on without sound.
+
+#include <QAudioDevice>
+#include <QString>
+
+#include <optional>
+
+namespace nuvar {
+
+// The default sound output, opened and closed again; nothing when there is none or it does not
+// open, with the reason. Needs the media back end loaded (QtSoundPlayer sees to that).
+std::optional<QAudioDevice> openableSoundOutput(QString& reason);
+
+} // namespace nuvar
