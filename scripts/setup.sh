@@ -59,10 +59,14 @@ if ((with_tests)); then
     -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
   cmake --build "$build_dir" --parallel "$(nproc)"
 else
-  # A folder configured for the tests before keeps them; a new one leaves them out.
+  # A folder configured before keeps its settings (the tests' folder stays one). A new one is
+  # made for running only: no tests, no debug information, and each library compiled as a few
+  # large files (a unity build), which parses the Qt headers a few times instead of once per
+  # source and so halves the compile time of a first build.
   options=()
-  [ -f "$build_dir/CMakeCache.txt" ] || options=(-DNUVAR_BUILD_TESTS=OFF -DNUVAR_BUILD_BENCHMARKS=OFF)
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
+  [ -f "$build_dir/CMakeCache.txt" ] || options=(-DNUVAR_BUILD_TESTS=OFF -DNUVAR_BUILD_BENCHMARKS=OFF
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON)
+  cmake -S "$root" -B "$build_dir" -G Ninja "${options[@]}" \
     -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
   # The programs; their data (database, sounds, pictures, help, manuals) come with them.
   cmake --build "$build_dir" --parallel "$(nproc)" --target nuvar nuvar-cli
