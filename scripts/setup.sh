@@ -60,12 +60,11 @@ if ((with_tests)); then
   cmake --build "$build_dir" --parallel "$(nproc)"
 else
   # A folder configured before keeps its settings (the tests' folder stays one). A new one is
-  # made for running only: no tests, no debug information, and each library compiled as a few
-  # large files (a unity build), which parses the Qt headers a few times instead of once per
-  # source and so halves the compile time of a first build.
+  # made for running only: no tests, no debug information, and the common headers parsed once
+  # per library (precompiled headers), which more than halves the compile time.
   options=()
   [ -f "$build_dir/CMakeCache.txt" ] || options=(-DNUVAR_BUILD_TESTS=OFF -DNUVAR_BUILD_BENCHMARKS=OFF
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON)
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DNUVAR_PRECOMPILED_HEADERS=ON)
   cmake -S "$root" -B "$build_dir" -G Ninja "${options[@]}" \
     -DNUVAR_WERROR="${NUVAR_WERROR:-OFF}" >/dev/null
   # The programs; their data (database, sounds, pictures, help, manuals) come with them.
