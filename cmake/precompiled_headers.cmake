@@ -2,7 +2,8 @@
 # for every source file. With NUVAR_PRECOMPILED_HEADERS those headers are parsed once per
 # library into a precompiled header, which cuts a program-only build to well under half its
 # compile time. scripts/start.sh turns it on for a new build folder; it stays off otherwise,
-# because the compiler cache that incremental builds rely on cannot store such compiles.
+# because the compiler cache that incremental builds rely on does not store such compiles by
+# default.
 # A source still includes every header it uses, so a build without them stays correct.
 
 set(NUVAR_STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <limits> <memory>
