@@ -26,6 +26,17 @@ void noSessionBusStart() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// Qt on X11 hands its windows' pixels to the server in shared memory, and before it paints a
+// window again it waits for the server to have read them: a round trip that wakes the program
+// twice at every frame of the tray icon's animation. The few small pictures this program paints
+// go over the X connection instead. True when it was switched off here.
+bool noSharedMemoryImages() {
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        return false;
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +57,10 @@ int main(int argc, char** argv) {
         commandLine << QString::fromLocal8Bit(argv[i]);
     nuvar::PlatformCommandLine platformCommandLine(
         argc, argv, nuvar::platformToRequest(nuvar::SessionEnvironment::current(), commandLine));
+    const bool sharedMemoryOff = noSharedMemoryImages();
     nuvar::GuardedApplication application(platformCommandLine.argc(), platformCommandLine.argv());
+    if (sharedMemoryOff)
+        qunsetenv("QT_XCB_NO_MITSHM"); // read at the connection; the programs it opens keep theirs
     QApplication::setApplicationName(QStringLiteral("nuvar"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(NUVAR_VERSION_MAJOR)

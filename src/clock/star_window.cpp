@@ -12,10 +12,12 @@
 #include <QImageReader>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace nuvar {
@@ -27,6 +29,7 @@ constexpr int kWindowTwips = 2895;
 constexpr int kFaceLeftTwips = 397;
 constexpr int kFaceTopTwips = 450;
 constexpr int kFaceTwips = 2100;
+constexpr int kBandScreenLines = 64;
 const QColor kStarGreen(119, 255, 17);
 
 const FailureStyle kHandStyle{" In clock hand rotate ", true};
@@ -91,9 +94,16 @@ void FacePicture::setPicture(const QImage& picture) {
         m_canvas = picture.convertToFormat(QImage::Format_RGB32);
         m_scale = 1.0;
     }
-    if (size() != picture.size())
+    // The same picture again (as every tick brings it) needs repainting only where the lines
+    // drawn on the last one lay: the rest of the box already shows it.
+    if (size() != picture.size() || picture.cacheKey() != m_pictureKey) {
         resize(picture.size());
-    update();
+        update();
+    } else {
+        update(m_lines);
+    }
+    m_pictureKey = picture.cacheKey();
+    m_lines = QRegion();
 }
 
 QPointF FacePicture::toPixels(QPointF faceUnits) const {
@@ -109,14 +119,35 @@ void FacePicture::drawLine(QPoint end, int width, const QColor& colour) {
     QPen pen(colour, width * m_scale);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
-    painter.drawLine(toPixels(QPointF(0, 0)), toPixels(QPointF(end)));
-    update();
+    const QPointF from = toPixels(QPointF(0, 0));
+    const QPointF to = toPixels(QPointF(end));
+    painter.drawLine(from, to);
+    // The box's pixels under the line: its ends, widened by half the pen and the smoothing.
+    const qreal margin = pen.widthF() / 2.0 + 2.0;
+    const QRect box = QRectF(from / m_scale, to / m_scale)
+                          .normalized()
+                          .adjusted(-margin, -margin, margin, margin)
+                          .toAlignedRect()
+                          .intersected(rect());
+    m_lines += box;
+    update(box);
 }
 
-void FacePicture::paintEvent(QPaintEvent*) {
+void FacePicture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // The canvas holds the screen's pixels of the box: drawn over it, one to one.
-    painter.drawImage(QRectF(rect()), m_canvas);
+    // The canvas holds the screen's pixels of the box: drawn over it, one to one. Qt's painter
+    // shares a picture of 96 screen lines or more out to its pool of threads and waits for them,
+    // which wakes three threads at every tick of the clock; drawn in bands of fewer lines, the
+    // face is drawn where it is asked for.
+    const int bandHeight = std::max(1, static_cast<int>(kBandScreenLines / devicePixelRatioF()));
+    for (const QRect& area : event->region()) {
+        for (int top = area.top(); top <= area.bottom(); top += bandHeight) {
+            const QRect band(area.left(), top, area.width(), std::min(bandHeight, area.bottom() + 1 - top));
+            painter.drawImage(band, m_canvas,
+                              QRectF(band.x() * m_scale, band.y() * m_scale, band.width() * m_scale,
+                                     band.height() * m_scale));
+        }
+    }
 }
 
 StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, FailureSink& sink,

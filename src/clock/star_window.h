@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,7 +47,9 @@ protected:
 
 private:
     QImage m_canvas;
-    qreal m_scale = 1.0; // canvas pixels per pixel of the box
+    qreal m_scale = 1.0;     // canvas pixels per pixel of the box
+    qint64 m_pictureKey = 0; // the picture the canvas was made from
+    QRegion m_lines;         // the box's pixels under the lines drawn on the canvas
     // The last picture scaled up, kept while the same picture comes again every second.
     qint64 m_scaledFrom = 0;
     QImage m_scaled;

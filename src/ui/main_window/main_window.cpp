@@ -75,6 +75,7 @@ const std::string kNoRoomForClock =
 // and the icon stands still (the adhan and the countdown need no more).
 constexpr int kTickMs = 100;
 constexpr int kRestingTickMs = 1000;
+constexpr int kPlaceCheckAfterShowMs = 1000;
 
 std::optional<int> storedNumber(const QVariant& value) {
     bool ok = false;
@@ -175,13 +176,11 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &MainWindow::tick);
-    m_statusClock.setInterval(1000);
-    connect(&m_statusClock, &QTimer::timeout, this, guarded(*this, "status clock", [this] {
-        updateStatusClock();
-        // Menus open from where Qt thinks the window is; keep that true once a second.
-        syncWindowPosition(this);
-    }));
-    m_statusClock.start();
+    // The panels show the minute: the clock wakes at the next one, not every second.
+    m_statusClock.setSingleShot(true);
+    m_statusClock.setTimerType(Qt::PreciseTimer);
+    connect(&m_statusClock, &QTimer::timeout, this,
+            guarded(*this, "status clock", [this] { updateStatusClock(); }));
     updateStatusClock();
     m_trayMenuDelay.setSingleShot(true);
     m_trayMenuDelay.setInterval(QApplication::doubleClickInterval());
@@ -291,13 +290,10 @@ void MainWindow::tick() {
         // Each new icon goes out to the window system (and over the bus to a StatusNotifier
         // host): only a changed frame is sent.
         if (m_iconFrame != m_shownIconFrame) {
-            const QIcon& icon = moonIcon(m_iconFrame);
-            // A hidden window's icon is seen nowhere: it takes the frame when it shows again.
-            if (isVisible())
-                setWindowIcon(icon);
-            m_tray->setIcon(icon);
+            m_tray->setIcon(moonIcon(m_iconFrame));
             m_shownIconFrame = m_iconFrame;
         }
+        showWindowIcon();
         // The countdown of this tick's refresh: it changes with the minute, not the tick.
         const QString tip = hasLocation(m_state.currentCity)
                                 ? trayTooltip(m_countdown).replace(QChar(13), QChar(10))
@@ -530,21 +526,32 @@ void MainWindow::rememberDisplayInputs(double minute) {
 void MainWindow::DrawQibla() {
     if (!hasLocation(m_state.currentCity))
         return;
-    const double bearing = qiblaBearing(m_state.currentCity.Latitude, m_state.currentCity.Longitude);
-    const QiblaLine line = qiblaLine(m_compassTwips, bearing);
-    m_line1->setLineWidth(2);
-    m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
-    m_lblQibla->setText(QString::fromStdString(qiblaLabelText(bearing)));
+    // The pointer follows only the place and where the compass stands: drawn again when one of
+    // them changed, not at every tick.
+    const std::array<double, 6> inputs{m_state.currentCity.Latitude, m_state.currentCity.Longitude,
+                                       m_compassTwips.left,          m_compassTwips.top,
+                                       m_compassTwips.width,         m_compassTwips.height};
+    if (inputs != m_qiblaDrawnFor) {
+        const double bearing = qiblaBearing(m_state.currentCity.Latitude, m_state.currentCity.Longitude);
+        const QiblaLine line = qiblaLine(m_compassTwips, bearing);
+        m_line1->setLineWidth(2);
+        m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
+        m_lblQibla->setText(QString::fromStdString(qiblaLabelText(bearing)));
+        m_qiblaDrawnFor = inputs;
+    }
     // Raising repaints everything under the line; do it only when something came above it.
     if (m_client->children().constLast() != m_line1)
         m_line1->raise();
 }
 
 void MainWindow::updateStatusClock() {
-    const CivilDateTime now = toCivil(m_clock.now());
+    const double present = m_clock.now();
+    const CivilDateTime now = toCivil(present);
     const QLocale locale;
     m_panels[1]->setText(locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat));
     m_panels[2]->setText(locale.toString(QTime(now.hour, now.minute, now.second), QLocale::ShortFormat));
+    const auto msIntoMinute = static_cast<int>(std::llround(timeOfDay(present) * 86400000.0) % 60000);
+    m_statusClock.start(60000 - msIntoMinute);
 }
 
 void MainWindow::onPanelClicked(StatusPanel* panel) {
@@ -759,10 +766,25 @@ void MainWindow::startMinimised() {
     m_popupRestore->setEnabled(true);
 }
 
+// The window has no title bar and no task-bar entry, so its icon is seen only in a window
+// switcher; a new icon there is an X property the server announces back to the program, two
+// wake-ups at every frame of the animation. It shows today's phase, as the still tray icon does.
+void MainWindow::showWindowIcon() {
+    const int frame = stillMoonFrame();
+    // A hidden window's icon is seen nowhere: it takes the frame when it shows again.
+    if (isVisible() && frame != m_windowIconFrame) {
+        setWindowIcon(moonIcon(frame));
+        m_windowIconFrame = frame;
+    }
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (m_shownIconFrame >= 0)
-        setWindowIcon(moonIcon(m_shownIconFrame));
+    showWindowIcon();
+    // Qt may hold a stale place for a window mapped again (menus would open from it): checked
+    // against the X server once the window manager has placed it, and again whenever the pointer
+    // or the keyboard comes to the window, before any menu can open.
+    QTimer::singleShot(kPlaceCheckAfterShowMs, this, [this] { syncWindowPosition(this); });
     if (!m_firstShowDone)
         runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (!m_firstShowDone) {
@@ -915,6 +937,17 @@ void MainWindow::restartTimerWhenClosed(QWidget* window) {
     // The window's unload starts the cycle again: closing hides it, whether or not it is deleted.
     window->removeEventFilter(this);
     window->installEventFilter(this);
+}
+
+void MainWindow::enterEvent(QEnterEvent* event) {
+    QMainWindow::enterEvent(event);
+    syncWindowPosition(this);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        syncWindowPosition(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

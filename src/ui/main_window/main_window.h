@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,6 +165,7 @@ private:
     void markNextColumn(int column);
     void showNoLocation();
     int stillMoonFrame();
+    void showWindowIcon();
     void updateTimerPace();
     void onPanelClicked(StatusPanel* panel);
     void updateStatusClock();
@@ -225,6 +229,8 @@ private:
     TwipRect m_compassTwips = kCompassTwips;
     QString m_fittedTexts;   // the time table's texts when their size was last worked out
     int m_markedColumn = -1; // the time table's column of the next event, -1 for none
+    // The place and the compass's place the Qibla pointer was drawn for; none at first.
+    std::array<double, 6> m_qiblaDrawnFor{std::numeric_limits<double>::quiet_NaN()};
     // Today's phase while the icon stands still, and the day it was computed for.
     int m_stillFrame = -1;
     long long m_stillFrameDay = -1;
@@ -233,7 +239,8 @@ private:
     bool m_placeRestored = false; // the main window stands where it was last
     bool m_clockShown = false;
     bool m_clockLacksRoom = false; // hidden because no place kept the window's readings clear
-    int m_shownIconFrame = -1;     // the frame the window and tray icons show
+    int m_shownIconFrame = -1;     // the frame the tray icon shows
+    int m_windowIconFrame = -1;    // the frame the window's icon shows
     bool m_firstShowDone = false;
     bool m_timerBoxOpen = false;
     TrayClickReader m_trayClicks;

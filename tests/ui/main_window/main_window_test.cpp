@@ -238,12 +238,19 @@ private slots:
         f.window->tick();
         QCOMPARE(f.window->mainTimer().interval(), 100);
 
+        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(still).cacheKey());
+
         // Animated, the hidden window keeps its ten ticks a second for the icon.
         f.state.settings.animatetrayicon = true;
         f.window->hide();
         f.window->tick();
         QCOMPARE(f.window->iconFrame(), nextMoonFrame(still));
         QCOMPARE(f.window->mainTimer().interval(), 100);
+        // The tray runs on; the window's icon, seen only in a window switcher, keeps today's phase.
+        f.window->show();
+        f.window->tick();
+        QCOMPARE(f.window->trayIcon()->icon().cacheKey(), moonIcon(f.window->iconFrame()).cacheKey());
+        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(still).cacheKey());
     }
 
     void menuStatesAtStart() {
@@ -362,12 +369,9 @@ private slots:
         QCOMPARE(frames.at(26), 27);
         QCOMPARE(frames.last(), 0);
         QCOMPARE(f.window->trayIcon()->icon().cacheKey(), moonIcon(0).cacheKey());
-        // A hidden window's icon waits; shown, it takes the frame and follows every tick.
-        f.window->show();
-        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(0).cacheKey());
         f.window->tick();
         QCOMPARE(f.window->iconFrame(), 1);
-        QCOMPARE(f.window->windowIcon().cacheKey(), moonIcon(1).cacheKey());
+        QCOMPARE(f.window->trayIcon()->icon().cacheKey(), moonIcon(1).cacheKey());
     }
 
     void moonFramesFollowThePhase() {
