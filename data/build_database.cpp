@@ -283,12 +283,17 @@ void build(QSqlDatabase& db, const std::vector<CityRow>& rows,
         query.addBindValue(foldedNameList(otherCountryNames.value(it.key())));
         execPrepared(query);
     }
+    exec(query, QString::fromLatin1(nuvar::kCitySearchWordsSchema));
+    for (const char* sql : nuvar::kCitySearchWordsFill)
+        exec(query, QString::fromLatin1(sql));
     for (const char* sql : nuvar::kCitySearchTriggers)
         exec(query, QString::fromLatin1(sql));
 
     if (!db.commit())
         fail(db.lastError().text());
     exec(query, QStringLiteral("PRAGMA journal_mode = DELETE"));
+    // The word index is written in parts and merged; the pages the parts held are given back.
+    exec(query, QStringLiteral("VACUUM"));
     exec(query, QStringLiteral("ANALYZE"));
 }
 

@@ -26,9 +26,15 @@ FixtureDatabase::FixtureDatabase(bool withSearchTable)
     if (withSearchTable) {
         for (const char* sql : kCitySearchSchema)
             exec(QString::fromLatin1(sql));
+        exec(QString::fromLatin1(kCitySearchWordsSchema));
         for (const char* sql : kCitySearchTriggers)
             exec(QString::fromLatin1(sql));
     }
+}
+
+void FixtureDatabase::indexWords() const {
+    for (const char* sql : kCitySearchWordsFill)
+        exec(QString::fromLatin1(sql));
 }
 
 FixtureDatabase::~FixtureDatabase() {
@@ -69,6 +75,7 @@ void FixtureDatabase::addLocation(int cityId, const QVariant& city, const QVaria
              {cityId, foldForSearch(city.toString()), foldForSearch(region.toString()),
               foldForSearch(country.toString()), population});
         exec(QStringLiteral("DELETE FROM CitySearchPending WHERE CityId = ?"), {cityId});
+        indexWords();
     }
 }
 
@@ -89,6 +96,7 @@ void FixtureDatabase::setOtherNames(int cityId, const QStringList& cityNames,
                                     const QStringList& countryNames) {
     exec(QStringLiteral("UPDATE CitySearch SET OtherNames = ?, FoldedOther = ? WHERE CityId = ?"),
          {nameList(cityNames), foldedList(cityNames), cityId});
+    indexWords();
     if (!countryNames.isEmpty())
         exec(QStringLiteral("INSERT OR REPLACE INTO CountrySearch SELECT FoldedCountry, ? FROM CitySearch"
                             " WHERE CityId = ?"),

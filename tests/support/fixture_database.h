@@ -42,6 +42,8 @@ public:
     void setOtherNames(int cityId, const QStringList& cityNames, const QStringList& countryNames = {});
 
 private:
+    // The word index of CitySearch made again from its rows, as the database build makes it.
+    void indexWords() const;
     QTemporaryDir m_dir;
     QString m_connection;
     bool m_withSearchTable;

@@ -219,7 +219,6 @@ CityFinder::Ranking CityFinder::rank(const CityQuery& cityQuery, Mode mode, int 
         while (query.next())
             considerHere(plain, query);
     } else {
-        ranking.names = FoldedNames::of(m_db);
         execOrThrow(query, kPendingIdsQuery);
         QSet<std::int32_t> pendingIds;
         while (query.next())
@@ -228,7 +227,24 @@ CityFinder::Ranking CityFinder::rank(const CityQuery& cityQuery, Mode mode, int 
         const RowReader pending(query.record());
         while (query.next())
             considerHere(pending, query);
-        for (const FoldedNames::Hit& hit : ranking.names->find(folded, wholeName)) {
+        const auto byWords = [&](const FoldedNames::Hit& hit) {
+            return hit.rank <= NameRank::StartOfWords && !pendingIds.contains(hit.cityId);
+        };
+        // The word index holds every city ranked by the starts of its words or better: a whole
+        // name, or a limit that such cities fill, is answered from it without reading all names.
+        std::vector<FoldedNames::Hit> hits;
+        if (wholeName || limit > 0)
+            ranking.names = FoldedNames::byWordsOf(m_db, folded, wholeName);
+        if (ranking.names) {
+            hits = ranking.names->find(folded, wholeName);
+            if (!wholeName && std::count_if(hits.begin(), hits.end(), byWords) < limit)
+                ranking.names = nullptr;
+        }
+        if (!ranking.names) {
+            ranking.names = FoldedNames::of(m_db);
+            hits = ranking.names->find(folded, wholeName);
+        }
+        for (const FoldedNames::Hit& hit : hits) {
             if (!pendingIds.contains(hit.cityId))
                 ranking.cities.push_back(
                     {hit.cityId, hit.rank, hit.population, hit.foldedCity, hit.otherIndex, -1});

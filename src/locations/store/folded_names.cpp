@@ -21,6 +21,11 @@ namespace {
 constexpr char kCitiesSql[] =
     "SELECT CityId, Population, FoldedCity, FoldedOther, FoldedRegion, FoldedCountry"
     " FROM CitySearch";
+// The same for the cities the word index finds for ?1, its own query.
+constexpr char kCitiesByWordsSql[] =
+    "SELECT S.CityId, S.Population, S.FoldedCity, S.FoldedOther, S.FoldedRegion, S.FoldedCountry"
+    " FROM CitySearchWords CROSS JOIN CitySearch AS S ON S.CityId = CitySearchWords.rowid"
+    " WHERE CitySearchWords MATCH ?1";
 constexpr char kCountriesSql[] = "SELECT FoldedCountry, FoldedNames FROM CountrySearch";
 // The files whose names are kept; a program opens one, its tests a few.
 constexpr std::size_t kFilesKept = 4;
@@ -60,6 +65,9 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
+    void bind(int index, const std::string& text) {
+        check(sqlite3_bind_text(m_statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT));
+    }
     bool next() {
         const int result = sqlite3_step(m_statement);
         if (result == SQLITE_ROW)
@@ -92,9 +100,11 @@ sqlite3* connectionOf(const QSqlDatabase& db) {
 }
 
 // A database file as it is now: the same path, file and time of change read the same names. Empty
-// for a database that is no file, whose names are read each time.
+// for a database that is no file, whose names are read each time. The file is SQLite's own name
+// for it: the store opens its files by URI ("file:///...?mode=rw"), which names no file itself.
 QString fileKey(const QSqlDatabase& db) {
-    const QFileInfo file(db.databaseName());
+    const char* name = sqlite3_db_filename(connectionOf(db), "main");
+    const QFileInfo file(QString::fromUtf8(name ? name : ""));
     if (file.canonicalFilePath().isEmpty())
         return {};
     return QStringLiteral("%1|%2|%3|%4")
@@ -102,6 +112,29 @@ QString fileKey(const QSqlDatabase& db) {
         .arg(file.size())
         .arg(file.lastModified().toMSecsSinceEpoch())
         .arg(file.birthTime().toMSecsSinceEpoch());
+}
+
+// The word index's query for a query's words: each word's first run of letters and digits, which
+// the index's tokenizer keeps as one word, as the start of a word of the names (looking up a whole
+// name: as a whole word, when the run is the whole word). Every name that holds the query's
+// words at the starts of its words holds these. Empty when no word starts with such a run.
+std::string wordIndexQuery(const FoldedQuery& query, bool wholeName) {
+    std::string match;
+    for (const std::string& word : query.words) {
+        const QString text = QString::fromStdString(word);
+        qsizetype end = 0;
+        while (end < text.size() &&
+               (text[end].isLetter() || text[end].category() == QChar::Number_DecimalDigit))
+            ++end;
+        if (end == 0)
+            continue;
+        if (!match.empty())
+            match += ' ';
+        match += '"' + text.left(end).toStdString() + '"';
+        if (!wholeName || end < text.size())
+            match += '*';
+    }
+    return match;
 }
 
 } // namespace
@@ -162,8 +195,33 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
         }
     }
 
+    std::shared_ptr<const FoldedNames> names = read(connectionOf(db), kCitiesSql, {});
+    if (key.isEmpty())
+        return names;
+    const std::lock_guard<std::mutex> guard(lock);
+    kept.insert(kept.begin(), {key, names});
+    if (kept.size() > kFilesKept)
+        kept.pop_back();
+    return names;
+}
+
+std::shared_ptr<const FoldedNames> FoldedNames::byWordsOf(const QSqlDatabase& db, const FoldedQuery& query,
+                                                          bool wholeName) {
+    if (!db.tables().contains(QStringLiteral("CitySearchWords"), Qt::CaseInsensitive))
+        return nullptr;
+    const std::string match = wordIndexQuery(query, wholeName);
+    if (match.empty())
+        return nullptr;
+    try {
+        return read(connectionOf(db), kCitiesByWordsSql, match);
+    } catch (const FailureError&) {
+        return nullptr; // an index that cannot answer leaves the names to be read whole
+    }
+}
+
+std::shared_ptr<FoldedNames> FoldedNames::read(sqlite3* connection, const char* citiesSql,
+                                               const std::string& match) {
     auto names = std::make_shared<FoldedNames>();
-    sqlite3* connection = connectionOf(db);
     std::unordered_map<std::string, std::uint32_t> regions;
     std::unordered_map<std::string, std::uint32_t> countries;
     const auto numbered = [&](std::unordered_map<std::string, std::uint32_t>& known, std::vector<Span>& spans,
@@ -174,7 +232,9 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
         return at->second;
     };
 
-    Statement cities(connection, kCitiesSql);
+    Statement cities(connection, citiesSql);
+    if (!match.empty())
+        cities.bind(1, match);
     while (cities.next()) {
         const auto firstName = std::uint32_t(names->m_nameStarts.size());
         names->addName(cities.text(2));
@@ -195,13 +255,6 @@ std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
             names->m_countryOtherNames[country->second].push_back(names->addPlace(other));
         });
     }
-
-    if (key.isEmpty())
-        return names;
-    const std::lock_guard<std::mutex> guard(lock);
-    kept.insert(kept.begin(), {key, names});
-    if (kept.size() > kFilesKept)
-        kept.pop_back();
     return names;
 }
 

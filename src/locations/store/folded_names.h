@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+struct sqlite3;
+
 namespace nuvar {
 
 struct CityQuery;
@@ -39,6 +41,13 @@ public:
     // database fails.
     static std::shared_ptr<const FoldedNames> of(const QSqlDatabase& db);
 
+    // The names of the cities that the database's word index finds for the query's words: every
+    // city that find() ranks StartOfWords or better is among them (looking up a whole name, every
+    // city it finds at all). Null when the database has no word index, or the query no word it
+    // can look up.
+    static std::shared_ptr<const FoldedNames> byWordsOf(const QSqlDatabase& db, const FoldedQuery& query,
+                                                        bool wholeName);
+
     struct Hit {
         std::int32_t cityId;
         NameRank rank;
@@ -51,6 +60,11 @@ public:
     std::vector<Hit> find(const FoldedQuery& query, bool wholeName) const;
 
 private:
+    // The names of the rows citiesSql reads (with match bound to its parameter, when given), and
+    // the other names of every country.
+    static std::shared_ptr<FoldedNames> read(sqlite3* connection, const char* citiesSql,
+                                             const std::string& match);
+
     struct City {
         std::int32_t id;
         std::int64_t population;

@@ -20,6 +20,19 @@ inline constexpr const char* kCitySearchSchema[] = {
     "CREATE TABLE CountrySearch (FoldedCountry TEXT PRIMARY KEY, FoldedNames TEXT NOT NULL)",
 };
 
+// The words of every place's names (its own and the others, folded), indexed over CitySearch:
+// the places whose names hold a word, or a word's start, are found in a handful of pages instead
+// of reading every name. Only the place ids are kept (detail=none). Filled by "rebuild" once
+// CitySearch is; a row CitySearch loses later stays in the index and is dropped by the join that
+// reads the names, and a place that goes to CitySearchPending is read from there.
+inline constexpr const char* kCitySearchWordsSchema =
+    "CREATE VIRTUAL TABLE CitySearchWords USING fts5(FoldedCity, FoldedOther, content='CitySearch',"
+    " content_rowid='CityId', detail=none, columnsize=0, tokenize='unicode61 remove_diacritics 0')";
+inline constexpr const char* kCitySearchWordsFill[] = {
+    "INSERT INTO CitySearchWords (CitySearchWords) VALUES ('rebuild')",
+    "INSERT INTO CitySearchWords (CitySearchWords) VALUES ('optimize')",
+};
+
 // Created once CitySearch is filled, so the build's own writes do not fire them.
 inline constexpr const char* kCitySearchTriggers[] = {
     "CREATE TRIGGER CitySearchAdded AFTER INSERT ON Locations BEGIN"

@@ -1,6 +1,8 @@
 #include "support/fixture_database.h"
 
 #include "locations/store/city_search.h"
+#include "locations/store/database_file.h"
+#include "locations/store/folded_names.h"
 #include "locations/store/name_collation.h"
 #include "locations/store/search_fold.h"
 
@@ -87,6 +89,40 @@ TEST_F(CitySearchTest, BestMatchesComeFirstThenLargerPlaces) {
     ASSERT_EQ(ajose.size(), 1);
     EXPECT_EQ(ajose[0].cityId, 5);
     EXPECT_EQ(ajose[0].timeZone, QStringLiteral("5.30"));
+}
+
+// A limit that names matched at the starts of their words fill is answered from the word index,
+// one they do not fill from all the names (Ajose holds "jose" inside a word): the best of the
+// whole ranking either way, and the same from a database made before the index.
+TEST_F(CitySearchTest, ALimitGivesTheBestOfTheWholeRanking) {
+    const CityFinder finder(connection);
+    const QStringList all = namesOf(finder.search(QStringLiteral("jose")));
+    ASSERT_EQ(all.size(), 5);
+    for (const bool indexed : {true, false}) {
+        if (!indexed)
+            db.exec(QStringLiteral("DROP TABLE CitySearchWords"));
+        for (int limit = 1; limit <= 6; ++limit)
+            EXPECT_EQ(namesOf(finder.search(QStringLiteral("jose"), limit)), all.mid(0, limit))
+                << "limit " << limit << (indexed ? "" : " without the index");
+        EXPECT_EQ(namesOf(finder.byName(QStringLiteral("san jose"))),
+                  (QStringList{QStringLiteral("San Jose (California)"),
+                               QStringLiteral("San José (San José Province)")}));
+    }
+}
+
+// The names are read once per file, whichever connection asks, the store's too: it opens its
+// files by URI ("file:///...?mode=ro").
+TEST_F(CitySearchTest, TheNamesOfAFileAreReadOnce) {
+    {
+        QSqlDatabase byUri =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("search-uri"));
+        openDatabaseFile(byUri, db.path(), DatabaseAccess::ReadOnly);
+        const auto names = FoldedNames::of(byUri);
+        EXPECT_EQ(FoldedNames::of(byUri), names);
+        EXPECT_EQ(FoldedNames::of(connection), names);
+        byUri.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("search-uri"));
 }
 
 TEST_F(CitySearchTest, RegionAndCountryNarrowTheNames) {
