@@ -232,13 +232,20 @@ CityFinder::Ranking CityFinder::rank(const CityQuery& cityQuery, Mode mode, int 
         };
         // The word index holds every city ranked by the starts of its words or better: a whole
         // name, or a limit that such cities fill, is answered from it without reading all names.
+        // Names read already answer a search faster than the index's rows, which a short word
+        // finds by the thousand.
         std::vector<FoldedNames::Hit> hits;
-        if (wholeName || limit > 0)
-            ranking.names = FoldedNames::byWordsOf(m_db, folded, wholeName);
+        if (!wholeName)
+            ranking.names = FoldedNames::keptOf(m_db);
         if (ranking.names) {
             hits = ranking.names->find(folded, wholeName);
-            if (!wholeName && std::count_if(hits.begin(), hits.end(), byWords) < limit)
-                ranking.names = nullptr;
+        } else if (wholeName || limit > 0) {
+            ranking.names = FoldedNames::byWordsOf(m_db, folded, wholeName);
+            if (ranking.names) {
+                hits = ranking.names->find(folded, wholeName);
+                if (!wholeName && std::count_if(hits.begin(), hits.end(), byWords) < limit)
+                    ranking.names = nullptr;
+            }
         }
         if (!ranking.names) {
             ranking.names = FoldedNames::of(m_db);

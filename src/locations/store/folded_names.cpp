@@ -183,25 +183,35 @@ void FoldedNames::addName(std::string_view text) {
     m_names.push_back('|');
 }
 
-std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
-    static std::mutex lock;
-    static std::vector<std::pair<QString, std::shared_ptr<const FoldedNames>>> kept;
-    const QString key = fileKey(db);
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        for (const auto& [keptKey, names] : kept) {
-            if (!key.isEmpty() && keptKey == key)
-                return names;
-        }
-    }
+namespace {
+std::mutex keptLock;
+std::vector<std::pair<QString, std::shared_ptr<const FoldedNames>>> keptNames;
 
+std::shared_ptr<const FoldedNames> keptFor(const QString& key) {
+    const std::lock_guard<std::mutex> guard(keptLock);
+    for (const auto& [keptKey, names] : keptNames) {
+        if (!key.isEmpty() && keptKey == key)
+            return names;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::shared_ptr<const FoldedNames> FoldedNames::keptOf(const QSqlDatabase& db) {
+    return keptFor(fileKey(db));
+}
+
+std::shared_ptr<const FoldedNames> FoldedNames::of(const QSqlDatabase& db) {
+    const QString key = fileKey(db);
+    if (auto names = keptFor(key))
+        return names;
     std::shared_ptr<const FoldedNames> names = read(connectionOf(db), kCitiesSql, {});
     if (key.isEmpty())
         return names;
-    const std::lock_guard<std::mutex> guard(lock);
-    kept.insert(kept.begin(), {key, names});
-    if (kept.size() > kFilesKept)
-        kept.pop_back();
+    const std::lock_guard<std::mutex> guard(keptLock);
+    keptNames.insert(keptNames.begin(), {key, names});
+    if (keptNames.size() > kFilesKept)
+        keptNames.pop_back();
     return names;
 }
 

@@ -41,6 +41,8 @@ public:
     // database fails.
     static std::shared_ptr<const FoldedNames> of(const QSqlDatabase& db);
 
+    // The names of the database's file when they were read already, else null.
+    static std::shared_ptr<const FoldedNames> keptOf(const QSqlDatabase& db);
     // The names of the cities that the database's word index finds for the query's words: every
     // city that find() ranks StartOfWords or better is among them (looking up a whole name, every
     // city it finds at all). Null when the database has no word index, or the query no word it

@@ -96,13 +96,17 @@ TEST_F(CitySearchTest, BestMatchesComeFirstThenLargerPlaces) {
 // whole ranking either way, and the same from a database made before the index.
 TEST_F(CitySearchTest, ALimitGivesTheBestOfTheWholeRanking) {
     const CityFinder finder(connection);
-    const QStringList all = namesOf(finder.search(QStringLiteral("jose")));
-    ASSERT_EQ(all.size(), 5);
     for (const bool indexed : {true, false}) {
         if (!indexed)
             db.exec(QStringLiteral("DROP TABLE CitySearchWords"));
+        // Before any search reads all names, which the later ones then take.
+        QList<QStringList> limited;
         for (int limit = 1; limit <= 6; ++limit)
-            EXPECT_EQ(namesOf(finder.search(QStringLiteral("jose"), limit)), all.mid(0, limit))
+            limited << namesOf(finder.search(QStringLiteral("jose"), limit));
+        const QStringList all = namesOf(finder.search(QStringLiteral("jose")));
+        ASSERT_EQ(all.size(), 5);
+        for (int limit = 1; limit <= 6; ++limit)
+            EXPECT_EQ(limited.at(limit - 1), all.mid(0, limit))
                 << "limit " << limit << (indexed ? "" : " without the index");
         EXPECT_EQ(namesOf(finder.byName(QStringLiteral("san jose"))),
                   (QStringList{QStringLiteral("San Jose (California)"),
