@@ -546,12 +546,13 @@ void MainWindow::DrawQibla() {
 
 void MainWindow::updateStatusClock() {
     const double present = m_clock.now();
+    // Woken again at the next minute first, so that a failure below leaves the clock running.
+    const auto msIntoMinute = static_cast<int>(std::llround(timeOfDay(present) * 86400000.0) % 60000);
+    m_statusClock.start(60000 - msIntoMinute);
     const CivilDateTime now = toCivil(present);
     const QLocale locale;
     m_panels[1]->setText(locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat));
     m_panels[2]->setText(locale.toString(QTime(now.hour, now.minute, now.second), QLocale::ShortFormat));
-    const auto msIntoMinute = static_cast<int>(std::llround(timeOfDay(present) * 86400000.0) % 60000);
-    m_statusClock.start(60000 - msIntoMinute);
 }
 
 void MainWindow::onPanelClicked(StatusPanel* panel) {
