@@ -286,15 +286,17 @@ TEST(Cli, BadInputGetsOneLineOnStderrAndStatusTwo) {
     }
 }
 
-TEST(Cli, AFailureOfTheComputationIsReportedAndTheResultStillPrinted) {
-    // A stored location whose time zone is beyond any number fails the step that reads it; the
-    // times follow UTC. (The command line itself refuses such a --tz.)
+TEST(Cli, AStoredTimeZoneBeyondAnyNumberIsRefusedAtReadAndNamed) {
+    // Another program wrote a time zone beyond any number into the current location: the row is
+    // not used for times (they would follow a zone of its choosing), and the user is told which.
     const ScopedDataFolder data;
     data.addCurrentLocation("1" + std::string(400, '0'));
     const ProcessResult run = cli({"times", "--date", "2011-12-03"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "in calculatetimes Overflow 6\n");
-    EXPECT_EQ(lines(run.out).size(), 7u);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(lines(run.err).size(), 2u) << run.err;
+    EXPECT_NE(run.err.find("is not used: its TimeZone 1000"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the current location cannot be read"), std::string::npos) << run.err;
 }
 
 TEST(Cli, TimeZonesAndHeightsOutsideTheWorldAreRefused) {
