@@ -12,6 +12,7 @@
 #include "desktop/alert_notifications.h"
 #include "desktop/clock_jump_watch.h"
 #include "locations/recent/new_location_factory.h"
+#include "settings/settings_model.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
 #include "ui/about/about_box.h"
@@ -66,20 +67,22 @@ private:
     const std::unique_ptr<MainWindow>& m_window;
 };
 
+// The adhan takes the settings as stored: the file is followed, so nothing is read again.
 class Program::Settings : public SettingsSource {
 public:
-    explicit Settings(Program& program) : m_program(program) {}
-    SettingsRecord loadSettings() override { return m_program.readSettings(); }
+    explicit Settings(const SettingsModel& model) : m_model(model) {}
+    SettingsRecord loadSettings() override { return m_model.stored(); }
 
 private:
-    Program& m_program;
+    const SettingsModel& m_model;
 };
 
 Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)), m_utility(m_paths.registryFile()),
       m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
     m_messages = std::make_unique<Messages>(m_mainWindow);
-    m_settingsSource = std::make_unique<Settings>(*this);
+    m_settings = std::make_unique<SettingsModel>(m_state.settings, m_utility, m_paths, m_failures);
+    m_settingsSource = std::make_unique<Settings>(*m_settings);
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
@@ -106,8 +109,30 @@ Program::~Program() {
     m_mainWindow.reset();
 }
 
-SettingsRecord Program::readSettings() {
-    return loadSettings(m_utility, m_paths, m_failures);
+void Program::applyOpacity() {
+    const int opacity = m_state.settings.transparency;
+    if (m_mainWindow)
+        setWindowTransparency(m_mainWindow.get(), opacity);
+    if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr)
+        setWindowTransparency(clock, opacity);
+}
+
+// The windows follow the settings in force, whoever changed them (the settings window, another
+// program writing the file).
+void Program::followSettings() {
+    QObject::connect(m_settings.get(), &SettingsModel::changed, m_mainWindow.get(),
+                     [this](const QString& name) {
+                         runAction(*m_mainWindow, "settings", [&] {
+                             if (name == QLatin1String("transparency"))
+                                 applyOpacity();
+                             else if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr;
+                                      clock && name == QLatin1String("clockface"))
+                                 clock->showStoredFace();
+                         });
+                     });
+    QObject::connect(m_settings.get(), &SettingsModel::settingsChanged, m_mainWindow.get(),
+                     guarded(*m_mainWindow, "settings", [this] { m_mainWindow->refreshWaqt(); }));
+    m_settings->watchFile();
 }
 
 void Program::createMainWindow() {
@@ -120,7 +145,7 @@ void Program::createMainWindow() {
     // The greeting is spoken, not notified.
     services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, text); };
     services.stopSound = [this] { m_alerts->stopSound(); };
-    services.loadSettings = [this] { return readSettings(); };
+    services.loadSettings = [this] { return m_settings->stored(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };
     services.registerStartMinimised = [this](bool checked) { m_registration.startMinimisedClicked(checked); };
     services.programFolder = m_paths.programFolder();
@@ -157,23 +182,13 @@ void Program::createMainWindow() {
 
     SettingsWindowServices settings;
     settings.state = &m_state;
+    settings.settings = m_settings.get();
     settings.store = m_store.get();
     settings.utility = &m_utility;
     settings.paths = &m_paths;
     settings.registration = &m_registration;
     settings.player = m_player.get();
     settings.failures = &m_failures;
-    settings.applyOpacity = [this](int opacity) {
-        if (m_mainWindow)
-            setWindowTransparency(m_mainWindow.get(), opacity);
-        // The clock window, when it is up.
-        if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr)
-            setWindowTransparency(clock, opacity);
-    };
-    settings.showClockFace = [this] {
-        if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr)
-            clock->showStoredFace();
-    };
     m_mainWindow->setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(std::move(settings)));
     m_mainWindow->setWindowFactory(SecondaryWindow::Report,
                                    reportFactory(*m_store, m_failures, m_state, m_clock, m_paths));
@@ -190,14 +205,12 @@ bool Program::startUp() {
         return false;
     }
 
+    // The settings are read once, here; from now on the file is followed.
+    runStep(m_failures, kStartupStyle, [&] { m_settings->load(); });
     std::unique_ptr<SplashWindow> splash;
     runStep(m_failures, kStartupStyle, [&] {
         splash = std::make_unique<SplashWindow>();
-        splash->load([this] {
-            RecordingFailureSink unreported; // the splash reports nothing; the next steps read again
-            m_state.settings = loadSettings(m_utility, m_paths, unreported);
-            return m_state.settings.transparency;
-        });
+        splash->load([this] { return m_state.settings.transparency; });
         splash->show();
         splash->repaint();
         QCoreApplication::processEvents();
@@ -207,11 +220,11 @@ bool Program::startUp() {
         m_store->open(m_paths);
     });
     runStep(m_failures, kStartupStyle, [&] { m_registration.Install(m_failures); });
-    runStep(m_failures, kStartupStyle, [&] { m_state.settings = readSettings(); });
     runStep(m_failures, kStartupStyle, [&] { createMainWindow(); });
     if (m_mainWindow) {
         runStep(m_failures, kStartupStyle, [&] { m_mainWindow->load(); });
         m_mainWindow->hide();
+        runStep(m_failures, kStartupStyle, [&] { followSettings(); });
     }
     CurrentCityLoad loaded = CurrentCityLoad::Failed;
     runStep(m_failures, kStartupStyle, [&] { loaded = m_store->loadCurrentCity(m_state.currentCity); });

@@ -32,6 +32,7 @@ class QtSpeaker;
 class FreedesktopNotifier;
 class AlertNotifications;
 class ClockJumpWatch;
+class SettingsModel;
 
 // Failures reported before the main window exists go to stderr and are kept; once the window
 // is there, the last of them is put into its status panel and everything goes to the window.
@@ -59,8 +60,9 @@ public:
     const ProgramState& state() const { return m_state; }
 
 private:
-    SettingsRecord readSettings();
     void createMainWindow();
+    void applyOpacity();
+    void followSettings();
 
     QStringList m_arguments;
     InstanceLock m_instanceLock;
@@ -78,6 +80,7 @@ private:
     class Messages;
     class Settings;
     std::unique_ptr<Messages> m_messages;
+    std::unique_ptr<SettingsModel> m_settings; // the one reader and writer of the settings file
     std::unique_ptr<Settings> m_settingsSource;
     std::unique_ptr<LocationStore> m_store;
     std::unique_ptr<QtSoundPlayer> m_player;

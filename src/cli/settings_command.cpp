@@ -81,13 +81,11 @@ QVariant checkedValue(const SettingField& field, const QString& text) {
         }
     case SettingKind::Byte:
     case SettingKind::Int32: {
-        const bool byte = field.kind() == SettingKind::Byte;
-        const std::string range =
-            byte ? std::string(valueRange(RangedValue::Byte).what) : "a whole 32-bit number";
+        const std::string range = field.accepts();
         if (!wholeNumber.match(text.trimmed()).hasMatch())
             throw UsageError(name + " takes " + range + ", not " + quoteForMessage(text.toStdString()));
         try {
-            return byte ? QVariant(int(toByte(text))) : QVariant(int(toInt32(text)));
+            return storedValue(field, text);
         } catch (const FailureError&) {
             throw UsageError(name + " takes " + range + "; " + quoteForMessage(text.toStdString()) +
                              " does not fit");

@@ -46,25 +46,32 @@ template <class Whole> Whole wholeNumber(const QVariant& stored) {
     return static_cast<Whole>(rounded);
 }
 
+constexpr const ValueRange* kByte = &valueRange(RangedValue::Byte);
+constexpr auto kNoFolder = DefaultFolder::None;
+
+// In the record's order; firstRunRank gives the order in which the first run stores them.
 const std::array<SettingField, 18> kFields{{
-    {"adanenabled", &SettingsRecord::adanenabled},
-    {"warningenabled", &SettingsRecord::warningenabled},
-    {"warningminutes", &SettingsRecord::warningminutes},
-    {"transparency", &SettingsRecord::transparency},
-    {"twilightangle", &SettingsRecord::twilightangle},
-    {"twilightanglefajr", &SettingsRecord::twilightanglefajr},
-    {"twilightangleisha", &SettingsRecord::twilightangleisha},
-    {"adan", &SettingsRecord::adan},
-    {"fajradan", &SettingsRecord::fajradan},
-    {"clockface", &SettingsRecord::clockface},
-    {"hourhandcolor", &SettingsRecord::hourhandcolor},
-    {"minutehandcolor", &SettingsRecord::minutehandcolor},
-    {"secondhandcolor", &SettingsRecord::secondhandcolor},
-    {"warningtxt", &SettingsRecord::warningtxt},
-    {"followdaylightsaving", &SettingsRecord::followdaylightsaving},
-    {"desktopnotifications", &SettingsRecord::desktopnotifications},
-    {"speakgreeting", &SettingsRecord::speakgreeting},
-    {"animatetrayicon", &SettingsRecord::animatetrayicon},
+    {"adanenabled", &SettingsRecord::adanenabled, "1", kNoFolder, 0, true, nullptr},
+    {"warningenabled", &SettingsRecord::warningenabled, "1", kNoFolder, 1, true, nullptr},
+    {"warningminutes", &SettingsRecord::warningminutes, "10", kNoFolder, 8, true, kByte},
+    {"transparency", &SettingsRecord::transparency, "128", kNoFolder, 2, true, kByte},
+    {"twilightangle", &SettingsRecord::twilightangle, "18", kNoFolder, 5, true, kByte},
+    {"twilightanglefajr", &SettingsRecord::twilightanglefajr, "18", kNoFolder, 6, true, kByte},
+    {"twilightangleisha", &SettingsRecord::twilightangleisha, "18", kNoFolder, 7, true, kByte},
+    {"adan", &SettingsRecord::adan, "adan.wav", DefaultFolder::Sounds, 3, true, nullptr},
+    {"fajradan", &SettingsRecord::fajradan, "fajradan.wav", DefaultFolder::Sounds, 4, true, nullptr},
+    {"clockface", &SettingsRecord::clockface, "clock.bmp", DefaultFolder::ClockFaces, 9, true, nullptr},
+    // Colours, red in the low byte, then green, then blue: the hour hand red (255, 1, 1), the
+    // others blue (1, 1, 255).
+    {"hourhandcolor", &SettingsRecord::hourhandcolor, "66047", kNoFolder, 12, true, nullptr},
+    {"minutehandcolor", &SettingsRecord::minutehandcolor, "16711937", kNoFolder, 11, true, nullptr},
+    {"secondhandcolor", &SettingsRecord::secondhandcolor, "16711937", kNoFolder, 10, true, nullptr},
+    // A blank record keeps its warning text, and the later switches as they are.
+    {"warningtxt", &SettingsRecord::warningtxt, " Minutes to Adan ", kNoFolder, 13, false, nullptr},
+    {"followdaylightsaving", &SettingsRecord::followdaylightsaving, "1", kNoFolder, 14, false, nullptr},
+    {"desktopnotifications", &SettingsRecord::desktopnotifications, "1", kNoFolder, 15, false, nullptr},
+    {"speakgreeting", &SettingsRecord::speakgreeting, "1", kNoFolder, 16, false, nullptr},
+    {"animatetrayicon", &SettingsRecord::animatetrayicon, "1", kNoFolder, 17, false, nullptr},
 }};
 
 // The first field that a registry written by an earlier version may lack.
@@ -162,6 +169,28 @@ bool isLaterSetting(const SettingField& field) {
     return &field >= &kFields[kFirstLaterField] && &field < kFields.data() + kFields.size();
 }
 
+const SettingField& settingField(std::uint8_t SettingsRecord::*member) {
+    for (const SettingField& field : kFields) {
+        if (const auto* byte = std::get_if<std::uint8_t SettingsRecord::*>(&field.member);
+            byte && *byte == member)
+            return field;
+    }
+    raise(ErrorNumber::InvalidProcedureCall);
+}
+
+std::string SettingField::accepts() const {
+    if (range)
+        return std::string(range->what);
+    switch (kind()) {
+    case SettingKind::Boolean:
+        return "true or false (or 1 or 0)";
+    case SettingKind::Int32:
+        return "a whole 32-bit number";
+    default:
+        return "a text";
+    }
+}
+
 const SettingField* findSettingField(const QString& name) {
     for (const SettingField& field : kFields) {
         if (name.compare(QLatin1String(field.name), Qt::CaseInsensitive) == 0)
@@ -229,7 +258,9 @@ void setFieldValue(SettingsRecord& record, const SettingField& field, const QVar
             if constexpr (std::is_same_v<Value, bool>)
                 record.*member = toBoolean(stored);
             else if constexpr (std::is_same_v<Value, std::uint8_t>)
-                record.*member = toByte(stored);
+                record.*member = static_cast<std::uint8_t>(
+                    field.range ? wholeInRange(stored, int(field.range->low), int(field.range->high))
+                                : toByte(stored));
             else if constexpr (std::is_same_v<Value, std::int32_t>)
                 record.*member = toInt32(stored);
             else

@@ -1,10 +1,12 @@
 #pragma once
 
-// The settings, each declared once: its stored name, its type and how a stored value
-// converts to that type. Every reader and writer of settings (loading, saving, the command line)
-// goes through this table, so a value that does not convert fails in one place.
+// The settings, each declared once: its stored name, its type, its default, its range and how a
+// stored value converts to that type. Every reader and writer of settings (the first run, loading,
+// saving, the command line, the settings window's checks) goes through this table, so a value that
+// does not convert fails in one place and a default is written once.
 
 #include "astro/records.h"
+#include "core/value_ranges.h"
 
 #include <QString>
 #include <QVariant>
@@ -18,20 +20,37 @@ namespace nuvar {
 
 enum class SettingKind { Boolean, Byte, Int32, Text };
 
+// Where a default that names a file lies: the sound folder or the clock-face folder.
+enum class DefaultFolder { None, Sounds, ClockFaces };
+
 struct SettingField {
     const char* name;
     std::variant<bool SettingsRecord::*, std::uint8_t SettingsRecord::*, std::int32_t SettingsRecord::*,
                  std::string SettingsRecord::*>
         member;
+    // The default as the first run stores it: a switch or a small number as text, a colour as a
+    // number, a file as its name in defaultFolder.
+    const char* defaultValue;
+    DefaultFolder defaultFolder;
+    // The place of the value among those the first run stores.
+    int firstRunRank;
+    // Whether a blank record (one whose adan is empty) takes the default before it is saved.
+    bool resetWhenBlank;
+    // The numbers a number field takes; null for the other fields and the 32-bit colours.
+    const ValueRange* range;
 
     SettingKind kind() const { return static_cast<SettingKind>(member.index()); }
     QString qname() const { return QString::fromLatin1(name); }
+    // What the field takes, for messages: "a whole number from 0 to 255".
+    std::string accepts() const;
 };
 
 // The fields in the record's order.
 const std::array<SettingField, 18>& settingFields();
 // The field of a stored name (matched without regard to case), or nullptr.
 const SettingField* findSettingField(const QString& name);
+// The field of a record member; every member of the record has one.
+const SettingField& settingField(std::uint8_t SettingsRecord::*member);
 // Whether a field came later than the first fourteen: settings stored before it lack its value,
 // which then reads as its default and is no failure.
 bool isLaterSetting(const SettingField& field);

@@ -4,6 +4,8 @@
 #include "settings/setting_fields.h"
 #include "settings/utility.h"
 
+#include <array>
+
 namespace nuvar {
 
 namespace {
@@ -11,13 +13,19 @@ namespace {
 const FailureStyle kLoadStyle{"In loadSettings "};
 const QString kFirstRunValue = QStringLiteral("adanenabled");
 
-QString defaultClockFace(const ProgramPaths& paths) {
-    return paths.clockFolder() + QStringLiteral("/clock.bmp");
+// A field's default in the form the first run stores it.
+QVariant storedDefault(const SettingField& field, const ProgramPaths& paths) {
+    const QString value = QString::fromLatin1(field.defaultValue);
+    switch (field.defaultFolder) {
+    case DefaultFolder::Sounds:
+        return paths.soundFolder() + QLatin1Char('/') + value;
+    case DefaultFolder::ClockFaces:
+        return paths.clockFolder() + QLatin1Char('/') + value;
+    case DefaultFolder::None:
+        break;
+    }
+    return field.kind() == SettingKind::Int32 ? QVariant(value.toInt()) : QVariant(value);
 }
-
-constexpr std::int32_t kRedHand = 66047;     // R 255, G 1, B 1
-constexpr std::int32_t kBlueHand = 16711937; // R 1, G 1, B 255
-const QString kWarningText = QStringLiteral(" Minutes to Adan ");
 
 void reportWithDetail(FailureSink& sink, const Failure& failure, const QString& detail) {
     sink.reportFailure(formatFailure(kLoadStyle, failure) + " (" + detail.toStdString() + ")");
@@ -35,28 +43,13 @@ QString settingsKeyPath(const ProgramPaths& paths) {
 }
 
 QList<QPair<QString, QVariant>> firstRunValues(const ProgramPaths& paths) {
-    // The order and the stored forms (texts for the switches and small numbers, numbers for the
-    // colours) of the program's first run.
-    return {
-        {QStringLiteral("adanenabled"), QStringLiteral("1")},
-        {QStringLiteral("warningenabled"), QStringLiteral("1")},
-        {QStringLiteral("transparency"), QStringLiteral("128")},
-        {QStringLiteral("adan"), paths.soundFolder() + QStringLiteral("/adan.wav")},
-        {QStringLiteral("fajradan"), paths.soundFolder() + QStringLiteral("/fajradan.wav")},
-        {QStringLiteral("twilightangle"), QStringLiteral("18")},
-        {QStringLiteral("twilightanglefajr"), QStringLiteral("18")},
-        {QStringLiteral("twilightangleisha"), QStringLiteral("18")},
-        {QStringLiteral("warningminutes"), QStringLiteral("10")},
-        {QStringLiteral("clockface"), defaultClockFace(paths)},
-        {QStringLiteral("secondhandcolor"), kBlueHand},
-        {QStringLiteral("minutehandcolor"), kBlueHand},
-        {QStringLiteral("hourhandcolor"), kRedHand},
-        {QStringLiteral("warningtxt"), kWarningText},
-        {QStringLiteral("followdaylightsaving"), QStringLiteral("1")},
-        {QStringLiteral("desktopnotifications"), QStringLiteral("1")},
-        {QStringLiteral("speakgreeting"), QStringLiteral("1")},
-        {QStringLiteral("animatetrayicon"), QStringLiteral("1")},
-    };
+    std::array<const SettingField*, std::tuple_size_v<std::decay_t<decltype(settingFields())>>> inOrder{};
+    for (const SettingField& field : settingFields())
+        inOrder[std::size_t(field.firstRunRank)] = &field;
+    QList<QPair<QString, QVariant>> values;
+    for (const SettingField* field : inOrder)
+        values.append({field->qname(), storedDefault(*field, paths)});
+    return values;
 }
 
 SettingsRecord firstRunSettings(const ProgramPaths& paths) {
@@ -216,20 +209,16 @@ void storeSettingChanges(Utility& utility, const ProgramPaths& paths,
 
 void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record) {
     if (record.adan.empty()) {
-        // A blank record is never written as blank; the warning text stays as it is.
-        record.adanenabled = true;
-        record.warningenabled = true;
-        record.warningminutes = 10;
-        record.transparency = 128;
-        record.twilightangle = 18;
-        record.twilightanglefajr = 18;
-        record.twilightangleisha = 18;
-        record.adan = "adan.wav";
-        record.fajradan = "fajradan.wav";
-        record.clockface = defaultClockFace(paths).toStdString();
-        record.hourhandcolor = kRedHand;
-        record.minutehandcolor = kBlueHand;
-        record.secondhandcolor = kBlueHand;
+        // A blank record is never written as blank: it takes the defaults, the sounds as bare
+        // names in the sound folder.
+        for (const SettingField& field : settingFields()) {
+            if (!field.resetWhenBlank)
+                continue;
+            const QVariant value = field.defaultFolder == DefaultFolder::Sounds
+                                       ? QVariant(QString::fromLatin1(field.defaultValue))
+                                       : storedDefault(field, paths);
+            setFieldValue(record, field, value);
+        }
     }
     QList<QPair<QString, QVariant>> values;
     for (const SettingField& field : settingFields())

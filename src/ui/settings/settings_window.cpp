@@ -10,6 +10,7 @@
 #include "settings/file_lister.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
+#include "settings/settings_model.h"
 #include "settings/settings_store.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
@@ -201,10 +202,9 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
         m_ok.push_back(button(QStringLiteral("OK"), "cmdOK", tab.buttonTops[0]));
         m_cancel.push_back(button(QStringLiteral("Cancel"), "cmdCancel", tab.buttonTops[1]));
         m_apply.push_back(button(QStringLiteral("&Apply"), "cmdApply", tab.buttonTops[2]));
-        const int index = int(i);
-        connect(m_ok.back(), &QPushButton::clicked, this, [this, index] { applyTab(index, true); });
+        connect(m_ok.back(), &QPushButton::clicked, this, [this] { applyTab(true); });
         connect(m_cancel.back(), &QPushButton::clicked, this, [this] { close(); });
-        connect(m_apply.back(), &QPushButton::clicked, this, [this, index] { applyTab(index, false); });
+        connect(m_apply.back(), &QPushButton::clicked, this, [this] { applyTab(false); });
         (this->*tab.build)(frame);
     }
     // One row of tabs, each as wide as its caption needs, sharing out what is left.
@@ -489,7 +489,7 @@ void SettingsWindow::setCalculation(const char* field, const QVariant& value) {
 
 void SettingsWindow::addByteBox(QLineEdit* box, const QString& caption,
                                 std::uint8_t SettingsRecord::*member) {
-    const ValueRange& range = valueRange(RangedValue::Byte);
+    const ValueRange& range = *settingField(member).range;
     m_checked->addRange(box, caption, range);
     connect(box, &QLineEdit::textChanged, this, [this, box, member, range](const QString& text) {
         if (const std::optional<double> number = numberInRange(range, utf8(text)))
@@ -629,7 +629,8 @@ void SettingsWindow::load() {
         [&] { m_latitude->showCoordinate(m_copy.Latitude, DegreesMinutesEdit::FillOrder::DegreesFirst); });
     loadStep(
         [&] { m_longitude->showCoordinate(m_copy.Longitude, DegreesMinutesEdit::FillOrder::DecimalFirst); });
-    loadStep([&] { m_state.settings = loadSettings(*m_services.utility, paths, *m_services.failures); });
+    // The window opens on the settings as stored: an edit a closed window left in force is undone.
+    loadStep([&] { m_services.settings->putStoredInForce(); });
     m_values = m_state.settings;
     // The controls show what was read; filling a list runs its handler for every entry added.
     const SettingsRecord stored = m_state.settings;
@@ -853,14 +854,10 @@ bool SettingsWindow::hasUnappliedChanges() const {
     return !changedSettings().isEmpty() || locationChanged() || startupChanged() || m_checked->anyRefused();
 }
 
-void SettingsWindow::applyTab(int index, bool thenClose) {
+void SettingsWindow::applyTab(bool thenClose) {
     // Nothing is stored while a box holds what cannot be: memory keeps the last accepted value.
     if (m_checked->refuseFirst(this, [this](QWidget* box) { revealBox(box); }))
         return;
-    const bool opacityChanged =
-        m_values.transparency != m_baseline.transparency || index == tabIndex(QStringLiteral("Interface"));
-    const bool faceChanged =
-        m_values.clockface != m_baseline.clockface || index == tabIndex(QStringLiteral("Clock"));
     const bool ran = runStep(*m_services.failures, kApplyStyle, [&] {
         if (locationChanged())
             ApplyVals();
@@ -876,10 +873,6 @@ void SettingsWindow::applyTab(int index, bool thenClose) {
         MessageBox::warning(this, kMessageTitle, QStringLiteral("The settings were not stored."));
         return;
     }
-    if (opacityChanged && m_services.applyOpacity)
-        m_services.applyOpacity(m_state.settings.transparency);
-    if (faceChanged && m_services.showClockFace)
-        m_services.showClockFace();
     m_applied = true;
     if (thenClose)
         close();
@@ -904,10 +897,7 @@ void SettingsWindow::ApplyVals() {
 // while the window was open (nuvar-cli settings set) stays; the settings in force then become
 // what is stored, the other program's changes included.
 void SettingsWindow::storeSettings() {
-    const QList<QPair<QString, QVariant>> changed = changedSettings();
-    if (!changed.isEmpty())
-        storeSettingChanges(*m_services.utility, *m_services.paths, changed);
-    m_state.settings = loadSettings(*m_services.utility, *m_services.paths, *m_services.failures);
+    m_services.settings->storeChanges(changedSettings());
     m_values = m_state.settings;
     m_baseline = m_values;
 }

@@ -36,12 +36,15 @@ class CheckedBoxes;
 class DegreesMinutesEdit;
 class LocationStore;
 class ProgramPaths;
+class SettingsModel;
 class SoundPlayer;
 class StartupRegistration;
 class Utility;
 
 struct SettingsWindowServices {
     ProgramState* state = nullptr;
+    // Stores what Apply changed; the windows follow its signals (the opacity, the clock face).
+    SettingsModel* settings = nullptr;
     LocationStore* store = nullptr;
     Utility* utility = nullptr;
     const ProgramPaths* paths = nullptr;
@@ -49,10 +52,6 @@ struct SettingsWindowServices {
     SoundPlayer* player = nullptr;
     // The main window's status panel: failures of the handlers and of Apply.
     FailureSink* failures = nullptr;
-    // Sets the opacity (0 to 255) of the main window and then of the clock window.
-    std::function<void(int opacity)> applyOpacity;
-    // Shows the clock face of the settings in force on the clock window, when it is up.
-    std::function<void()> showClockFace;
     // The two dialogs the window opens; when not set, the standard colour and file dialogs.
     // A cancelled dialog gives nullopt or empty text.
     std::function<std::optional<QColor>(const QColor& current, QWidget* parent)> chooseColor;
@@ -133,7 +132,7 @@ private:
     void chooseHandColour(int hand);
     void showHandColours();
 
-    void applyTab(int index, bool thenClose);
+    void applyTab(bool thenClose);
     void revealBox(QWidget* box);
     bool locationChanged() const;
     bool startupChanged() const;

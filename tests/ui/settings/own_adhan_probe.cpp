@@ -12,6 +12,7 @@
 #include "audio/sound_player.h"
 #include "locations/store/location_store.h"
 #include "settings/program_paths.h"
+#include "settings/settings_model.h"
 #include "settings/settings_store.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
@@ -56,9 +57,12 @@ int main(int argc, char** argv) {
     LocationStore store(failures, messages); // no database: the Sounds tab does not need one
     QtSoundPlayer player;
     ProgramState state;
+    SettingsModel settings(state.settings, utility, paths, failures);
+    settings.load();
 
     SettingsWindowServices services;
     services.state = &state;
+    services.settings = &settings;
     services.store = &store;
     services.utility = &utility;
     services.paths = &paths;

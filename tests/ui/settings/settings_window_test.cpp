@@ -2,6 +2,7 @@
 // registry file and a location database in a temporary folder, a player that records what it is
 // asked to play, and the colour and file dialogs answered by the test.
 
+#include "../../settings/file_write_counter.h"
 #include "../../settings/test_home.h"
 #include "support/city_database.h"
 #include "support/cut_texts.h"
@@ -15,6 +16,7 @@
 #include "scheduler/alerts.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
+#include "settings/settings_model.h"
 #include "settings/settings_store.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
@@ -82,7 +84,8 @@ struct World {
     ProgramState state;
     RecordingPlayer player;
     RecordingFailureSink failures;
-    std::vector<int> opacities;
+    std::unique_ptr<SettingsModel> settings;
+    std::vector<int> opacities; // as the windows are told them
     std::optional<QColor> colourAnswer;
     QString fileAnswer;
 
@@ -100,6 +103,11 @@ struct World {
             ProgramPaths::forExecutable(programFolder + QStringLiteral("/nuvar")));
         utility = std::make_unique<Utility>(paths->registryFile());
         registration = std::make_unique<StartupRegistration>(*utility, *paths);
+        settings = std::make_unique<SettingsModel>(state.settings, *utility, *paths, failures);
+        QObject::connect(settings.get(), &SettingsModel::changed, [this](const QString& name) {
+            if (name == QLatin1String("transparency"))
+                opacities.push_back(state.settings.transparency);
+        });
     }
 
     // A city in Locations and twice in CurrentLoc (an older and the newest row), made current.
@@ -117,15 +125,18 @@ struct World {
     }
 
     SettingsWindowServices services() {
+        // The program has read the settings by the time a window opens.
+        settings->load();
+        opacities.clear();
         SettingsWindowServices s;
         s.state = &state;
+        s.settings = settings.get();
         s.store = &db.store();
         s.utility = utility.get();
         s.paths = paths.get();
         s.registration = registration.get();
         s.player = &player;
         s.failures = &failures;
-        s.applyOpacity = [this](int opacity) { opacities.push_back(opacity); };
         s.chooseColor = [this](const QColor&, QWidget*) { return colourAnswer; };
         s.chooseSoundFile = [this](QWidget*, const QString&) { return fileAnswer; };
         return s;
@@ -347,7 +358,9 @@ void SettingsWindowTest::applyStoresWhatChangedAtOnceOnOtherTabs() {
     type(&window, "txtTAIsha", QStringLiteral("17.5")); // 8 bits: halfway goes to the even 18
     type(&window, "Text3", QStringLiteral("12"));
     QCOMPARE(world.state.settings.twilightanglefajr, 15);
+    test::FileWriteCounter writes(world.paths->registryFile());
     click(&window, "cmdApply_4"); // Clock
+    QCOMPARE(writes.writes(), 1); // four settings, one write of the file
 
     const SettingsRecord stored = world.stored();
     QCOMPARE(stored.hourhandcolor, 10 | 20 << 8 | 30 << 16);

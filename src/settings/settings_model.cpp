@@ -1,0 +1,100 @@
+#include "settings/settings_model.h"
+
+#include "settings/program_paths.h"
+#include "settings/setting_fields.h"
+#include "settings/settings_store.h"
+#include "settings/utility.h"
+
+#include <QFileInfo>
+
+namespace nuvar {
+
+namespace {
+constexpr int kReloadDelayMs = 50;
+} // namespace
+
+SettingsModel::SettingsModel(SettingsRecord& inForce, Utility& utility, const ProgramPaths& paths,
+                             FailureSink& failures, QObject* parent)
+    : QObject(parent), m_inForce(inForce), m_utility(utility), m_paths(paths), m_failures(failures) {
+    m_reloadDelay.setSingleShot(true);
+    m_reloadDelay.setInterval(kReloadDelayMs);
+    connect(&m_reloadDelay, &QTimer::timeout, this, [this] { reloadFromFile(); });
+    const auto fileTouched = [this] { m_reloadDelay.start(); };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, fileTouched);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, fileTouched);
+}
+
+QStringList SettingsModel::differingFields(const SettingsRecord& before, const SettingsRecord& after) {
+    QStringList names;
+    for (const SettingField& field : settingFields()) {
+        if (fieldValue(before, field) != fieldValue(after, field))
+            names << field.qname();
+    }
+    for (const CalculationField& field : calculationFields()) {
+        if (field.get(before.calculation) != field.get(after.calculation))
+            names << field.qname();
+    }
+    return names;
+}
+
+void SettingsModel::putInForce(const SettingsRecord& stored, const SettingsRecord& inForce) {
+    // A field counts as changed when its value in force changed, or when an edit already in force
+    // was stored: whoever follows the stored value (the opacity, the clock face) takes it now.
+    QStringList names = differingFields(m_inForce, inForce);
+    for (const QString& name : differingFields(m_stored, stored)) {
+        if (!names.contains(name))
+            names << name;
+    }
+    m_stored = stored;
+    m_inForce = inForce;
+    for (const QString& name : names)
+        emit changed(name);
+    if (!names.isEmpty())
+        emit settingsChanged();
+}
+
+void SettingsModel::load() {
+    const SettingsRecord read = loadSettings(m_utility, m_paths, m_failures);
+    putInForce(read, read);
+}
+
+void SettingsModel::reloadFromFile() {
+    // A rename drops the watch on the file; the new file is watched again.
+    watchPaths();
+    const SettingsRecord read = loadSettings(m_utility, m_paths, m_failures);
+    // Only what changed in the file is taken: an edit in force that was not stored stays.
+    SettingsRecord next = m_inForce;
+    for (const QString& name : differingFields(m_stored, read)) {
+        if (const SettingField* field = findSettingField(name))
+            setFieldValue(next, *field, fieldValue(read, *field));
+        else if (const CalculationField* calculation = findCalculationField(name))
+            calculation->set(next.calculation, calculation->get(read.calculation));
+    }
+    putInForce(read, next);
+}
+
+void SettingsModel::storeChanges(const QList<QPair<QString, QVariant>>& changes) {
+    if (!changes.isEmpty())
+        storeSettingChanges(m_utility, m_paths, changes);
+    const SettingsRecord read = loadSettings(m_utility, m_paths, m_failures);
+    putInForce(read, read);
+}
+
+void SettingsModel::putStoredInForce() {
+    putInForce(m_stored, m_stored);
+}
+
+void SettingsModel::watchFile() {
+    watchPaths();
+}
+
+void SettingsModel::watchPaths() {
+    const QString file = m_paths.registryFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+    if (QFileInfo::exists(file) && !m_watcher.files().contains(file))
+        m_watcher.addPath(file);
+}
+
+} // namespace nuvar
