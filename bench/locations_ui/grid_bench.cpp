@@ -3,6 +3,7 @@
 // answers a keystroke (the rows narrowed and the first screen of them read) in under 50 ms.
 
 #include "bench/support/bench_store.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "locations/ui/locations_grid_window.h"
 
@@ -25,9 +26,10 @@ void checkFailures(benchmark::State& state) {
 // From construction to the window shown and painted with its first rows.
 void BM_OpenGrid(benchmark::State& state) {
     nuvar::CityRecord currentCity;
+    nuvar::CurrentPlace place(currentCity, store());
     int rows = 0;
     for (auto _ : state) {
-        nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+        nuvar::LocationsGridWindow window(store(), failures(), place);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
         QApplication::processEvents();
@@ -51,7 +53,8 @@ void BM_FilterKeystroke(benchmark::State& state) {
                                      QStringLiteral("punjab")};
     const QString query = queries.at(int(state.range(0)));
     nuvar::CityRecord currentCity;
-    nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+    nuvar::CurrentPlace place(currentCity, store());
+    nuvar::LocationsGridWindow window(store(), failures(), place);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QApplication::processEvents();
@@ -73,7 +76,8 @@ void BM_FilterReadToEnd(benchmark::State& state) {
     static const QStringList queries{QStringLiteral("a"), QStringLiteral("an")};
     const QString query = queries.at(int(state.range(0)));
     nuvar::CityRecord currentCity;
-    nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+    nuvar::CurrentPlace place(currentCity, store());
+    nuvar::LocationsGridWindow window(store(), failures(), place);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QApplication::processEvents();
@@ -94,7 +98,8 @@ void BM_FilterReadToEnd(benchmark::State& state) {
 // the end of what it has read; no step may stall the window.
 void BM_ScrollStep(benchmark::State& state) {
     nuvar::CityRecord currentCity;
-    nuvar::LocationsGridWindow window(store(), failures(), currentCity);
+    nuvar::CurrentPlace place(currentCity, store());
+    nuvar::LocationsGridWindow window(store(), failures(), place);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 // Locations row read) and the opening of the dialog in under 200 ms each.
 
 #include "bench/support/bench_store.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "locations/ui/get_field.h"
 #include "locations/ui/select_city_dialog.h"
@@ -48,8 +49,9 @@ void BM_LargestRegionCities(benchmark::State& state) {
 // The dialog from construction to its filled country list, as the Location menu opens it.
 void BM_OpenDialog(benchmark::State& state) {
     nuvar::CityRecord currentCity;
+    nuvar::CurrentPlace place(currentCity, store());
     for (auto _ : state) {
-        nuvar::SelectCityDialog dialog({{store(), failures(), [](const QString&) {}}, [] {}}, currentCity);
+        nuvar::SelectCityDialog dialog({{store(), failures(), [](const QString&) {}}, [] {}}, place);
         dialog.setAttribute(Qt::WA_DeleteOnClose, false);
         dialog.show();
         benchmark::DoNotOptimize(dialog.frame()->countryBox()->count());

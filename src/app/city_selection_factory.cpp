@@ -6,8 +6,8 @@
 
 namespace nuvar {
 
-WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity) {
-    return [&store, &failures, &currentCity](QWidget* mainWindow) -> QWidget* {
+WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, CurrentPlace& place) {
+    return [&store, &failures, &place](QWidget* mainWindow) -> QWidget* {
         const QPointer<MainWindow> main(qobject_cast<MainWindow*>(mainWindow));
         SelectCityServices services{
             {store, failures,
@@ -20,7 +20,7 @@ WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, 
                     main->showWindowUnplaced(SecondaryWindow::NewLocation);
             },
         };
-        return new SelectCityDialog(std::move(services), currentCity, mainWindow);
+        return new SelectCityDialog(std::move(services), place, mainWindow);
     };
 }
 

@@ -10,8 +10,9 @@
 
 namespace nuvar {
 
+class CurrentPlace;
 class LocationStore;
 
-WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity);
+WindowFactory citySelectionFactory(LocationStore& store, FailureSink& failures, CurrentPlace& place);
 
 } // namespace nuvar

@@ -5,15 +5,16 @@
 
 namespace nuvar {
 
-WindowFactory locationsGridFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity) {
-    return [&store, &failures, &currentCity](QWidget* mainWindow) -> QWidget* {
-        return new LocationsGridWindow(store, failures, currentCity, mainWindow);
+WindowFactory locationsGridFactory(LocationStore& store, FailureSink& failures, CurrentPlace& place) {
+    return [&store, &failures, &place](QWidget* mainWindow) -> QWidget* {
+        return new LocationsGridWindow(store, failures, place, mainWindow);
     };
 }
 
-WindowFactory editCityFactory(LocationStore& store, FailureSink& failures, ProgramState& state) {
-    return [&store, &failures, &state](QWidget* mainWindow) -> QWidget* {
-        return new EditCityDialog(store, failures, state, mainWindow);
+WindowFactory editCityFactory(LocationStore& store, FailureSink& failures, ProgramState& state,
+                              CurrentPlace& place) {
+    return [&store, &failures, &state, &place](QWidget* mainWindow) -> QWidget* {
+        return new EditCityDialog(store, failures, state, place, mainWindow);
     };
 }
 

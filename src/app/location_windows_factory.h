@@ -9,9 +9,11 @@
 
 namespace nuvar {
 
+class CurrentPlace;
 class LocationStore;
 
-WindowFactory locationsGridFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity);
-WindowFactory editCityFactory(LocationStore& store, FailureSink& failures, ProgramState& state);
+WindowFactory locationsGridFactory(LocationStore& store, FailureSink& failures, CurrentPlace& place);
+WindowFactory editCityFactory(LocationStore& store, FailureSink& failures, ProgramState& state,
+                              CurrentPlace& place);
 
 } // namespace nuvar

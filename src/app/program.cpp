@@ -12,6 +12,7 @@
 #include "desktop/alert_notifications.h"
 #include "desktop/clock_jump_watch.h"
 #include "locations/recent/new_location_factory.h"
+#include "locations/store/current_place.h"
 #include "settings/settings_model.h"
 #include "settings/settings_store.h"
 #include "settings/utility.h"
@@ -84,6 +85,7 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_settings = std::make_unique<SettingsModel>(m_state.settings, m_utility, m_paths, m_failures);
     m_settingsSource = std::make_unique<Settings>(*m_settings);
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
+    m_place = std::make_unique<CurrentPlace>(m_state.currentCity, *m_store);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
     m_notifier = std::make_unique<FreedesktopNotifier>();
@@ -167,13 +169,14 @@ void Program::createMainWindow() {
     m_clockLink = clockLink.get();
     m_mainWindow->setClockWindow(std::move(clockLink));
     m_mainWindow->setWindowFactory(SecondaryWindow::CitySelection,
-                                   citySelectionFactory(*m_store, m_failures, m_state.currentCity));
+                                   citySelectionFactory(*m_store, m_failures, *m_place));
     m_mainWindow->setWindowFactory(SecondaryWindow::LocationsGrid,
-                                   locationsGridFactory(*m_store, m_failures, m_state.currentCity));
-    m_mainWindow->setWindowFactory(SecondaryWindow::EditCity, editCityFactory(*m_store, m_failures, m_state));
+                                   locationsGridFactory(*m_store, m_failures, *m_place));
+    m_mainWindow->setWindowFactory(SecondaryWindow::EditCity,
+                                   editCityFactory(*m_store, m_failures, m_state, *m_place));
     m_mainWindow->setWindowFactory(
         SecondaryWindow::NewLocation,
-        newLocationFactory(*m_store, m_failures, m_state.currentCity, m_paths.databaseFile()));
+        newLocationFactory(*m_store, m_failures, *m_place, m_paths.databaseFile()));
     m_mainWindow->setWindowFactory(SecondaryWindow::Moon,
                                    moonDialogFactory(m_state, m_clock, m_failures, m_paths.moonFolder()));
     m_mainWindow->setWindowFactory(
@@ -183,6 +186,7 @@ void Program::createMainWindow() {
     SettingsWindowServices settings;
     settings.state = &m_state;
     settings.settings = m_settings.get();
+    settings.place = m_place.get();
     settings.store = m_store.get();
     settings.utility = &m_utility;
     settings.paths = &m_paths;
@@ -192,6 +196,13 @@ void Program::createMainWindow() {
     m_mainWindow->setWindowFactory(SecondaryWindow::Settings, settingsWindowFactory(std::move(settings)));
     m_mainWindow->setWindowFactory(SecondaryWindow::Report,
                                    reportFactory(*m_store, m_failures, m_state, m_clock, m_paths));
+}
+
+// The windows follow the current location, whoever chose it (a dialog here, nuvar-cli location set).
+void Program::followCurrentPlace() {
+    QObject::connect(m_place.get(), &CurrentPlace::changed, m_mainWindow.get(),
+                     guarded(*m_mainWindow, "location", [this] { m_mainWindow->refreshWaqt(); }));
+    m_place->watchDatabase(m_paths.databaseFile());
 }
 
 bool Program::startUp() {
@@ -227,7 +238,9 @@ bool Program::startUp() {
         runStep(m_failures, kStartupStyle, [&] { followSettings(); });
     }
     CurrentCityLoad loaded = CurrentCityLoad::Failed;
-    runStep(m_failures, kStartupStyle, [&] { loaded = m_store->loadCurrentCity(m_state.currentCity); });
+    runStep(m_failures, kStartupStyle, [&] { loaded = m_place->load(); });
+    if (m_mainWindow)
+        runStep(m_failures, kStartupStyle, [&] { followCurrentPlace(); });
     if (loaded == CurrentCityLoad::Empty && m_mainWindow) {
         // Only the menu command holds the cycle while the user picks; at start it goes on.
         const bool cycleRuns = m_mainWindow->mainTimer().isActive();

@@ -33,6 +33,7 @@ class FreedesktopNotifier;
 class AlertNotifications;
 class ClockJumpWatch;
 class SettingsModel;
+class CurrentPlace;
 
 // Failures reported before the main window exists go to stderr and are kept; once the window
 // is there, the last of them is put into its status panel and everything goes to the window.
@@ -63,6 +64,7 @@ private:
     void createMainWindow();
     void applyOpacity();
     void followSettings();
+    void followCurrentPlace();
 
     QStringList m_arguments;
     InstanceLock m_instanceLock;
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<SettingsModel> m_settings; // the one reader and writer of the settings file
     std::unique_ptr<Settings> m_settingsSource;
     std::unique_ptr<LocationStore> m_store;
+    std::unique_ptr<CurrentPlace> m_place; // the one writer of the current location
     std::unique_ptr<QtSoundPlayer> m_player;
     std::unique_ptr<QtSpeaker> m_speaker;
     std::unique_ptr<FreedesktopNotifier> m_notifier;

@@ -4,10 +4,10 @@
 
 namespace nuvar {
 
-WindowFactory newLocationFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity,
+WindowFactory newLocationFactory(LocationStore& store, FailureSink& failures, CurrentPlace& place,
                                  QString databaseFile) {
-    return [&store, &failures, &currentCity, databaseFile](QWidget* mainWindow) -> QWidget* {
-        return new NewLocationWindow({store, failures, databaseFile, {}}, currentCity, mainWindow);
+    return [&store, &failures, &place, databaseFile](QWidget* mainWindow) -> QWidget* {
+        return new NewLocationWindow({store, failures, databaseFile, {}}, place, mainWindow);
     };
 }
 

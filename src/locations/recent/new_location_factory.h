@@ -11,9 +11,10 @@
 
 namespace nuvar {
 
+class CurrentPlace;
 class LocationStore;
 
-WindowFactory newLocationFactory(LocationStore& store, FailureSink& failures, CityRecord& currentCity,
+WindowFactory newLocationFactory(LocationStore& store, FailureSink& failures, CurrentPlace& place,
                                  QString databaseFile);
 
 } // namespace nuvar

@@ -1,6 +1,7 @@
 #include "locations/recent/new_location_window.h"
 
 #include "core/numbers.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/checked_boxes.h"
@@ -69,10 +70,10 @@ std::int32_t boxId(const QString& text) {
 
 } // namespace
 
-NewLocationWindow::NewLocationWindow(NewLocationServices services, CityRecord& currentCity, QWidget* parent)
+NewLocationWindow::NewLocationWindow(NewLocationServices services, CurrentPlace& place, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_services(std::move(services)), m_currentCity(currentCity),
+      m_services(std::move(services)), m_place(place),
       m_records(m_services.beep ? m_services.beep : std::function<void()>([] { QApplication::beep(); })),
       m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("frmNewLoc"));
@@ -310,7 +311,7 @@ void NewLocationWindow::cmdClose_Click() {
     if (m_checked->refuseFirst(this))
         return;
     const auto box = [this](std::size_t index) { return m_fields[index]->text(); };
-    CityRecord city = m_currentCity; // the hemisphere flag stays as it is
+    CityRecord city = m_place.city(); // the hemisphere flag stays as it is
     bool inCurrentLoc = false;
     const bool read = runStep(m_services.failures, kSelectStyle, [&] {
         city.city = utf8(box(0));
@@ -335,13 +336,13 @@ void NewLocationWindow::cmdClose_Click() {
     // The boxes went into the current location; the shown row stays as it is stored.
     m_records.Cancel();
     LocationStore& store = m_services.store;
-    m_currentCity = city;
     if (inCurrentLoc) {
-        store.addCurrentCity(m_currentCity);
+        store.addCurrentCity(city);
     } else if (!store.cityExists(box(2), box(1), box(0))) {
-        if (const std::optional<std::int32_t> id = store.addCityToLocations(m_currentCity, m_currentCity))
-            m_currentCity = store.getcity(*id, QString::fromLatin1(kLocationsTable));
+        if (const std::optional<std::int32_t> id = store.addCityToLocations(city, city))
+            city = store.getcity(*id, QString::fromLatin1(kLocationsTable));
     }
+    m_place.set(city);
     close();
 }
 

@@ -24,6 +24,7 @@ class QToolButton;
 namespace nuvar {
 
 class CheckedBoxes;
+class CurrentPlace;
 class LocationStore;
 
 struct NewLocationServices {
@@ -39,8 +40,8 @@ inline constexpr char kAddRecordText[] = "Add record";
 class NewLocationWindow : public QDialog {
     Q_OBJECT
 public:
-    // currentCity is the program's current location, which Select replaces.
-    NewLocationWindow(NewLocationServices services, CityRecord& currentCity, QWidget* parent = nullptr);
+    // place is the program's current location, which Select replaces.
+    NewLocationWindow(NewLocationServices services, CurrentPlace& place, QWidget* parent = nullptr);
 
     RecentLocations& records() { return m_records; }
     bool isAdding() const { return m_adding; }
@@ -72,7 +73,7 @@ private:
     void setBrowsing(bool browsing);
 
     NewLocationServices m_services;
-    CityRecord& m_currentCity;
+    CurrentPlace& m_place;
     RecentLocations m_records;
     CheckedBoxes* m_checked;
     bool m_adding = false;

@@ -217,22 +217,46 @@ CityRecord LocationStore::getcity(std::int32_t cityId, const QString& table) {
     return city;
 }
 
+namespace {
+enum class NewestRow { None, Taken, Refused };
+
+// Reads the newest CurrentLoc row into city; a row out of range is reported and refused.
+NewestRow readNewestCurrentCity(QSqlDatabase db, CityRecord& city, FailureSink& sink) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    execOrThrow(query, QStringLiteral("SELECT * FROM CurrentLoc ORDER BY ID DESC LIMIT 1"));
+    if (!query.next())
+        return NewestRow::None;
+    return readCityRow(query.record(), city, sink, kLoadCurrentCityStyle) ? NewestRow::Taken
+                                                                          : NewestRow::Refused;
+}
+} // namespace
+
 CurrentCityLoad LocationStore::loadCurrentCity(CityRecord& currentCity) {
     CurrentCityLoad result = CurrentCityLoad::Failed;
     runStep(m_sink, kLoadCurrentCityStyle, [&] {
         requireOpen();
-        QSqlQuery query(database());
-        query.setForwardOnly(true);
-        execOrThrow(query, QStringLiteral("SELECT * FROM CurrentLoc ORDER BY ID DESC LIMIT 1"));
-        if (!query.next()) {
+        const NewestRow newest = readNewestCurrentCity(database(), currentCity, m_sink);
+        if (newest == NewestRow::None) {
             result = CurrentCityLoad::Empty;
             m_messages.showMessage(QString::fromLatin1(kSelectCityMessage));
             return;
         }
-        if (readCityRow(query.record(), currentCity, m_sink, kLoadCurrentCityStyle))
+        if (newest == NewestRow::Taken)
             result = CurrentCityLoad::Loaded;
     });
     return result;
+}
+
+std::optional<CityRecord> LocationStore::newestCurrentCity() {
+    std::optional<CityRecord> newest;
+    runStep(m_sink, kLoadCurrentCityStyle, [&] {
+        requireOpen();
+        CityRecord city;
+        if (readNewestCurrentCity(database(), city, m_sink) == NewestRow::Taken)
+            newest = city;
+    });
+    return newest;
 }
 
 bool LocationStore::addCurrentCity(const CityRecord& currentCity) {

@@ -65,6 +65,8 @@ public:
     // Fills currentCity from the newest CurrentLoc row. An empty CurrentLoc shows
     // "Select a City from database" and leaves currentCity as it was; so does a refused row (Failed).
     CurrentCityLoad loadCurrentCity(CityRecord& currentCity);
+    // The newest CurrentLoc row, without a word when there is none (nullopt; failures are reported).
+    std::optional<CityRecord> newestCurrentCity();
 
     // Appends the city as the newest CurrentLoc row, in one transaction. Refused (CityIdTaken)
     // when Locations gives the city's id to a city of other names.

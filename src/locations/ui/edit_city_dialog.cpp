@@ -3,6 +3,7 @@
 #include "astro/zone_offset.h"
 #include "core/numbers.h"
 #include "locations/store/city_rows.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/checked_boxes.h"
@@ -51,10 +52,11 @@ void addLabel(QWidget* parent, const char* name, const char* caption, int left, 
 } // namespace
 
 EditCityDialog::EditCityDialog(LocationStore& store, FailureSink& failures, ProgramState& state,
-                               QWidget* parent)
+                               CurrentPlace& place, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_store(store), m_failures(failures), m_state(state), m_checked(new CheckedBoxes(this)) {
+      m_store(store), m_failures(failures), m_state(state), m_place(place),
+      m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("dlgEditCity"));
     setWindowTitle(QString::fromLatin1(kEditCityCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -160,7 +162,7 @@ void EditCityDialog::connectHandlers() {
 // latitude from its degrees and the longitude from its decimal. The copy's coordinates end as the
 // join of their split, the stored ones rounded to 4 decimals.
 void EditCityDialog::loadCopy() {
-    m_copy = m_store.getcity(m_state.currentCity.CityID, QString::fromLatin1(kCurrentLocTable));
+    m_copy = m_store.getcity(m_place.city().CityID, QString::fromLatin1(kCurrentLocTable));
     const CityRecord loaded = m_copy;
     m_cityName->setText(text(loaded.city));
     m_country->setText(text(loaded.country));
@@ -205,7 +207,7 @@ void EditCityDialog::OKButton_Click() {
     m_copy = saved;
     if (stored != CityRowsStored::Both)
         return;
-    m_state.currentCity = m_store.getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable));
+    m_place.set(m_store.getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable)));
     close();
 }
 

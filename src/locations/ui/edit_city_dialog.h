@@ -22,6 +22,7 @@ namespace nuvar {
 
 class CheckedBoxes;
 class DegreesMinutesEdit;
+class CurrentPlace;
 class LocationStore;
 
 inline constexpr char kEditCityCaption[] = "Edit City";
@@ -29,9 +30,9 @@ inline constexpr char kEditCityCaption[] = "Edit City";
 class EditCityDialog : public QDialog {
     Q_OBJECT
 public:
-    // state.currentCity names the city to edit and receives it after Save; its
-    // defaultTwilightAngle follows the twilight box.
-    EditCityDialog(LocationStore& store, FailureSink& failures, ProgramState& state,
+    // place names the city to edit and receives it after Save; the state's defaultTwilightAngle
+    // follows the twilight box.
+    EditCityDialog(LocationStore& store, FailureSink& failures, ProgramState& state, CurrentPlace& place,
                    QWidget* parent = nullptr);
 
     // The working copy, as the boxes have set it.
@@ -56,6 +57,7 @@ private:
     LocationStore& m_store;
     FailureSink& m_failures;
     ProgramState& m_state;
+    CurrentPlace& m_place;
     CityRecord m_copy;
     CheckedBoxes* m_checked;
 

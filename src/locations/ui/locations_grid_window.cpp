@@ -2,6 +2,7 @@
 
 #include "core/display_text.h"
 #include "locations/store/city_search.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "locations/store/name_collation.h"
 #include "locations/store/sql_failure.h"
@@ -77,9 +78,9 @@ bool isRowMove(const QKeyEvent* event) {
 
 } // namespace
 
-LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& failures, CityRecord& currentCity,
-                                         QWidget* parent)
-    : QDialog(parent, Qt::Window), m_store(store), m_failures(failures), m_currentCity(currentCity) {
+LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& failures,
+                                         CurrentPlace& currentPlace, QWidget* parent)
+    : QDialog(parent, Qt::Window), m_store(store), m_failures(failures), m_place(currentPlace) {
     setObjectName(QStringLiteral("frmLocations"));
     setWindowTitle(QString::fromLatin1(kLocationsGridCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -218,7 +219,6 @@ void LocationsGridWindow::Command1_Click() {
         return;
     }
     const QVariant id = m_model->record(current.row()).value(QStringLiteral("CityId"));
-    const CityRecord kept = m_currentCity;
     CityRecord chosen =
         m_store.getcity(static_cast<std::int32_t>(id.toLongLong()), QString::fromLatin1(kLocationsTable));
     // getcity has said why it found nothing (the row went away since the grid read it): an empty
@@ -227,16 +227,15 @@ void LocationsGridWindow::Command1_Click() {
         close();
         return;
     }
-    m_currentCity = chosen;
-    const auto answer =
-        MessageBox::question(this, QString::fromLatin1(kCurrentLocationQuestionTitle),
-                             QStringLiteral("Set the current Location as %1?")
-                                 .arg(QString::fromStdString(isolatedName(m_currentCity.city))),
-                             QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        m_store.addCurrentCity(m_currentCity);
-    else
-        m_currentCity = kept;
+    // The chosen city becomes current only on Yes: until then nothing follows it.
+    const auto answer = MessageBox::question(this, QString::fromLatin1(kCurrentLocationQuestionTitle),
+                                             QStringLiteral("Set the current Location as %1?")
+                                                 .arg(QString::fromStdString(isolatedName(chosen.city))),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        m_place.set(chosen);
+        m_store.addCurrentCity(chosen);
+    }
     close();
 }
 

@@ -17,6 +17,7 @@ class QTableView;
 
 namespace nuvar {
 
+class CurrentPlace;
 class LocationStore;
 
 inline constexpr char kLocationsGridCaption[] = "Select Location";
@@ -26,8 +27,8 @@ inline constexpr char kCurrentLocationQuestionTitle[] = "Current Location Change
 class LocationsGridWindow : public QDialog {
     Q_OBJECT
 public:
-    // currentCity is the program's current location, which Select City replaces.
-    LocationsGridWindow(LocationStore& store, FailureSink& failures, CityRecord& currentCity,
+    // currentPlace is the program's current location, which Select City replaces once the user says Yes.
+    LocationsGridWindow(LocationStore& store, FailureSink& failures, CurrentPlace& currentPlace,
                         QWidget* parent = nullptr);
 
     QTableView* grid() const { return m_grid; }
@@ -55,7 +56,7 @@ private:
 
     LocationStore& m_store;
     FailureSink& m_failures;
-    CityRecord& m_currentCity;
+    CurrentPlace& m_place;
     QLineEdit* m_filter = nullptr;
     QTableView* m_grid = nullptr;
     QSqlQueryModel* m_model = nullptr;

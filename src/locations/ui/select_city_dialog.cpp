@@ -1,5 +1,6 @@
 #include "locations/ui/select_city_dialog.h"
 
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "locations/store/place_guess.h"
 #include "ui/common/action_guard.h"
@@ -31,10 +32,10 @@ const QString kMessageTitle = QStringLiteral("nuvar");
 
 } // namespace
 
-SelectCityDialog::SelectCityDialog(SelectCityServices services, CityRecord& currentCity, QWidget* parent)
+SelectCityDialog::SelectCityDialog(SelectCityServices services, CurrentPlace& currentPlace, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_services(std::move(services)), m_currentCity(currentCity) {
+      m_services(std::move(services)), m_place(currentPlace) {
     setObjectName(QStringLiteral("dlgSelect"));
     setWindowTitle(QString::fromLatin1(kSelectCityCaption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +74,7 @@ void SelectCityDialog::fitWidth() {
 }
 
 void SelectCityDialog::pickFirstGuess() {
-    if (!(m_currentCity == CityRecord{}))
+    if (hasLocation(m_place.city()))
         return;
     PlaceGuess guess;
     const QLocale::Territory territory = QLocale::system().territory();
@@ -120,8 +121,8 @@ void SelectCityDialog::OKButton_Click() {
     // getcity has shown why it found nothing; an empty record must not become a saved location.
     if (city == CityRecord{})
         return;
-    m_currentCity = city;
-    store.addCurrentCity(m_currentCity);
+    m_place.set(city);
+    store.addCurrentCity(city);
     close();
 }
 

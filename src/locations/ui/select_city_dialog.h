@@ -14,6 +14,10 @@
 class QPushButton;
 
 namespace nuvar {
+class CurrentPlace;
+}
+
+namespace nuvar {
 
 struct SelectCityServices {
     CitySelectionServices lists;
@@ -28,8 +32,8 @@ inline constexpr char kCityNotFoundQuestion[] =
 class SelectCityDialog : public QDialog {
     Q_OBJECT
 public:
-    // currentCity is the program's current location, which Select replaces.
-    SelectCityDialog(SelectCityServices services, CityRecord& currentCity, QWidget* parent = nullptr);
+    // currentPlace is the program's current location, which Select replaces.
+    SelectCityDialog(SelectCityServices services, CurrentPlace& currentPlace, QWidget* parent = nullptr);
 
     CitySelectionFrame* frame() const { return m_frame; }
 
@@ -49,7 +53,7 @@ private:
     void fitWidth();
 
     SelectCityServices m_services;
-    CityRecord& m_currentCity;
+    CurrentPlace& m_place;
     CitySelectionFrame* m_frame = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

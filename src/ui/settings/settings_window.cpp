@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/value_ranges.h"
 #include "locations/store/city_rows.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "settings/file_lister.h"
 #include "settings/program_paths.h"
@@ -513,7 +514,7 @@ void SettingsWindow::connectHandlers() {
                         valueRange(RangedValue::Height), true);
     connect(m_msl, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (const auto height = numberInRange(valueRange(RangedValue::Height), utf8(t), true)) {
-            m_state.currentCity.MSL = *height;
+            editCurrentCity([&](CityRecord& city) { city.MSL = *height; });
             m_copy.MSL = *height;
         }
     });
@@ -534,9 +535,9 @@ void SettingsWindow::connectHandlers() {
     // The user's clicks only, whatever the boxes show: one inverts the Asr reckoning, the other
     // flips the current location's latitude to the other side of the equator.
     connect(m_hanafi, &QCheckBox::clicked, this,
-            [this] { m_state.currentCity.isHanafi = !m_state.currentCity.isHanafi; });
+            [this] { editCurrentCity([](CityRecord& city) { city.isHanafi = !city.isHanafi; }); });
     connect(m_hemisphere, &QCheckBox::clicked, this,
-            [this] { m_state.currentCity.Latitude = -m_state.currentCity.Latitude; });
+            [this] { editCurrentCity([](CityRecord& city) { city.Latitude = -city.Latitude; }); });
 
     connect(m_adanEnabled, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::adanenabled, on); });
@@ -610,9 +611,9 @@ void SettingsWindow::load() {
     const ProgramPaths& paths = *m_services.paths;
     LocationStore& store = *m_services.store;
     loadStep([&] {
-        m_copy = store.getcity(m_state.currentCity.CityID, QString::fromLatin1(kCurrentLocTable));
+        m_copy = store.getcity(m_services.place->city().CityID, QString::fromLatin1(kCurrentLocTable));
         if (m_copy.CityID == 0)
-            m_copy = store.getcity(m_state.currentCity.CityID, QString::fromLatin1(kLocationsTable));
+            m_copy = store.getcity(m_services.place->city().CityID, QString::fromLatin1(kLocationsTable));
     });
     // Filling a box runs its handler as typing would: the copy and the settings follow.
     const CityRecord loaded = m_copy;
@@ -878,6 +879,12 @@ void SettingsWindow::applyTab(bool thenClose) {
         close();
 }
 
+void SettingsWindow::editCurrentCity(const std::function<void(CityRecord&)>& change) {
+    CityRecord city = m_services.place->city();
+    change(city);
+    m_services.place->set(city);
+}
+
 void SettingsWindow::ApplyVals() {
     CityRecord city = m_copy;
     city.isHanafi = m_hanafi->isChecked();
@@ -888,7 +895,8 @@ void SettingsWindow::ApplyVals() {
         storeCityRows(m_services.store->database(), city, m_state.defaultTwilightAngle);
     m_copy = city;
     if (stored == CityRowsStored::Both)
-        m_state.currentCity = m_services.store->getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable));
+        m_services.place->set(
+            m_services.store->getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable)));
     m_copyBaseline = m_copy;
     m_flagsBaseline = {m_hanafi->isChecked(), m_hemisphere->isChecked()};
 }

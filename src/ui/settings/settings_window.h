@@ -34,6 +34,7 @@ namespace nuvar {
 
 class CheckedBoxes;
 class DegreesMinutesEdit;
+class CurrentPlace;
 class LocationStore;
 class ProgramPaths;
 class SettingsModel;
@@ -45,6 +46,8 @@ struct SettingsWindowServices {
     ProgramState* state = nullptr;
     // Stores what Apply changed; the windows follow its signals (the opacity, the clock face).
     SettingsModel* settings = nullptr;
+    // The current location: the Location tab's edits that take effect at once, and its Apply.
+    CurrentPlace* place = nullptr;
     LocationStore* store = nullptr;
     Utility* utility = nullptr;
     const ProgramPaths* paths = nullptr;
@@ -140,6 +143,8 @@ private:
     QList<QPair<QString, QVariant>> changedSettings() const;
     // Writes the location copy over its rows (Locations and the newest CurrentLoc row).
     void ApplyVals();
+    // An edit of the current location that takes effect at once.
+    void editCurrentCity(const std::function<void(CityRecord&)>& change);
     void storeSettings();
 
     // Method: fills the tab from the settings, and enables what the chosen method uses.

@@ -5,6 +5,7 @@
 #include "core/datetime.h"
 #include "locations/recent/new_location_factory.h"
 #include "locations/recent/new_location_window.h"
+#include "locations/store/current_place.h"
 #include "locations/ui/select_city_dialog.h"
 #include "ui/main_window/main_window.h"
 
@@ -34,6 +35,7 @@ enum Box { City = 0, Region, Country, Latitude, Longitude, TimeZone, CityId, Msl
 struct EditorFixture {
     CityDatabase db;
     CityRecord currentCity;
+    CurrentPlace place{currentCity, db.store()};
     int beeps = 0;
     QPointer<NewLocationWindow> window;
 
@@ -52,8 +54,7 @@ struct EditorFixture {
                 {cityId, city, region, country, msl});
     }
     void open() {
-        window =
-            new NewLocationWindow({db.store(), db.failures, db.path(), [this] { ++beeps; }}, currentCity);
+        window = new NewLocationWindow({db.store(), db.failures, db.path(), [this] { ++beeps; }}, place);
         window->show();
     }
 
@@ -550,6 +551,7 @@ class NewLocationMainWindowTest : public QObject {
     struct WindowFixture {
         CityDatabase db;
         ProgramState state;
+        CurrentPlace place{state.currentCity, db.store()};
         ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
         std::unique_ptr<MainWindow> window;
 
@@ -567,9 +569,9 @@ class NewLocationMainWindowTest : public QObject {
             window = std::make_unique<MainWindow>(state, clock, services);
             window->load();
             window->setWindowFactory(SecondaryWindow::CitySelection,
-                                     citySelectionFactory(db.store(), *window, state.currentCity));
+                                     citySelectionFactory(db.store(), *window, place));
             window->setWindowFactory(SecondaryWindow::NewLocation,
-                                     newLocationFactory(db.store(), *window, state.currentCity, db.path()));
+                                     newLocationFactory(db.store(), *window, place, db.path()));
         }
         NewLocationWindow* editor() const { return window->findChild<NewLocationWindow*>(); }
         QAction* action(const char* name) const {

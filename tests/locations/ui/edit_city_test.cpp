@@ -1,6 +1,7 @@
 #include "support/cut_texts.h"
 #include "support/fixture_database.h"
 
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "locations/ui/edit_city_dialog.h"
 #include "ui/common/degrees_minutes_edit.h"
@@ -28,6 +29,7 @@ struct EditFixture {
     RecordingStoreMessages messages;
     LocationStore store{failures, messages, QStringLiteral("edit-test")};
     ProgramState state;
+    CurrentPlace place{state.currentCity, store};
     QPointer<EditCityDialog> dialog;
 
     explicit EditFixture(double latitude = 21.4225, double longitude = 39.8262, bool northern = true,
@@ -53,7 +55,7 @@ struct EditFixture {
     }
 
     void open() {
-        dialog = new EditCityDialog(store, failures, state);
+        dialog = new EditCityDialog(store, failures, state, place);
         dialog->show();
     }
     QLineEdit* box(const char* name) const {

@@ -2,6 +2,7 @@
 
 #include "app/location_windows_factory.h"
 #include "core/datetime.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "locations/ui/edit_city_dialog.h"
 #include "locations/ui/locations_grid_window.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -33,6 +35,7 @@ struct GridFixture {
     RecordingStoreMessages messages;
     LocationStore store{failures, messages, QStringLiteral("grid-test")};
     CityRecord currentCity;
+    CurrentPlace place{currentCity, store};
     QPointer<LocationsGridWindow> window;
 
     GridFixture() {
@@ -58,7 +61,7 @@ struct GridFixture {
     ~GridFixture() { delete window; }
 
     void open() {
-        window = new LocationsGridWindow(store, failures, currentCity);
+        window = new LocationsGridWindow(store, failures, place);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -151,6 +154,8 @@ private slots:
                 QTest::keyClick(f.window->filterBox(), Qt::Key_Down);
         }
         MessageBox::setNextAnswer(yes ? QMessageBox::Yes : QMessageBox::No);
+        // The city becomes current once, on Yes, and not at all on No.
+        QSignalSpy placeChanged(&f.place, &CurrentPlace::changed);
         if (choice == QLatin1String("find")) {
             QTest::keyClick(f.window->filterBox(), Qt::Key_Return);
         } else if (choice == QLatin1String("grid")) {
@@ -166,6 +171,7 @@ private slots:
         QTRY_VERIFY(!f.window);
         QCOMPARE(QString::fromStdString(f.currentCity.city), expectedCity);
         QCOMPARE(f.currentLocRows(), storedRows);
+        QCOMPARE(placeChanged.count(), yes && choice != QLatin1String("none") ? 1 : 0);
         if (choice == QLatin1String("none")) {
             QVERIFY(MessageBox::answered().isEmpty());
             return;
@@ -325,9 +331,9 @@ private slots:
         services.loadSettings = [] { return SettingsRecord{}; };
         MainWindow main(state, clock, services);
         main.load();
-        main.setWindowFactory(SecondaryWindow::LocationsGrid,
-                              locationsGridFactory(f.store, main, state.currentCity));
-        main.setWindowFactory(SecondaryWindow::EditCity, editCityFactory(f.store, main, state));
+        CurrentPlace place(state.currentCity, f.store);
+        main.setWindowFactory(SecondaryWindow::LocationsGrid, locationsGridFactory(f.store, main, place));
+        main.setWindowFactory(SecondaryWindow::EditCity, editCityFactory(f.store, main, state, place));
         main.show();
 
         main.findChild<QAction*>(command)->trigger();

@@ -3,6 +3,7 @@
 
 #include "app/city_selection_factory.h"
 #include "core/datetime.h"
+#include "locations/store/current_place.h"
 #include "locations/ui/select_city_dialog.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
@@ -24,6 +25,7 @@ namespace {
 struct WindowFixture {
     CityDatabase db;
     ProgramState state;
+    CurrentPlace place{state.currentCity, db.store()};
     ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
     std::unique_ptr<MainWindow> window;
     QString locationAtOpening;
@@ -45,7 +47,7 @@ struct WindowFixture {
         services.loadSettings = [] { return SettingsRecord{}; };
         window = std::make_unique<MainWindow>(state, clock, services);
         window->load();
-        const WindowFactory factory = citySelectionFactory(db.store(), *window, state.currentCity);
+        const WindowFactory factory = citySelectionFactory(db.store(), *window, place);
         window->setWindowFactory(SecondaryWindow::CitySelection, [this, factory](QWidget* main) {
             locationAtOpening = label("lblLoc")->text();
             dialog = qobject_cast<SelectCityDialog*>(factory(main));

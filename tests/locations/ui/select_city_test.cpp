@@ -1,6 +1,7 @@
 #include "list_picking.h"
 #include "support/city_database.h"
 
+#include "locations/store/current_place.h"
 #include "locations/ui/city_selection_frame.h"
 #include "locations/ui/get_field.h"
 #include "locations/ui/select_city_dialog.h"
@@ -29,6 +30,7 @@ namespace {
 struct DialogFixture {
     CityDatabase db;
     CityRecord currentCity;
+    CurrentPlace place{currentCity, db.store()};
     QStringList locationTexts;
     int editorOpened = 0;
     QPointer<SelectCityDialog> dialog;
@@ -45,7 +47,7 @@ struct DialogFixture {
     }
     void open() {
         SelectCityServices services{listServices(), [this] { ++editorOpened; }};
-        dialog = new SelectCityDialog(std::move(services), currentCity);
+        dialog = new SelectCityDialog(std::move(services), place);
         dialog->show();
     }
     CitySelectionFrame* frame() const { return dialog->frame(); }

@@ -10,6 +10,7 @@
 
 #include "audio/sound_paths.h"
 #include "audio/sound_player.h"
+#include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "settings/program_paths.h"
 #include "settings/settings_model.h"
@@ -58,11 +59,13 @@ int main(int argc, char** argv) {
     QtSoundPlayer player;
     ProgramState state;
     SettingsModel settings(state.settings, utility, paths, failures);
+    CurrentPlace place(state.currentCity, store);
     settings.load();
 
     SettingsWindowServices services;
     services.state = &state;
     services.settings = &settings;
+    services.place = &place;
     services.store = &store;
     services.utility = &utility;
     services.paths = &paths;

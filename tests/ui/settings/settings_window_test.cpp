@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/datetime.h"
 #include "desktop/alert_notifications.h"
+#include "locations/store/current_place.h"
 #include "scheduler/alerts.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
@@ -82,6 +83,7 @@ struct World {
     std::unique_ptr<StartupRegistration> registration;
     test::CityDatabase db;
     ProgramState state;
+    CurrentPlace place{state.currentCity, db.store()};
     RecordingPlayer player;
     RecordingFailureSink failures;
     std::unique_ptr<SettingsModel> settings;
@@ -131,6 +133,7 @@ struct World {
         SettingsWindowServices s;
         s.state = &state;
         s.settings = settings.get();
+        s.place = &place;
         s.store = &db.store();
         s.utility = utility.get();
         s.paths = paths.get();
