@@ -91,9 +91,11 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
         *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
+    m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
     m_alerts = std::make_unique<PrayerAlerts>(
-        m_state, AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
-                               m_notifications->speaker(), *m_messages, m_soundPaths, m_failures});
+        m_state,
+        AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
+                      m_notifications->speaker(), *m_messages, m_soundPaths, m_failures, m_prayerDay.get()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);
@@ -161,6 +163,7 @@ void Program::createMainWindow() {
     services.webAddress = QStringLiteral(NUVAR_WEB_ADDRESS);
     m_mainWindow = std::make_unique<MainWindow>(m_state, m_clock, std::move(services));
     m_mainWindow->setCycleClock(m_locationClock);
+    m_mainWindow->setPrayerDay(*m_prayerDay);
     m_failures.setWindow(m_mainWindow.get());
     auto clockLink = std::make_unique<StarClockLink>([this] {
         return std::make_unique<StarWindow>(m_clock, m_state.settings, m_failures, m_paths.clockFolder(),

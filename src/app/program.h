@@ -91,6 +91,8 @@ private:
     std::unique_ptr<FreedesktopNotifier> m_notifier;
     std::unique_ptr<AlertNotifications> m_notifications; // the alerts' sound and speech, also notified
     ProgramSoundPaths m_soundPaths;
+    // The day's times, computed once and shared by the main window and the alerts.
+    std::unique_ptr<SharedPrayerDay> m_prayerDay;
     std::unique_ptr<PrayerAlerts> m_alerts;
     std::unique_ptr<ClockJumpWatch> m_clockJumps;
     std::unique_ptr<MainWindow> m_mainWindow;

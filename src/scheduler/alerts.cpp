@@ -18,12 +18,14 @@ constexpr FailureStyle kCallWarningStyle{"in callwarning...", false};
 // The warning minutes that 0 turns into.
 constexpr std::uint8_t kFallbackWarningMinutes = 10;
 
-// Whole minutes from an event's clock text to the present minute, positive after the event.
+// Whole minutes from an event's time of day to the present minute, positive after the event.
 // Both are times of day in whole minutes, so the difference is whole; rounding only removes
-// the floating-point residue. Throws TypeMismatch for a text that is no clock text.
-std::int64_t minutesSince(const std::string& clockText, double presentMinuteOfDay) {
-    const double event = clockTextToTimeOfDay(clockText);
-    return std::llround((presentMinuteOfDay - event) * 24.0 * 60.0);
+// the floating-point residue. An event whose computation failed has no clock text: its time
+// is none, a type mismatch.
+std::int64_t minutesSince(const std::string& clockText, double eventTime, double presentMinuteOfDay) {
+    if (clockText.empty())
+        raise(ErrorNumber::TypeMismatch);
+    return std::llround((presentMinuteOfDay - eventTime) * 24.0 * 60.0);
 }
 
 // The moment an alert window opened that has been open for minutesOpen whole minutes before the
@@ -32,8 +34,15 @@ double windowStart(double now, std::int64_t minutesOpen) {
     return truncateToMinute(now) - static_cast<double>(minutesOpen) / (24.0 * 60.0);
 }
 
-const std::string& shownAsr(const PrayerDay& day, const CityRecord& city) {
-    return city.isHanafi ? day.asrHanafiText : day.asrShafiText;
+// An event of the day: its text says whether it has a time, its time is compared.
+struct DayEvent {
+    const std::string& text;
+    double time;
+};
+
+DayEvent shownAsr(const PrayerDay& day, const CityRecord& city) {
+    return city.isHanafi ? DayEvent{day.asrHanafiText, day.asrHanafiTime}
+                         : DayEvent{day.asrShafiText, day.asrShafiTime};
 }
 
 } // namespace
@@ -52,22 +61,24 @@ void readIt(Speaker& speaker, FailureSink& failures, const std::string& text) {
 }
 
 PrayerAlerts::PrayerAlerts(ProgramState& state, AlertServices services)
-    : m_state(state), m_services(services), m_calculator(state, services.failures) {}
+    : m_state(state), m_services(services),
+      m_ownDay(services.prayerDay ? nullptr : std::make_unique<SharedPrayerDay>(state, services.failures)),
+      m_day(services.prayerDay ? *services.prayerDay : *m_ownDay) {}
 
 AdanEvent PrayerAlerts::nuvaradan() {
     if (!hasLocation(m_state.currentCity))
         return AdanEvent::None; // no place, no prayer times
     const double now = m_services.clock.now();
-    const PrayerDay day = m_calculator.calculatetimes(m_state.currentCity, now);
+    const PrayerDay& day = m_day.dayAt(now);
     const double presentMinute = timeOfDay(truncateToMinute(now));
 
-    // A check whose clock text cannot be read is reported and counts as not due.
-    auto due = [&](const std::string& clockText, std::int64_t firstMinute) {
+    // A check of an event without a computed time is reported and counts as not due.
+    auto due = [&](const DayEvent& event, std::int64_t firstMinute) {
         bool holds = false;
-        if (clockText == kNoTimeText)
+        if (event.text == kNoTimeText)
             return false; // no such event today (polar day or night)
         runStep(m_services.failures, kAdanCheckStyle, [&] {
-            const std::int64_t minutes = minutesSince(clockText, presentMinute);
+            const std::int64_t minutes = minutesSince(event.text, event.time, presentMinute);
             holds = minutes >= firstMinute && minutes <= 1 &&
                     !m_skippedWindows.skips(windowStart(now, minutes - firstMinute));
         });
@@ -77,23 +88,24 @@ AdanEvent PrayerAlerts::nuvaradan() {
     // Zuhr, Asr, Maghrib and Isha in the minute after their time (0 < s <= 60 seconds);
     // Fajr in its own minute and the next (0 <= s <= 60). Once due, an event stays the one that
     // wins its minute, played or not.
-    const std::array<const std::string*, 4> ordinary{&shownAsr(day, m_state.currentCity), &day.ishaText,
-                                                     &day.maghribText, &day.zuhrText};
+    const std::array<DayEvent, 4> ordinary{
+        shownAsr(day, m_state.currentCity), DayEvent{day.ishaText, day.ishaTime},
+        DayEvent{day.maghribText, day.maghribTime}, DayEvent{day.zuhrText, day.zuhrTime}};
     for (std::size_t event = 0; event < ordinary.size(); ++event) {
-        if (due(*ordinary[event], 1)) {
+        if (due(ordinary[event], 1)) {
             if (!firstToday(now, Alert::Adan, static_cast<int>(event)))
                 return AdanEvent::None;
             playAdan(kAdanKindOrdinary);
             return AdanEvent::Adan;
         }
     }
-    if (due(day.fajrText, 0)) {
+    if (due({day.fajrText, day.fajrTime}, 0)) {
         if (!firstToday(now, Alert::Adan, 4))
             return AdanEvent::None;
         playAdan(kAdanKindFajr);
         return AdanEvent::FajrAdan;
     }
-    if (due(day.sunriseText, 1)) {
+    if (due({day.sunriseText, day.sunriseTime}, 1)) {
         if (!firstToday(now, Alert::SunriseNotice, 5))
             return AdanEvent::None;
         // Sunrise gets a spoken notice, not an adhan; 0 minutes turns into the fallback 10.
@@ -127,20 +139,20 @@ void PrayerAlerts::nuvarwarning() {
     if (!hasLocation(m_state.currentCity))
         return;
     const double now = m_services.clock.now();
-    const PrayerDay day = m_calculator.calculatetimes(m_state.currentCity, now);
+    const PrayerDay& day = m_day.dayAt(now);
     const double presentMinute = timeOfDay(truncateToMinute(now));
 
     struct Event {
-        const std::string& clockText;
+        DayEvent event;
         const char* name;
     };
     const std::array<Event, 6> events{{
         {shownAsr(day, m_state.currentCity), "Asr"},
-        {day.ishaText, "Isha"},
-        {day.maghribText, "Maghrib"},
-        {day.zuhrText, "Zuhr"},
-        {day.fajrText, "Fajr"},
-        {day.sunriseText, "Sunrise"},
+        {{day.ishaText, day.ishaTime}, "Isha"},
+        {{day.maghribText, day.maghribTime}, "Maghrib"},
+        {{day.zuhrText, day.zuhrTime}, "Zuhr"},
+        {{day.fajrText, day.fajrTime}, "Fajr"},
+        {{day.sunriseText, day.sunriseTime}, "Sunrise"},
     }};
 
     // Every event is tested, so two can fire in one call. The minutes are read for each test:
@@ -148,10 +160,10 @@ void PrayerAlerts::nuvarwarning() {
     for (std::size_t index = 0; index < events.size(); ++index) {
         const Event& event = events[index];
         bool due = false;
-        if (event.clockText == kNoTimeText)
+        if (event.event.text == kNoTimeText)
             continue;
         runStep(m_services.failures, kWarningCheckStyle, [&] {
-            const std::int64_t minutes = minutesSince(event.clockText, presentMinute);
+            const std::int64_t minutes = minutesSince(event.event.text, event.event.time, presentMinute);
             due = minutes == -static_cast<std::int64_t>(m_state.settings.warningminutes) &&
                   !m_skippedWindows.skips(windowStart(now, 0));
         });

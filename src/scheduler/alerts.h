@@ -11,8 +11,10 @@
 #include "core/clock.h"
 #include "core/failure.h"
 #include "scheduler/clock_jumps.h"
+#include "scheduler/shared_prayer_day.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,8 @@ struct AlertServices {
     AlertMessageSink& messages;
     SoundPathResolver& soundPaths;
     FailureSink& failures;
+    // The day shared with the main window; without one the alerts compute their own.
+    SharedPrayerDay* prayerDay = nullptr;
 };
 
 inline constexpr std::uint8_t kAdanKindOrdinary = 0;
@@ -124,7 +128,8 @@ private:
 
     ProgramState& m_state;
     AlertServices m_services;
-    PrayerCalculator m_calculator;
+    std::unique_ptr<SharedPrayerDay> m_ownDay;
+    SharedPrayerDay& m_day;
 
     // The alerts acted on today; a new day starts with none.
     std::int64_t m_doneDay = 0;

@@ -65,18 +65,35 @@ NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeO
     return next;
 }
 
-NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& location, double moment) {
-    NextPrayer next;
+namespace {
+
+// The present minute's time of day; a moment without a date is reported and counts as midnight.
+double presentTimeOfDay(double moment, FailureSink& sink) {
     double now = 0.0;
-    runStep(calculator.sink(), kNextPrayerStyle, [&] {
+    runStep(sink, kNextPrayerStyle, [&] {
         if (!hasCalendarDate(moment))
             raise(ErrorNumber::Overflow);
         now = timeOfDay(truncateToMinute(moment));
     });
-    const PrayerDay day = calculator.calculatetimes(location, moment);
-    runStep(calculator.sink(), kNextPrayerStyle,
-            [&] { next = chooseNextPrayer(day, location.isHanafi, now); });
+    return now;
+}
+
+NextPrayer chooseReported(const PrayerDay& day, bool isHanafi, double now, FailureSink& sink) {
+    NextPrayer next;
+    runStep(sink, kNextPrayerStyle, [&] { next = chooseNextPrayer(day, isHanafi, now); });
     return next;
+}
+
+} // namespace
+
+NextPrayer nextPrayerOf(const PrayerDay& day, bool isHanafi, double moment, FailureSink& sink) {
+    return chooseReported(day, isHanafi, presentTimeOfDay(moment, sink), sink);
+}
+
+NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& location, double moment) {
+    const double now = presentTimeOfDay(moment, calculator.sink());
+    return chooseReported(calculator.calculatetimes(location, moment), location.isHanafi, now,
+                          calculator.sink());
 }
 
 } // namespace nuvar

@@ -32,5 +32,7 @@ NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeO
 // day through the calculator; failures go to the calculator's sink ("In get next nuvar " +
 // description + number) and the text built so far is returned.
 NextPrayer getNextPrayer(PrayerCalculator& calculator, const CityRecord& location, double moment);
+// The same over a day already computed for the moment's date; failures go to the sink.
+NextPrayer nextPrayerOf(const PrayerDay& day, bool isHanafi, double moment, FailureSink& sink);
 
 } // namespace nuvar

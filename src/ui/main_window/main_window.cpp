@@ -162,7 +162,7 @@ const WindowCommand* commandFor(std::string_view control) {
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::FramelessWindowHint), m_state(state), m_clock(clock),
-      m_calculator(state, *this), m_services(std::move(services)),
+      m_ownPrayerDay(state, *this), m_services(std::move(services)),
       m_clockWindow(std::make_unique<ClockWindowLink>()),
       m_trayClicks(QApplication::doubleClickInterval(), sessionTrayKind()) {
     setObjectName(QStringLiteral("frmMain"));
@@ -319,7 +319,8 @@ int MainWindow::stillMoonFrame() {
     const auto day = static_cast<long long>(std::floor(now));
     if (day != m_stillFrameDay || m_stillFrame < 0) {
         // Today's phase, as the moon dialog shows it for today.
-        m_stillFrame = moonElong(moonJulianDay(m_calculator, std::floor(now), m_state.currentCity.TimeZone));
+        m_stillFrame =
+            moonElong(moonJulianDay(prayerDay().calculator(), std::floor(now), m_state.currentCity.TimeZone));
         m_stillFrameDay = day;
     }
     return m_stillFrame;
@@ -344,11 +345,10 @@ void MainWindow::refreshWaqt() {
     if (displayIsCurrent(minute))
         return;
     rememberDisplayInputs(minute);
-    runStep(*this, style,
-            [&] { m_state.todayTimes = m_calculator.calculatetimes(m_state.currentCity, moment); });
+    runStep(*this, style, [&] { m_state.todayTimes = prayerDay().dayAt(moment); });
     // A polar day or night leaves prayers without a time ("—"); the status line says why.
     runStep(*this, style, [&] {
-        const QString note = QString::fromStdString(skyConditionText(m_calculator.skyCondition()));
+        const QString note = QString::fromStdString(skyConditionText(prayerDay().skyCondition()));
         if (!note.isEmpty() && m_panels[0]->text() != note) {
             m_panels[0]->setText(note);
             m_panels[0]->setToolTip(note);
@@ -381,7 +381,8 @@ void MainWindow::refreshWaqt() {
         m_lblLoc->setText(forDisplay(text));
     });
     runStep(*this, style, [&] {
-        const NextPrayer next = getNextPrayer(m_calculator, m_state.currentCity, cycleClock().now());
+        const NextPrayer next =
+            nextPrayerOf(m_state.todayTimes, m_state.currentCity.isHanafi, cycleClock().now(), *this);
         m_countdown = forDisplay(next.text);
         m_lblNextNuvar->setText(m_countdown);
         const auto column = std::find(std::begin(kNextNames), std::end(kNextNames), next.name);

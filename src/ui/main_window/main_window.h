@@ -10,6 +10,7 @@
 #include "astro/records.h"
 #include "core/clock.h"
 #include "core/failure.h"
+#include "scheduler/shared_prayer_day.h"
 #include "ui/main_window/clock_window_link.h"
 #include "ui/main_window/tray_text.h"
 
@@ -94,6 +95,8 @@ public:
     // The present moment of the cycle (time table, location, countdown) when it is not the
     // window's clock: the location's own clock. The status bar's date and time stay the window's.
     void setCycleClock(const Clock& clock) { m_cycleClock = &clock; }
+    // The day shared with the alerts; until one is set the window computes its own.
+    void setPrayerDay(SharedPrayerDay& day) { m_prayerDay = &day; }
 
     void setClockWindow(std::unique_ptr<ClockWindowLink> link);
     void setWindowFactory(SecondaryWindow kind, WindowFactory factory);
@@ -211,11 +214,13 @@ private:
     bool displayIsCurrent(double minute) const;
     void rememberDisplayInputs(double minute);
     const Clock& cycleClock() const { return m_cycleClock ? *m_cycleClock : m_clock; }
+    SharedPrayerDay& prayerDay() { return m_prayerDay ? *m_prayerDay : m_ownPrayerDay; }
 
     ProgramState& m_state;
     const Clock& m_clock;
     const Clock* m_cycleClock = nullptr;
-    PrayerCalculator m_calculator;
+    SharedPrayerDay m_ownPrayerDay;
+    SharedPrayerDay* m_prayerDay = nullptr;
     MainWindowServices m_services;
     std::unique_ptr<ClockWindowLink> m_clockWindow;
     QHash<int, WindowFactory> m_factories;
