@@ -7,6 +7,7 @@
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "moon/moon_calc.h"
+#include "scheduler/shared_prayer_day.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,21 @@ void cityDay(benchmark::State& run) {
     }
 }
 BENCHMARK(cityDay);
+
+// What a tick of the main cycle costs for the day's times now: the shared day, asked every 100 ms,
+// compares the minute, the place and the settings and computes once a minute.
+void sharedDayTick(benchmark::State& run) {
+    ProgramState state;
+    state.currentCity = kerala();
+    RecordingFailureSink sink;
+    SharedPrayerDay shared(state, sink);
+    double moment = toDateValue(2011, 12, 3, 12, 0);
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(shared.dayAt(moment).fajrTime);
+        moment += 0.1 / 86400.0;
+    }
+}
+BENCHMARK(sharedDayTick);
 
 // A new date and minute at every call, so nothing is reused: the whole computation.
 void cityDayEachDate(benchmark::State& run) {
