@@ -5,23 +5,12 @@
 #include "settings/settings_store.h"
 #include "settings/utility.h"
 
-#include <QFileInfo>
-
 namespace nuvar {
-
-namespace {
-constexpr int kReloadDelayMs = 50;
-} // namespace
 
 SettingsModel::SettingsModel(SettingsRecord& inForce, Utility& utility, const ProgramPaths& paths,
                              FailureSink& failures, QObject* parent)
     : QObject(parent), m_inForce(inForce), m_utility(utility), m_paths(paths), m_failures(failures) {
-    m_reloadDelay.setSingleShot(true);
-    m_reloadDelay.setInterval(kReloadDelayMs);
-    connect(&m_reloadDelay, &QTimer::timeout, this, [this] { reloadFromFile(); });
-    const auto fileTouched = [this] { m_reloadDelay.start(); };
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, fileTouched);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, fileTouched);
+    connect(&m_file, &FileFollower::changed, this, [this] { reloadFromFile(); });
 }
 
 QStringList SettingsModel::differingFields(const SettingsRecord& before, const SettingsRecord& after) {
@@ -59,8 +48,6 @@ void SettingsModel::load() {
 }
 
 void SettingsModel::reloadFromFile() {
-    // A rename drops the watch on the file; the new file is watched again.
-    watchPaths();
     const SettingsRecord read = loadSettings(m_utility, m_paths, m_failures);
     // Only what changed in the file is taken: an edit in force that was not stored stays.
     SettingsRecord next = m_inForce;
@@ -85,16 +72,7 @@ void SettingsModel::putStoredInForce() {
 }
 
 void SettingsModel::watchFile() {
-    watchPaths();
-}
-
-void SettingsModel::watchPaths() {
-    const QString file = m_paths.registryFile();
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
-    if (QFileInfo::exists(file) && !m_watcher.files().contains(file))
-        m_watcher.addPath(file);
+    m_file.follow(m_paths.registryFile());
 }
 
 } // namespace nuvar

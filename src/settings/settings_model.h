@@ -7,13 +7,12 @@
 
 #include "astro/records.h"
 #include "core/failure.h"
+#include "platform/file_follower.h"
 
-#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 
 namespace nuvar {
@@ -59,17 +58,13 @@ signals:
 private:
     void reloadFromFile();
     void putInForce(const SettingsRecord& stored, const SettingsRecord& inForce);
-    void watchPaths();
 
     SettingsRecord& m_inForce;
     SettingsRecord m_stored;
     Utility& m_utility;
     const ProgramPaths& m_paths;
     FailureSink& m_failures;
-    QFileSystemWatcher m_watcher;
-    // A write by rename shows as several events (the folder, the file gone, the new file): they
-    // are read as one change.
-    QTimer m_reloadDelay;
+    FileFollower m_file;
 };
 
 } // namespace nuvar

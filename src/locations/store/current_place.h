@@ -6,10 +6,9 @@
 
 #include "astro/records.h"
 #include "locations/store/location_store.h"
+#include "platform/file_follower.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
-#include <QTimer>
 
 namespace nuvar {
 
@@ -39,9 +38,7 @@ private:
     LocationStore& m_store;
     // The newest row as last read: a write that leaves it as it is changes nothing here.
     std::optional<CityRecord> m_storedRow;
-    QString m_databaseFile;
-    QFileSystemWatcher m_watcher;
-    QTimer m_reloadDelay; // a write shows as several events: they are read as one
+    FileFollower m_database;
 };
 
 } // namespace nuvar
