@@ -20,7 +20,8 @@
 
 namespace nuvar {
 
-// Reads the stored settings afresh; may throw a FailureError.
+// The settings as stored (the program follows the file, so nothing is read again); may throw a
+// FailureError.
 class SettingsSource {
 public:
     virtual ~SettingsSource() = default;

@@ -36,7 +36,6 @@ public:
     // The settings as last read from or written to the file. Edits that take effect at once
     // change the record in force, not these.
     const SettingsRecord& stored() const { return m_stored; }
-    const SettingsRecord& inForce() const { return m_inForce; }
 
     // Writes the given fields (stored names, stored forms) over what is stored now, in one write
     // of the file, then reads it back and puts it in force. Throws FailureError when the file
