@@ -1,12 +1,12 @@
 #pragma once
 
 // The tabbed settings window. An edit on any tab takes effect in memory at once (the program's
-// settings in force, and the current location through CurrentPlace); every tab's Apply and OK store all that the
-// window changed: the settings it changed, written over what is stored at that moment (so a
-// change made elsewhere meanwhile stays), the Location tab's copy of the current location, and
-// the Startup tab's choice. A box whose text cannot be stored shows the refusal, leaves memory at
-// its last accepted value, and stops every Apply with one message and the focus on it. Closing
-// asks first only when something changed has not been applied.
+// settings in force, and the current location through CurrentPlace); every tab's Apply and OK store all that
+// the window changed: the settings it changed, written over what is stored at that moment (so a change made
+// elsewhere meanwhile stays), the Location tab's copy of the current location, and the Startup tab's choice.
+// A box whose text cannot be stored shows the refusal, leaves memory at its last accepted value, and stops
+// every Apply with one message and the focus on it. Closing asks first only when something changed has not
+// been applied.
 
 #include "astro/records.h"
 #include "core/failure.h"
