@@ -46,6 +46,8 @@ void QtSpeaker::shutDown() {
     const bool speaking = m_speaking;
     m_speech = nullptr;
     m_speaking = false;
+    const bool stopAsked = m_stopAsked;
+    m_stopAsked = false;
     if (!speech)
         return;
     speech->disconnect(this);
@@ -60,7 +62,8 @@ void QtSpeaker::shutDown() {
             if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
                 quiet.quit();
         });
-        speech->stop();
+        if (!stopAsked)
+            speech->stop();
         limit.start(kShutDownWaitMs);
         quiet.exec();
     }
@@ -117,8 +120,12 @@ void QtSpeaker::say(const std::string& text) {
 void QtSpeaker::stopSpeaking() {
     m_startTimer.stop();
     m_queue.clear();
-    if (m_speech)
+    // One stop per text: flite's worker deletes its audio sink on the first, and a second one that
+    // reaches it meanwhile deletes that sink again (a crash in the worker's thread).
+    if (m_speech && m_speaking && !m_stopAsked) {
+        m_stopAsked = true;
         m_speech->stop();
+    }
     m_releaseTimer.start();
 }
 
@@ -149,6 +156,7 @@ void QtSpeaker::onStateChanged(QTextToSpeech::State state) {
     switch (state) {
     case QTextToSpeech::Ready:
         m_speaking = false;
+        m_stopAsked = false;
         speakNext();
         break;
     case QTextToSpeech::Error:
@@ -165,6 +173,7 @@ void QtSpeaker::onError(const QString& description) {
     if (!m_speaking && m_queue.isEmpty())
         return; // already reported: the error signal and the state change both arrive
     m_speaking = false;
+    m_stopAsked = false;
     m_queue.clear();
     const std::string text = description.isEmpty() ? std::string(describe(ErrorNumber::NoSpeechEngine))
                                                    : description.toStdString();

@@ -42,6 +42,8 @@ public:
     QString engineName();
     // Texts waiting for the one being spoken.
     qsizetype pendingTexts() const { return m_queue.size(); }
+    // A text is being said (or the engine is loading to say it).
+    bool isSpeaking() const { return m_speaking || m_startTimer.isActive(); }
 
 private:
     void findEngine();
@@ -60,6 +62,7 @@ private:
     QTimer m_startTimer;
     QStringList m_queue;
     bool m_speaking = false;
+    bool m_stopAsked = false;        // the engine was told to stop the text it says
     bool m_noOutputReported = false; // said once, like the player's notice
 };
 

@@ -22,6 +22,7 @@ private slots:
     void soundSettingsBecomeFiles();
     void speakerPrefersFlite();
     void speakerQueuesTheRepeatedText();
+    void speakerDropsTextsWithoutSoundOutput();
 
 private:
     static QString stagedSound(const QString& name) {
@@ -91,12 +92,31 @@ void AudioTest::speakerQueuesTheRepeatedText() {
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
         QSKIP("the flite speech engine is not installed");
     RecordingFailureSink failures;
-    QtSpeaker speaker(failures);
-    QCOMPARE(speaker.engineName(), QStringLiteral("flite"));
-    readIt(speaker, failures, "Bismilla");
+    auto speaker = std::make_unique<QtSpeaker>(failures);
+    QCOMPARE(speaker->engineName(), QStringLiteral("flite"));
+    readIt(*speaker, failures, "Bismilla");
     // The first text waits for the event loop (the engine loads there), the repetition for the
     // first to end.
-    QCOMPARE(speaker.pendingTexts(), 2);
+    QCOMPARE(speaker->pendingTexts(), 2);
+    QVERIFY(speaker->isSpeaking());
+    QTRY_VERIFY_WITH_TIMEOUT(speaker->pendingTexts() == 0 && !speaker->isSpeaking(), 15000);
+    QCOMPARE(failures.texts, std::vector<std::string>{});
+
+    // Stopped just as the repetition starts, then deleted while the engine's worker still holds
+    // its audio sink: the stop reaches the worker once (twice deleted that sink in its thread).
+    readIt(*speaker, failures, "Bismilla");
+    QTRY_COMPARE_WITH_TIMEOUT(speaker->pendingTexts(), 0, 15000);
+    speaker->stopSpeaking();
+    speaker.reset();
+    QCOMPARE(failures.texts, std::vector<std::string>{});
+}
+
+void AudioTest::speakerDropsTextsWithoutSoundOutput() {
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+        QSKIP("the flite speech engine is not installed");
+    RecordingFailureSink failures;
+    QtSpeaker speaker(failures);
+    readIt(speaker, failures, "Bismilla");
     QTRY_COMPARE_WITH_TIMEOUT(speaker.pendingTexts(), 0, 15000);
     // Run without a sound server (see CMakeLists.txt): flite would write into an output that never
     // opened, so the texts are dropped and that is said once.
@@ -104,7 +124,7 @@ void AudioTest::speakerQueuesTheRepeatedText() {
     readIt(speaker, failures, "Bismilla");
     QTRY_COMPARE(speaker.pendingTexts(), 0);
     QCOMPARE(failures.texts.size(), std::size_t(1));
-    speaker.stopSpeaking();
+    QVERIFY(!speaker.isSpeaking());
 }
 
 } // namespace nuvar
