@@ -147,23 +147,39 @@ bool hasClockTime(std::string_view text) {
     return !text.empty() && text != kNoTimeText;
 }
 
-double clockHours(double hours) {
+namespace {
+
+// The hours reduced into one day and, when they read as a clock time, its minute of the day:
+// one pass for both, as the classic day writes seven times a call.
+struct ClockPlace {
+    double hours = 0.0;
+    int minuteOfDay = 0;
+};
+
+ClockPlace clockPlaceOf(double hours) {
     requireFinite(hours);
-    double reduced = hours - 24.0 * std::floor(hours / 24.0);
+    const double reduced = hours - 24.0 * std::floor(hours / 24.0);
     // The same whole hour and rounded minute convertParams will take: 23:59.7 carries to 24:00,
     // which on a clock is midnight.
     const double wholeHours = std::floor(reduced);
-    const double minutes = roundHalfEven((reduced - wholeHours) * 60.0);
+    const double minutes = std::rint((reduced - wholeHours) * 60.0);
     if (reduced >= 24.0 || (wholeHours >= 23.0 && minutes >= 60.0))
-        reduced = 0.0;
-    return reduced;
+        return {};
+    // Taken again from the magnitude: a reduction that lands a hair below 0 reads as 00:00.
+    const double x = std::fabs(reduced);
+    const double xWholeHours = std::floor(x);
+    return {reduced,
+            static_cast<int>(xWholeHours) * 60 + static_cast<int>(std::rint((x - xWholeHours) * 60.0))};
+}
+
+} // namespace
+
+double clockHours(double hours) {
+    return clockPlaceOf(hours).hours;
 }
 
 int clockMinuteOfDay(double hours) {
-    // The whole hour and rounded minute that convertParams takes from the reduced hours.
-    const double x = std::fabs(clockHours(hours));
-    const double wholeHours = std::floor(x);
-    return static_cast<int>(wholeHours) * 60 + static_cast<int>(std::rint((x - wholeHours) * 60.0));
+    return clockPlaceOf(hours).minuteOfDay;
 }
 
 PrayerCalculator::PrayerCalculator(const ProgramState& state, FailureSink& sink)
@@ -359,6 +375,55 @@ double PrayerCalculator::offsetOnDate(const CityRecord& location, double moment,
     return offset;
 }
 
+bool PrayerCalculator::computeHourAngles(const CityRecord& location, const DateValues* date) {
+    PrayerWorkingValues& v = m_values;
+    HourAngles& angles = m_hourAngles;
+    const auto step = [this](auto&& body) { return runStep(m_sink, kCalculateTimesStyle, body); };
+    // Each crossing's hour-angle cosine; a failed step leaves 0, a crossing that happens, and the
+    // working hour angle of the run before.
+    angles = HourAngles{};
+
+    // A latitude that is no number makes each hour-angle step below fail on its own.
+    SolarGeometry geometry;
+    geometry.sinLatitude = std::sin(degToRad(location.Latitude));
+    geometry.cosLatitude = std::cos(degToRad(location.Latitude));
+    geometry.sinDeclination = date ? date->sinDeclination : std::sin(degToRad(v.declination));
+    geometry.cosDeclination = date ? date->cosDeclination : std::cos(degToRad(v.declination));
+
+    bool ok = step([&] {
+        // Below sea level there is no dip of the horizon to add.
+        const double height = std::isnan(location.MSL) || location.MSL > 0.0 ? location.MSL : 0.0;
+        const double depression = requireFinite(-0.8333 - 0.0347 * std::sqrt(height));
+        angles.sunCosine = geometry.hourAngleCosine(std::sin(degToRad(depression)));
+        v.sunHourAngle = SolarGeometry::hourAngle(angles.sunCosine);
+    });
+    ok &= step([&] {
+        angles.fajrCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.fajrAngle)));
+        v.fajrHourAngle = SolarGeometry::hourAngle(angles.fajrCosine);
+    });
+    ok &= step([&] {
+        angles.ishaCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.ishaAngle)));
+        v.ishaHourAngle = SolarGeometry::hourAngle(angles.ishaCosine);
+    });
+    ok &= step([&] {
+        const double shadow = std::fabs(std::tan(degToRad(location.Latitude - v.declination))) + 1.0;
+        angles.asrShafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
+        v.asrShafiHourAngle = SolarGeometry::hourAngle(angles.asrShafiCosine);
+    });
+    ok &= step([&] {
+        const double shadow =
+            std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
+        angles.asrHanafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
+        v.asrHanafiHourAngle = SolarGeometry::hourAngle(angles.asrHanafiCosine);
+    });
+    angles.sun = v.sunHourAngle;
+    angles.fajr = v.fajrHourAngle;
+    angles.isha = v.ishaHourAngle;
+    angles.asrShafi = v.asrShafiHourAngle;
+    angles.asrHanafi = v.asrHanafiHourAngle;
+    return ok;
+}
+
 PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double moment) {
     PrayerDay day;
     PrayerWorkingValues& v = m_values;
@@ -398,50 +463,30 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
         v.zuhrHours = requireFinite(noon - v.equationOfTime / 60.0);
     });
 
-    // A latitude that is no number makes each hour-angle step below fail on its own.
-    SolarGeometry geometry;
-    geometry.sinLatitude = std::sin(degToRad(location.Latitude));
-    geometry.cosLatitude = std::cos(degToRad(location.Latitude));
-    geometry.sinDeclination = date ? date->sinDeclination : std::sin(degToRad(v.declination));
-    geometry.cosDeclination = date ? date->cosDeclination : std::cos(degToRad(v.declination));
-
-    // Each crossing's hour-angle cosine; a failed step leaves 0, a crossing that happens.
-    double sunCosine = 0.0;
-    step([&] {
-        // Below sea level there is no dip of the horizon to add.
-        const double height = std::isnan(location.MSL) || location.MSL > 0.0 ? location.MSL : 0.0;
-        const double depression = requireFinite(-0.8333 - 0.0347 * std::sqrt(height));
-        sunCosine = geometry.hourAngleCosine(std::sin(degToRad(depression)));
-        v.sunHourAngle = SolarGeometry::hourAngle(sunCosine);
-    });
-
     const SettingsRecord& settings = m_state.settings;
-    double fajrCosine = 0.0;
     v.fajrAngle = settings.twilightanglefajr != 0 ? settings.twilightanglefajr : v.twilightAngleValue;
-    step([&] {
-        fajrCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.fajrAngle)));
-        v.fajrHourAngle = SolarGeometry::hourAngle(fajrCosine);
-    });
-    double ishaCosine = 0.0;
     v.ishaAngle = settings.twilightangleisha != 0 ? settings.twilightangleisha : v.twilightAngleValue;
-    step([&] {
-        ishaCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.ishaAngle)));
-        v.ishaHourAngle = SolarGeometry::hourAngle(ishaCosine);
-    });
 
-    double asrShafiCosine = 0.0;
-    step([&] {
-        const double shadow = std::fabs(std::tan(degToRad(location.Latitude - v.declination))) + 1.0;
-        asrShafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
-        v.asrShafiHourAngle = SolarGeometry::hourAngle(asrShafiCosine);
-    });
-    double asrHanafiCosine = 0.0;
-    step([&] {
-        const double shadow =
-            std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
-        asrHanafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
-        v.asrHanafiHourAngle = SolarGeometry::hourAngle(asrHanafiCosine);
-    });
+    // The hour angles depend on the date, the place and the twilight angles, not on the minute:
+    // the main cycle asks for one place all day, a report for one place date after date.
+    const HourAngleKey key{date ? civil.year * 512 + civil.month * 32 + civil.day : -1, location.Latitude,
+                           location.MSL, v.fajrAngle, v.ishaAngle};
+    if (!date || !(key == m_hourAngleKey)) {
+        m_hourAngleKey = {};
+        if (computeHourAngles(location, date) && date)
+            m_hourAngleKey = key;
+    }
+    const HourAngles& angles = m_hourAngles;
+    v.sunHourAngle = angles.sun;
+    v.fajrHourAngle = angles.fajr;
+    v.ishaHourAngle = angles.isha;
+    v.asrShafiHourAngle = angles.asrShafi;
+    v.asrHanafiHourAngle = angles.asrHanafi;
+    const double sunCosine = angles.sunCosine;
+    const double fajrCosine = angles.fajrCosine;
+    const double ishaCosine = angles.ishaCosine;
+    const double asrShafiCosine = angles.asrShafiCosine;
+    const double asrHanafiCosine = angles.asrHanafiCosine;
 
     // On a day the Sun does not rise or does not set, the crossings that do not happen have no
     // time: sunrise and Maghrib, and any other altitude the Sun never reaches or never leaves.

@@ -125,11 +125,36 @@ private:
         bool followsDaylightSaving = false;
     };
 
+    // The last classic day's hour angles (hours) and their cosines, and what they were made from
+    // (date -1: nothing kept).
+    struct HourAngleKey {
+        int date = -1;
+        double latitude = 0.0;
+        double msl = 0.0;
+        double fajrAngle = 0.0;
+        double ishaAngle = 0.0;
+        bool operator==(const HourAngleKey&) const = default;
+    };
+    struct HourAngles {
+        double sunCosine = 0.0;
+        double fajrCosine = 0.0;
+        double ishaCosine = 0.0;
+        double asrShafiCosine = 0.0;
+        double asrHanafiCosine = 0.0;
+        double sun = 0.0;
+        double fajr = 0.0;
+        double isha = 0.0;
+        double asrShafi = 0.0;
+        double asrHanafi = 0.0;
+    };
+
     std::optional<double> julianDay(double moment, double timeZoneHours);
     std::optional<double> julianDayAt(double dateJulianDay, double hours, double timeZoneHours);
     std::optional<double> equationOfTime(double julianDay);
     std::optional<double> declinationOf(double moment);
     PrayerDay classicTimes(const CityRecord& location, double moment);
+    // Fills m_hourAngles; whether every step succeeded.
+    bool computeHourAngles(const CityRecord& location, const DateValues* date);
     const DateValues& dateValues(const CivilDateTime& civil);
     double offsetOnDate(const CityRecord& location, double moment, const CivilDateTime* civil);
     PrayerDay methodTimes(const CityRecord& location, double moment, const MethodDefinition& method);
@@ -147,6 +172,8 @@ private:
     bool m_classic = false;
     ZoneOffsetKey m_offsetKey;
     double m_offset = 0.0;
+    HourAngleKey m_hourAngleKey;
+    HourAngles m_hourAngles;
     double m_equationJulianDay = std::numeric_limits<double>::quiet_NaN();
     double m_equationOfTime = 0.0;
 };

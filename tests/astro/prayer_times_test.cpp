@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace nuvar {
@@ -361,6 +362,9 @@ TEST_F(PrayerTimesTest, AReusedCalculatorGivesWhatAFreshOneGives) {
         CityRecord city;
         double moment;
         bool followDaylightSaving;
+        std::uint8_t fajrAngle = 0; // 0: the default twilight angle
+        std::uint8_t ishaAngle = 0;
+        bool fails = false; // a step fails: the working values of the run before show
     };
     const Call calls[] = {
         {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
@@ -374,15 +378,32 @@ TEST_F(PrayerTimesTest, AReusedCalculatorGivesWhatAFreshOneGives) {
         {london, toDateValue(2026, 12, 1, 12, 0), true},
         {kKerala, toDateValue(2011, 12, 3, 23, 59, 59), true},
         {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
+        // The same date at another latitude, height or twilight angle, and after a failed place.
+        {place(40, 76, "5.5"), toDateValue(2011, 12, 3, 12, 0), true},
+        {place(10, 76, "5.5", 2400), toDateValue(2011, 12, 3, 12, 0), true},
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true, 15},
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true, 15, 17},
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
+        {place(std::nan(""), 76, "5.5"), toDateValue(2011, 12, 3, 12, 0), true, 0, 0, true},
+        {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
     };
     for (const Call& call : calls) {
         state.settings.followdaylightsaving = call.followDaylightSaving;
+        state.settings.twilightanglefajr = call.fajrAngle;
+        state.settings.twilightangleisha = call.ishaAngle;
         const PrayerDay reused = calculator.calculatetimes(call.city, call.moment);
+        if (call.fails)
+            continue;
         ProgramState freshState = state;
         RecordingFailureSink freshSink;
         PrayerCalculator fresh(freshState, freshSink);
         fresh.calculatetimes(kKerala, toDateValue(2000, 1, 1)); // working values from a run before
         EXPECT_EQ(reused, fresh.calculatetimes(call.city, call.moment)) << call.city.TimeZone;
+        const auto hourAngles = [](const PrayerWorkingValues& v) {
+            return std::tie(v.sunHourAngle, v.fajrHourAngle, v.ishaHourAngle, v.asrShafiHourAngle,
+                            v.asrHanafiHourAngle);
+        };
+        EXPECT_EQ(hourAngles(calculator.workingValues()), hourAngles(fresh.workingValues()));
     }
 }
 
