@@ -384,8 +384,9 @@ TEST_F(PrayerTimesTest, AReusedCalculatorGivesWhatAFreshOneGives) {
         {kKerala, toDateValue(2011, 12, 3, 12, 0), true, 15},
         {kKerala, toDateValue(2011, 12, 3, 12, 0), true, 15, 17},
         {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
-        {place(std::nan(""), 76, "5.5"), toDateValue(2011, 12, 3, 12, 0), true, 0, 0, true},
-        {kKerala, toDateValue(2011, 12, 3, 12, 0), true},
+        {place(78.2, 15.6, "1"), toDateValue(2024, 12, 21, 12, 0), true}, // polar night
+        {place(std::nan(""), 76, "5.5"), toDateValue(2024, 12, 21, 12, 0), true, 0, 0, true},
+        {place(78.2, 15.6, "1"), toDateValue(2024, 12, 21, 12, 0), true},
     };
     for (const Call& call : calls) {
         state.settings.followdaylightsaving = call.followDaylightSaving;
