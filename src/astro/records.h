@@ -105,6 +105,9 @@ struct SettingsRecord {
     bool desktopnotifications = true; // the warning and the adhan also come as desktop notifications
     bool speakgreeting = true;        // the greeting is spoken when the main window loads
     bool animatetrayicon = true;      // false: the icons show today's Moon phase, still
+    std::string language;             // empty: the desktop's language; else a code such as "ar" or "de"
+    std::uint8_t clockhours = 0;      // 0: times as the language writes them; 12 or 24: that clock
+    bool latindigits = false;         // true: times and dates keep Latin digits in every language
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
 

@@ -50,7 +50,7 @@ constexpr const ValueRange* kByte = &valueRange(RangedValue::Byte);
 constexpr auto kNoFolder = DefaultFolder::None;
 
 // In the record's order; firstRunRank gives the order in which the first run stores them.
-const std::array<SettingField, 18> kFields{{
+const std::array<SettingField, 21> kFields{{
     {"adanenabled", &SettingsRecord::adanenabled, "1", kNoFolder, 0, true, nullptr},
     {"warningenabled", &SettingsRecord::warningenabled, "1", kNoFolder, 1, true, nullptr},
     {"warningminutes", &SettingsRecord::warningminutes, "10", kNoFolder, 8, true, kByte},
@@ -72,6 +72,10 @@ const std::array<SettingField, 18> kFields{{
     {"desktopnotifications", &SettingsRecord::desktopnotifications, "1", kNoFolder, 15, false, nullptr},
     {"speakgreeting", &SettingsRecord::speakgreeting, "1", kNoFolder, 16, false, nullptr},
     {"animatetrayicon", &SettingsRecord::animatetrayicon, "1", kNoFolder, 17, false, nullptr},
+    {"language", &SettingsRecord::language, "", kNoFolder, 18, false, nullptr},
+    // Any number but 12 and 24 reads as the language's own clock.
+    {"clockhours", &SettingsRecord::clockhours, "0", kNoFolder, 19, false, kByte},
+    {"latindigits", &SettingsRecord::latindigits, "0", kNoFolder, 20, false, nullptr},
 }};
 
 // The first field that a registry written by an earlier version may lack.
@@ -161,7 +165,7 @@ const CalculationField* findCalculationField(const QString& name) {
     return nullptr;
 }
 
-const std::array<SettingField, 18>& settingFields() {
+const std::array<SettingField, 21>& settingFields() {
     return kFields;
 }
 

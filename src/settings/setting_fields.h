@@ -46,7 +46,7 @@ struct SettingField {
 };
 
 // The fields in the record's order.
-const std::array<SettingField, 18>& settingFields();
+const std::array<SettingField, 21>& settingFields();
 // The field of a stored name (matched without regard to case), or nullptr.
 const SettingField* findSettingField(const QString& name);
 // The field of a record member; every member of the record has one.
