@@ -38,14 +38,15 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 18 + 12); // and the calculation settings
+    EXPECT_EQ(lines.size(), 21 + 12); // and the calculation settings
     for (const char* line :
          {"method classic", "highlatrule default", "customfajrangle 18", "offsetisha 0", "hijriadjust 0"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     for (const char* line :
          {"adanenabled true", "followdaylightsaving true", "speakgreeting true", "animatetrayicon true",
           "transparency 128", "twilightanglefajr 18", "adan /opt/nuvar/adan/adan.wav",
-          "clockface /opt/nuvar/clocks/clock.bmp", "hourhandcolor 66047", "warningtxt  Minutes to Adan "})
+          "clockface /opt/nuvar/clocks/clock.bmp", "hourhandcolor 66047", "warningtxt  Minutes to Adan ",
+          "clockhours 0", "latindigits false"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_FALSE(registryBytes().isEmpty()) << "the first run stored the defaults";
 
@@ -67,7 +68,7 @@ TEST_F(SettingsCliTest, ShowsTheFirstRunSettingsAndStoresOneAtATime) {
     QJsonParseError error{};
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-    EXPECT_EQ(json.size(), 18 + 12);
+    EXPECT_EQ(json.size(), 21 + 12);
     EXPECT_EQ(json["method"].toString(), "mwl");
     EXPECT_EQ(json["highlatrule"].toString(), "default");
     EXPECT_EQ(json["customishaangle"].toDouble(), 17.25);

@@ -79,13 +79,16 @@ TEST_F(SettingsTest, FirstRunStoresTheDefaultsAndTheNextRunReadsThemBack) {
     expected.desktopnotifications = true;
     EXPECT_EQ(first, expected);
 
-    // The fresh HOME now holds the registry file with all eighteen values, in their stored forms.
+    // The fresh HOME now holds the registry file with all twenty-one values, in their stored forms.
     ASSERT_TRUE(QFileInfo::exists(home.file(".config/brenlo/registry.ini")));
-    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 18);
+    EXPECT_EQ(utility.registry().valueNames(Hive::LocalMachine, key()).size(), 21);
     EXPECT_EQ(stored("followdaylightsaving"), QStringLiteral("1"));
     EXPECT_EQ(stored("speakgreeting"), QStringLiteral("1"));
     EXPECT_EQ(stored("animatetrayicon"), QStringLiteral("1"));
     EXPECT_EQ(stored("desktopnotifications"), QStringLiteral("1"));
+    EXPECT_EQ(stored("language"), QString());
+    EXPECT_EQ(stored("clockhours"), QStringLiteral("0"));
+    EXPECT_EQ(stored("latindigits"), QStringLiteral("0"));
     EXPECT_EQ(stored("adanenabled"), QStringLiteral("1"));
     EXPECT_EQ(stored("transparency"), QStringLiteral("128"));
     EXPECT_EQ(stored("twilightangleisha"), QStringLiteral("18"));
@@ -293,7 +296,7 @@ TEST(SettingFields, EachFieldIsDeclaredOnceInRecordOrder) {
     std::set<std::string> names;
     for (const SettingField& field : settingFields())
         names.insert(field.name);
-    EXPECT_EQ(names.size(), 18u);
+    EXPECT_EQ(names.size(), 21u);
     EXPECT_EQ(findSettingField("TRANSPARENCY")->name, std::string("transparency"));
     EXPECT_EQ(findSettingField("colour"), nullptr);
 }
