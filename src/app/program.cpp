@@ -21,6 +21,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/prayer_words.h"
 #include "ui/moon/moon_dialog.h"
 #include "ui/report/report_factory.h"
 #include "ui/settings/settings_factory.h"
@@ -252,7 +253,7 @@ bool Program::startUp() {
             m_mainWindow->mainTimer().start();
     }
     m_state.defaultTwilightAngle = Fixed4::fromDouble(18);
-    m_state.hijriMonthNames = defaultHijriMonthNames();
+    m_state.hijriMonthNames = shownHijriMonthNames();
     if (m_mainWindow) {
         // Without a tray to come back from, a minimised start would leave no way to the window.
         if (startsMinimised(m_arguments) && QSystemTrayIcon::isSystemTrayAvailable())

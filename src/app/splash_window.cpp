@@ -81,10 +81,8 @@ void SplashWindow::load(const std::function<int()>& readTransparency) {
     product->setText(QStringLiteral("NUVAR"));
     QLabel* version = label("lblVersion");
     version->setFont(arial(12, false));
-    version->setText(QStringLiteral("Version %1.%2.%3")
-                         .arg(NUVAR_VERSION_MAJOR)
-                         .arg(NUVAR_VERSION_MINOR)
-                         .arg(NUVAR_VERSION_PATCH));
+    version->setText(
+        tr("Version %1.%2.%3").arg(NUVAR_VERSION_MAJOR).arg(NUVAR_VERSION_MINOR).arg(NUVAR_VERSION_PATCH));
     QLabel* company = label("lblCompany");
     QFont companyFont = company->font();
     companyFont.setPointSize(10);
@@ -93,18 +91,18 @@ void SplashWindow::load(const std::function<int()>& readTransparency) {
     company->setText(QStringLiteral("Brenlo Software"));
     QLabel* slogan = label("lblCompanyProduct");
     slogan->setFont(arial(14, true));
-    slogan->setText(QStringLiteral("Every prayer in its time"));
+    slogan->setText(tr("Every prayer in its time"));
     QLabel* copyright = label("lblCopyright");
     copyright->setFont(companyFont);
-    copyright->setText(QStringLiteral("Copyright (C) Brenlo Software"));
+    copyright->setText(tr("Copyright (C) Brenlo Software"));
     QLabel* platform = label("lblPlatform");
     QFont platformFont = platform->font();
     platformFont.setPointSize(12);
     platform->setFont(platformFont);
-    platform->setText(QStringLiteral("Linux desktop"));
+    platform->setText(tr("Linux desktop"));
     label("lblWarning")
-        ->setText(QStringLiteral("Free to use and to share. The times are computed from the Sun's position; "
-                                 "check them against your local mosque before you rely on them."));
+        ->setText(tr("Free to use and to share. The times are computed from the Sun's position; "
+                     "check them against your local mosque before you rely on them."));
     for (const char* name : {"lblProductName", "lblVersion", "lblCompanyProduct", "lblPlatform"})
         fitText(label(name));
 

@@ -1,5 +1,6 @@
 #include "app/window_platform.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace nuvar {
@@ -41,8 +42,9 @@ PlatformCommandLine::PlatformCommandLine(int argc, char** argv, const QByteArray
 QString sessionLimitsNote(const QString& platformName) {
     if (!platformName.startsWith(QLatin1String("wayland")))
         return {};
-    return QStringLiteral("This Wayland session does not let nuvar shape, place or keep its windows on top, "
-                          "nor make them translucent; with Xwayland it can.");
+    return QCoreApplication::translate("WindowPlatform",
+                                       "This Wayland session does not let nuvar shape, place or keep its "
+                                       "windows on top, nor make them translucent; with Xwayland it can.");
 }
 
 } // namespace nuvar

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 
 #include <unicode/calendar.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
@@ -202,6 +203,39 @@ std::string getHijriDate(double moment, const std::array<std::string, 12>& month
         return {};
     return dayText + '\r' + monthNames[static_cast<std::size_t>(hijri.month - 1)] + ' ' +
            std::to_string(hijri.year);
+}
+
+namespace {
+
+// The wide month names of the Islamic calendar in a locale; none when ICU cannot give twelve.
+std::optional<std::array<std::string, 12>> islamicMonthNames(const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(locale, "islamic", status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    int32_t count = 0;
+    const icu::UnicodeString* months =
+        symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    if (!months || count < 12)
+        return std::nullopt;
+    std::array<std::string, 12> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        months[i].toUTF8String(names[i]);
+    return names;
+}
+
+} // namespace
+
+std::optional<std::array<std::string, 12>> hijriMonthNamesIn(const std::string& language) {
+    if (language.empty())
+        return std::nullopt;
+    const auto names = islamicMonthNames(icu::Locale(language.c_str()));
+    // A language ICU holds no data for falls back to the root's transliterations, which are no
+    // language's own.
+    static const auto rootNames = islamicMonthNames(icu::Locale::getRoot());
+    if (!names || names == rootNames)
+        return std::nullopt;
+    return names;
 }
 
 } // namespace nuvar

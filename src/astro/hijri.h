@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,9 @@ std::string convertDatestring(const std::string& dateText, CalendarKind readIn, 
 // 1433"). A moment without a calendar date (outside the years 100 to 9999) is reported once
 // ("In getHijriDate " + description + number) and gives an empty text.
 std::string getHijriDate(double moment, const std::array<std::string, 12>& monthNames, FailureSink& sink);
+
+// The Hijri month names as a language writes them (an ISO 639 code: "ar", "tr"), from ICU's
+// Islamic calendar data (UTF-8). None when ICU has no names of that language's own.
+std::optional<std::array<std::string, 12>> hijriMonthNamesIn(const std::string& language);
 
 } // namespace nuvar

@@ -20,11 +20,14 @@ double qiblaBearing(double latitude, double longitude) {
     return std::atan2(n, d);
 }
 
-std::string qiblaLabelText(double bearing) {
+std::string qiblaAnticlockwiseText(double bearing) {
     // The line's angle is measured from west turning north; north anticlockwise is its complement.
     const double lineAngle = bearing + kStoredPi / 2.0;
-    return "Qibla Direction= " + formatFixed2(radToDeg(kStoredPi / 2.0 - lineAngle)) +
-           " Degrees from North Anticlockwise";
+    return formatFixed2(radToDeg(kStoredPi / 2.0 - lineAngle));
+}
+
+std::string qiblaLabelText(double bearing) {
+    return "Qibla Direction= " + qiblaAnticlockwiseText(bearing) + " Degrees from North Anticlockwise";
 }
 
 QiblaLine qiblaLine(const TwipRect& picture, double bearing) {

@@ -15,8 +15,10 @@ inline constexpr double kKaabaLongitude = 39.823333;
 // exists, the bearing is 0 (north).
 double qiblaBearing(double latitude, double longitude);
 
-// "Qibla Direction= 67.36 Degrees from North Anticlockwise": the turn from north towards west
-// (positive) or east (negative), pattern "##0.#0".
+// The turn from north towards west (positive) or east (negative) written with the pattern
+// "##0.#0" ("67.36"), and the label text around it: "Qibla Direction= 67.36 Degrees from North
+// Anticlockwise".
+std::string qiblaAnticlockwiseText(double bearing);
 std::string qiblaLabelText(double bearing);
 
 // The compass picture's rectangle and the pointer line, in twips (screen y grows downwards).

@@ -155,7 +155,7 @@ StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, Failu
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_clock(clock), m_settings(settings),
       m_sink(sink), m_clockFolder(std::move(clockFolder)), m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("frmStar"));
-    setWindowTitle(QStringLiteral("Nuvar Timings"));
+    setWindowTitle(tr("Nuvar Timings"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(twipsToPixels(this, kWindowTwips), twipsToPixels(this, kWindowTwips));
     setAutoFillBackground(true);

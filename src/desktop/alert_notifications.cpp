@@ -1,5 +1,7 @@
 #include "desktop/alert_notifications.h"
 
+#include <QCoreApplication>
+
 namespace nuvar {
 
 namespace {
@@ -24,8 +26,12 @@ AlertNotifications::AlertNotifications(SoundPlayer& player, Speaker& speaker, No
 void AlertNotifications::NotifyingPlayer::play(const std::string& path) {
     // Told before the sound starts: a file that cannot be played still leaves the notice.
     if (m_owner.m_enabled())
-        m_owner.m_notifier.notify(kAdhanTag, QStringLiteral("nuvar"), QStringLiteral("It is time for Adan."),
-                                  {{kStopAdhan, QStringLiteral("Stop adhan")}});
+        m_owner.m_notifier.notify(
+            kAdhanTag, QStringLiteral("nuvar"),
+            //: The notification at the prayer's time; Adan is the call to prayer.
+            QCoreApplication::translate("AlertNotifications", "It is time for Adan."),
+            //: The notification's button that stops the call to prayer being played.
+            {{kStopAdhan, QCoreApplication::translate("AlertNotifications", "Stop adhan")}});
     m_owner.m_realPlayer.play(path);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace nuvar {
 
@@ -136,25 +137,29 @@ int moonElong(double julianDay) {
     return step == 28 ? 0 : step;
 }
 
-std::string phaseWording(int step) {
-    std::string_view base = " new Moon";
+PhaseStep phaseStepOf(int step) {
+    PhaseStep where;
     if (step > 3 && step < 11)
-        base = " first quarter";
+        where.quarter = 1;
     else if (step > 10 && step < 18)
-        base = " full Moon";
+        where.quarter = 2;
     else if (step > 17 && step < 25)
-        base = " last quarter";
-    static constexpr std::array<std::string_view, 7> prefixes = {"",
-                                                                 " 1 day past",
-                                                                 " 2 days past",
-                                                                 " 3 days past",
-                                                                 " 3 days before",
-                                                                 " 2 days before",
-                                                                 " 1 day before"};
+        where.quarter = 3;
     const int position = ((step % 7) + 7) % 7;
-    std::string text(prefixes[static_cast<std::size_t>(position)]);
-    text += base;
-    return text.substr(1); // the leading blank
+    where.days = position <= 3 ? position : position - 7;
+    return where;
+}
+
+std::string phaseWording(int step) {
+    static constexpr std::array<std::string_view, 4> quarters = {"new Moon", "first quarter", "full Moon",
+                                                                 "last quarter"};
+    const PhaseStep where = phaseStepOf(step);
+    const std::string quarter(quarters[static_cast<std::size_t>(where.quarter)]);
+    const int days = std::abs(where.days);
+    if (days == 0)
+        return quarter;
+    return std::to_string(days) + (days == 1 ? " day " : " days ") + (where.days > 0 ? "past " : "before ") +
+           quarter;
 }
 
 std::string moonPictureName(int step) {

@@ -47,6 +47,15 @@ int moonElong(double julianDay);
 std::string_view phaseNameForAge(double age);
 std::string_view zodiacNameForLongitude(double longitude);
 
+// Where a step of the phase (0 to 27) stands: the nearest quarter (0 new Moon, 1 first
+// quarter, 2 full Moon, 3 last quarter) and the whole days past it (positive) or before it
+// (negative, -3 to -1).
+struct PhaseStep {
+    int quarter = 0;
+    int days = 0;
+};
+PhaseStep phaseStepOf(int step);
+
 // "full Moon", "2 days before first quarter", ... for a step from 0 to 27.
 std::string phaseWording(int step);
 // "moon14.gif": the phase picture of a step.

@@ -2,6 +2,8 @@
 
 #include "core/datetime.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace nuvar {
@@ -39,8 +41,11 @@ std::optional<ReportPeriod> ReportPeriod::between(double firstDay, double lastDa
 
 std::string describeRefusedPeriod(double firstDay, double lastDay) {
     if (datePart(lastDay) < datePart(firstDay))
-        return "The last day lies before the first.";
-    return "A report covers at most " + std::to_string(kMaxPeriodYears) + " years.";
+        return QCoreApplication::translate("ReportPeriod", "The last day lies before the first.")
+            .toStdString();
+    return QCoreApplication::translate("ReportPeriod", "A report covers at most %1 years.")
+        .arg(kMaxPeriodYears)
+        .toStdString();
 }
 
 } // namespace nuvar

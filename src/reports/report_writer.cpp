@@ -9,16 +9,19 @@
 #include "platform/regular_file.h"
 #include "settings/program_paths.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace nuvar {
@@ -41,7 +44,17 @@ constexpr double kUnixEpochDay = 25569.0;
 #define NUVAR_STRINGIFY(x) NUVAR_STRINGIFY2(x)
 constexpr char kVersion[] = NUVAR_STRINGIFY(NUVAR_VERSION_MAJOR) "." NUVAR_STRINGIFY(
     NUVAR_VERSION_MINOR) "." NUVAR_STRINGIFY(NUVAR_VERSION_PATCH);
-constexpr char kDataCredit[] = "City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.";
+constexpr char kDataCredit[] = QT_TRANSLATE_NOOP(
+    "ReportWriter", "City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.");
+//: The title of the report page and of the calendar; %1 is the city's name.
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("ReportWriter", "Nuvar Times for City %1");
+
+constexpr char kContext[] = "ReportWriter";
+
+// A text of the report in the language of the installed translation (English without one).
+std::string translated(const char* text) {
+    return QCoreApplication::translate(kContext, text).toStdString();
+}
 
 QDate qdateOf(double day) {
     return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(std::floor(day)));
@@ -51,7 +64,7 @@ QDate qdateOf(double day) {
 
 // One part of the note: a caption and its text, both plain (each format escapes them its way).
 struct NotePart {
-    const char* caption;
+    std::string caption;
     std::string text;
 };
 
@@ -64,28 +77,44 @@ std::string degreesText(double degrees) {
 std::vector<NotePart> calculationNote(const ProgramState& state) {
     const CalculationSettings& calculation = state.settings.calculation;
     std::vector<NotePart> note;
+    const auto filled = [](const char* pattern, std::initializer_list<std::string> values) {
+        QString text = QCoreApplication::translate(kContext, pattern);
+        for (const std::string& value : values)
+            text = text.arg(QString::fromStdString(value));
+        return text.toStdString();
+    };
+    //: The caption of the calculation method's name.
+    const std::string methodCaption = translated(QT_TRANSLATE_NOOP("ReportWriter", "Method"));
     if (const std::optional<MethodDefinition> method = effectiveMethod(calculation)) {
         std::string text(method->title);
         if (method->name == kCustomMethod) {
-            text += ", Fajr " + degreesText(method->fajrAngle) + ", Isha ";
-            text += method->ishaMinutes > 0 ? std::to_string(method->ishaMinutes) + " min after Maghrib"
-                                            : degreesText(method->ishaAngle);
+            const std::string isha = method->ishaMinutes > 0
+                                         ? filled(QT_TRANSLATE_NOOP("ReportWriter", "%1 min after Maghrib"),
+                                                  {std::to_string(method->ishaMinutes)})
+                                         : degreesText(method->ishaAngle);
+            //: %1 the method's name, %2 the Sun's angle for Fajr, %3 Isha's angle or minutes.
+            text = filled(QT_TRANSLATE_NOOP("ReportWriter", "%1, Fajr %2, Isha %3"),
+                          {text, degreesText(method->fajrAngle), isha});
         }
-        note.push_back({"Method", text});
+        note.push_back({methodCaption, text});
         const HighLatitudeRule rule = effectiveHighLatitudeRule(*method, calculation.highLatitudeRule);
         if (rule != HighLatitudeRule::None)
-            note.push_back({"High latitudes", std::string(highLatitudeRuleTitle(rule))});
+            note.push_back({translated(QT_TRANSLATE_NOOP("ReportWriter", "High latitudes")),
+                            std::string(highLatitudeRuleTitle(rule))});
     } else {
         // The classic computation takes a zero angle as the default one, as calculatetimes does.
         const auto angle = [&](std::uint8_t stored) {
             return stored != 0 ? double(stored) : state.defaultTwilightAngle.toDouble();
         };
-        note.push_back({"Method", "Classic, Fajr " + degreesText(angle(state.settings.twilightanglefajr)) +
-                                      ", Isha " + degreesText(angle(state.settings.twilightangleisha))});
+        //: The program's own method: %1 and %2 the Sun's angles for Fajr and Isha.
+        note.push_back({methodCaption, filled(QT_TRANSLATE_NOOP("ReportWriter", "Classic, Fajr %1, Isha %2"),
+                                              {degreesText(angle(state.settings.twilightanglefajr)),
+                                               degreesText(angle(state.settings.twilightangleisha))})});
     }
     const std::string adjusted = minutesText(calculation.offsets);
     if (!adjusted.empty())
-        note.push_back({"Adjusted", adjusted});
+        //: The caption of the minutes the user added to the times.
+        note.push_back({translated(QT_TRANSLATE_NOOP("ReportWriter", "Adjusted")), adjusted});
     return note;
 }
 
@@ -125,36 +154,52 @@ void line(std::string& out, std::string_view text) {
     out += kCrLf;
 }
 
+// The page's root element: with the language of its texts and, for one written right to left,
+// its direction. A language that is no plain tag ("ar", "pt-BR") is not written.
+std::string htmlRoot(const QString& language) {
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    if (!tag.match(language).hasMatch())
+        return "<html>";
+    const bool rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
+    return "<html lang=\"" + language.toStdString() + "\"" + (rightToLeft ? " dir=\"rtl\"" : "") + ">";
+}
+
 void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const ReportRequest& request,
                 RenderedReport& report) {
     const CityRecord& city = request.place.city;
     const std::string name = escapeHtml(isolatedName(city.city));
+    const auto html = [](const char* text) { return escapeHtml(translated(text)); };
     std::string method;
     for (const NotePart& part : calculationNote(state))
-        method += std::string("&nbsp;") + part.caption + ": " + escapeHtml(part.text);
-    const auto asrHeading = [&](const char* caption, bool chosen) {
-        return std::string(" <td>") + (chosen ? "<b>" : "") + caption + (chosen ? "</b>" : "") + "</td>";
+        method += "&nbsp;" + escapeHtml(part.caption) + ": " + escapeHtml(part.text);
+    const auto heading = [&](const char* caption, bool chosen = false) {
+        return " <td>" + std::string(chosen ? "<b>" : "") + html(caption) + (chosen ? "</b>" : "") + "</td>";
     };
+    // The title's pattern is escaped before the name, escaped already, goes in.
+    const std::string title =
+        QString::fromStdString(html(kTitle)).arg(QString::fromStdString(name)).toStdString();
 
     std::string head = kUtf8ByteOrderMark;
     line(head, std::string("<!--Created by nuvar ") + kVersion + ", prayer times for the Linux desktop. " +
                    kDataCredit + "-->");
-    line(head, "<html>");
-    line(head, "<head><Title>Nuvar Times for City " + name + " </Title></head>");
+    line(head, htmlRoot(request.language));
+    line(head, "<head><Title>" + title + " </Title></head>");
     line(head, "<body onload=print() >");
     line(head, "<center>");
     line(head, "<table border=\"1\" >");
-    line(head, "<tr><center>Nuvar Times for City " + name +
-                   "&nbsp;Latitude: " + formatGeneral(city.Latitude) +
-                   "&nbsp;Longitude: " + formatGeneral(city.Longitude) + method + "</center></tr>");
-    line(head, "<tr><td>Date</td>");
-    line(head, " <td>Fajr</td>");
-    line(head, " <td>Sunrise</td>");
-    line(head, " <td>Zuhr</td>");
-    line(head, asrHeading("Asr (Shafi)", !request.hanafi));
-    line(head, asrHeading("Asr (Hanafi)", request.hanafi));
-    line(head, " <td>Magrib</td>");
-    line(head, " <td>Isha</td></tr>");
+    line(head, "<tr><center>" + title + "&nbsp;" + html(QT_TRANSLATE_NOOP("ReportWriter", "Latitude:")) +
+                   " " + formatGeneral(city.Latitude) + "&nbsp;" +
+                   html(QT_TRANSLATE_NOOP("ReportWriter", "Longitude:")) + " " +
+                   formatGeneral(city.Longitude) + method + "</center></tr>");
+    line(head, "<tr><td>" + html(QT_TRANSLATE_NOOP("ReportWriter", "Date")) + "</td>");
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Fajr")));
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Sunrise")));
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Zuhr")));
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Asr (Shafi)"), !request.hanafi));
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Asr (Hanafi)"), request.hanafi));
+    //: The sunset prayer, a column of the report (spelt "Magrib" there).
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Magrib")));
+    line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Isha")) + "</tr>");
     line(head, "<font face=\" Arial \"size=\"6\"style=\"font-family: Arial\">");
 
     const QLocale locale = QLocale::system();
@@ -175,8 +220,12 @@ void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const R
     std::string foot;
     line(foot, "</font>");
     line(foot, "<hr>");
-    line(foot, std::string("</table><br><br><font size=1>Made with nuvar ") + kVersion +
-                   ", prayer times for the " + "Linux desktop. " + kDataCredit + "</font></body></html>");
+    const std::string madeWith =
+        QCoreApplication::translate("ReportWriter", "Made with nuvar %1, prayer times for the Linux desktop.")
+            .arg(QString::fromLatin1(kVersion))
+            .toStdString();
+    line(foot, "</table><br><br><font size=1>" + escapeHtml(madeWith) + " " + html(kDataCredit) +
+                   "</font></body></html>");
     line(foot, "</center>");
     line(foot, "</body>");
     line(foot, "</html>");
@@ -374,10 +423,12 @@ void renderICalendar(PrayerCalculator& calculator, const ProgramState& state, co
     contentLine(head, "VERSION:2.0");
     contentLine(head, std::string("PRODID:-//nuvar//Nuvar Times ") + kVersion + "//EN");
     contentLine(head, "CALSCALE:GREGORIAN");
-    contentLine(head, "X-WR-CALNAME:" + escapeText("Nuvar Times for City " + city.city));
+    contentLine(head, "X-WR-CALNAME:" + escapeText(QCoreApplication::translate(kContext, kTitle)
+                                                       .arg(QString::fromStdString(city.city))
+                                                       .toStdString()));
     std::string description;
     for (const NotePart& part : calculationNote(state))
-        description += (description.empty() ? "" : "; ") + std::string(part.caption) + ": " + part.text;
+        description += (description.empty() ? "" : "; ") + part.caption + ": " + part.text;
     contentLine(head, "X-WR-CALDESC:" + escapeText(description));
     if (zoned) {
         contentLine(head, "X-WR-TIMEZONE:" + request.place.zoneName);
@@ -386,17 +437,19 @@ void renderICalendar(PrayerCalculator& calculator, const ProgramState& state, co
 
     struct Event {
         const char* id;
-        const char* summary;
+        std::string summary;
         const std::string PrayerDay::*text;
     };
     const std::array<Event, 6> events{{
-        {"fajr", "Fajr", &PrayerDay::fajrText},
-        {"sunrise", "Sunrise", &PrayerDay::sunriseText},
-        {"zuhr", "Zuhr", &PrayerDay::zuhrText},
-        {"asr", request.hanafi ? "Asr (Hanafi)" : "Asr (Shafi)",
+        {"fajr", translated(QT_TRANSLATE_NOOP("ReportWriter", "Fajr")), &PrayerDay::fajrText},
+        {"sunrise", translated(QT_TRANSLATE_NOOP("ReportWriter", "Sunrise")), &PrayerDay::sunriseText},
+        {"zuhr", translated(QT_TRANSLATE_NOOP("ReportWriter", "Zuhr")), &PrayerDay::zuhrText},
+        {"asr",
+         request.hanafi ? translated(QT_TRANSLATE_NOOP("ReportWriter", "Asr (Hanafi)"))
+                        : translated(QT_TRANSLATE_NOOP("ReportWriter", "Asr (Shafi)")),
          request.hanafi ? &PrayerDay::asrHanafiText : &PrayerDay::asrShafiText},
-        {"maghrib", "Maghrib", &PrayerDay::maghribText},
-        {"isha", "Isha", &PrayerDay::ishaText},
+        {"maghrib", translated(QT_TRANSLATE_NOOP("ReportWriter", "Maghrib")), &PrayerDay::maghribText},
+        {"isha", translated(QT_TRANSLATE_NOOP("ReportWriter", "Isha")), &PrayerDay::ishaText},
     }};
 
     std::string days;
@@ -431,7 +484,7 @@ void renderICalendar(PrayerCalculator& calculator, const ProgramState& state, co
                                       basicDateTime(civilOfUnixSeconds(utc + offsets.offsetAt(utc))));
             else
                 contentLine(days, "DTSTART:" + basicDateTime(civilOfUnixSeconds(utc)) + "Z");
-            contentLine(days, std::string("SUMMARY:") + event.summary);
+            contentLine(days, "SUMMARY:" + escapeText(event.summary));
             if (!where.empty())
                 contentLine(days, "LOCATION:" + where);
             // A moment to keep, not time taken: the calendar shows the user free around it.
@@ -529,6 +582,11 @@ bool writeReportFile(const QString& path, const RenderedReport& report, FailureS
 bool writeReport(const ProgramState& state, const ReportRequest& request, const QString& path,
                  FailureSink& sink) {
     return writeReportFile(path, renderReport(state, request, sink), sink);
+}
+
+QString reportLanguage() {
+    //: The code of this translation's language ("ar", "de"), written into the report page. Not shown.
+    return QCoreApplication::translate("ReportWriter", "en");
 }
 
 } // namespace nuvar

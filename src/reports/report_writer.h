@@ -33,7 +33,13 @@ struct ReportRequest {
     ReportPeriod period;
     ReportFormat format = ReportFormat::Html;
     QDateTime stamp; // when the file is made (the calendar's DTSTAMP); UTC
+    // The language the page is written in ("ar", "de"), named on its root element with its
+    // direction; empty names none. The texts themselves follow the translation installed.
+    QString language;
 };
+
+// The language of the report's texts as the installed translation says ("en" without one).
+QString reportLanguage();
 
 // The file's bytes in the three parts it is written in: everything before the first day, the
 // days, everything after them.

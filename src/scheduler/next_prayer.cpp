@@ -16,20 +16,37 @@ long long minutesBetween(double fromTimeOfDay, double toTimeOfDay) {
 
 } // namespace
 
-std::string countdownText(long long minutes, std::string_view name) {
+std::string CountdownWording::hours(long long count) const {
+    return count == 1 ? "1 Hour" : std::to_string(count) + " Hours";
+}
+
+std::string CountdownWording::minutes(long long count) const {
+    return count == 1 ? "1 Minute" : std::to_string(count) + " Minutes";
+}
+
+std::string CountdownWording::hoursAndMinutesFor(const std::string& hours, const std::string& minutes,
+                                                 const std::string& event) const {
+    return hours + " and " + minutesFor(minutes, event);
+}
+
+std::string CountdownWording::minutesFor(const std::string& minutes, const std::string& event) const {
+    return minutes + " for " + event;
+}
+
+std::string CountdownWording::eventName(std::string_view name) const {
+    return std::string(name);
+}
+
+std::string countdownText(long long minutes, std::string_view name, const CountdownWording& wording) {
     const long long hours = minutes / 60;
     const long long rest = minutes % 60;
-    std::string text;
+    const std::string event = wording.eventName(name);
     // On the whole hour the text is the name alone.
-    if (rest != 0) {
-        if (hours > 1)
-            text += std::to_string(hours) + " Hours and ";
-        else if (hours == 1)
-            text += "1 Hour and ";
-        text += rest > 1 ? std::to_string(rest) + " Minutes for " : "1 Minute for ";
-    }
-    text += name;
-    return text;
+    if (rest == 0)
+        return event;
+    const std::string restText = wording.minutes(rest);
+    return hours > 0 ? wording.hoursAndMinutesFor(wording.hours(hours), restText, event)
+                     : wording.minutesFor(restText, event);
 }
 
 NextPrayer chooseNextPrayer(const PrayerDay& day, bool isHanafi, double nowTimeOfDay) {

@@ -18,9 +18,25 @@ struct NextPrayer {
 
 inline constexpr long long kNoEventAhead = 99999999;
 
+// The words the countdown is made of. The defaults are the command line's English; a window
+// that shows the countdown in the user's language overrides them.
+class CountdownWording {
+public:
+    virtual ~CountdownWording() = default;
+    virtual std::string hours(long long count) const;   // "1 Hour", "2 Hours"
+    virtual std::string minutes(long long count) const; // "1 Minute", "15 Minutes"
+    // "2 Hours and 15 Minutes for MAGRIB" from its parts.
+    virtual std::string hoursAndMinutesFor(const std::string& hours, const std::string& minutes,
+                                           const std::string& event) const;
+    // "15 Minutes for MAGRIB".
+    virtual std::string minutesFor(const std::string& minutes, const std::string& event) const;
+    // The event's name as shown: "ASR", "MAGRIB", "ISHA", "FAJR", "SUNRISE" or "ZUHR".
+    virtual std::string eventName(std::string_view name) const;
+};
+
 // The countdown text of a number of minutes to a named event: "2 Hours and 15 Minutes for
 // MAGRIB", "1 Minute for ZUHR", and the bare name on the whole hour ("ISHA" for 60 or 120).
-std::string countdownText(long long minutes, std::string_view name);
+std::string countdownText(long long minutes, std::string_view name, const CountdownWording& wording = {});
 
 // The choice over a computed day. nowTimeOfDay is the present time of day truncated to the
 // minute. The events are weighed in the order Asr (the Hanafi one when isHanafi), Maghrib,

@@ -45,6 +45,18 @@ TEST(Hijri, UsesTheMonthNamesItIsGiven) {
     EXPECT_EQ(getHijriDate(toDateValue(2023, 4, 21), std::array<std::string, 12>{}, sink), "01\r 1444");
 }
 
+// The month names a language writes, from ICU; none for a language ICU has no names of its own for.
+TEST(Hijri, MonthNamesOfALanguage) {
+    const auto arabic = hijriMonthNamesIn("ar");
+    ASSERT_TRUE(arabic);
+    EXPECT_EQ((*arabic)[8], "\u0631\u0645\u0636\u0627\u0646"); // Ramadan
+    const auto turkish = hijriMonthNamesIn("tr");
+    ASSERT_TRUE(turkish);
+    EXPECT_EQ((*turkish)[0], "Muharrem");
+    EXPECT_FALSE(hijriMonthNamesIn("xx"));
+    EXPECT_FALSE(hijriMonthNamesIn(""));
+}
+
 TEST(Hijri, AMomentWithoutADateIsReportedOnce) {
     RecordingFailureSink sink;
     EXPECT_EQ(getHijriDate(std::nan(""), defaultHijriMonthNames(), sink), "");

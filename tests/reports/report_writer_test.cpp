@@ -4,9 +4,11 @@
 #include "reports/report_place.h"
 #include "reports/report_writer.h"
 #include "settings/program_paths.h"
+#include "support/test_translation.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -213,6 +215,59 @@ TEST(ReportPage, CityNameIsEscapedAndKeptAsTyped) {
             head.contains(QByteArray::fromStdString("<center>Nuvar Times for City " + c.shown + "&nbsp;")))
             << c.city;
     }
+}
+
+// The page names the language of its texts, and its direction for one written right to left; a
+// language that is no plain tag is left out rather than written into the element.
+TEST(ReportPage, RootNamesTheLanguageAndItsDirection) {
+    const std::pair<QString, std::string> cases[] = {
+        {QString(), "<html>"},
+        {QStringLiteral("en"), "<html lang=\"en\">"},
+        {QStringLiteral("de"), "<html lang=\"de\">"},
+        {QStringLiteral("ar"), "<html lang=\"ar\" dir=\"rtl\">"},
+        {QStringLiteral("ur"), "<html lang=\"ur\" dir=\"rtl\">"},
+        {QStringLiteral("fa"), "<html lang=\"fa\" dir=\"rtl\">"},
+        {QStringLiteral("pt-BR"), "<html lang=\"pt-BR\">"},
+        {QStringLiteral("de\" onload=\"x"), "<html>"},
+        {QStringLiteral("a b"), "<html>"},
+    };
+    for (const auto& [language, root] : cases) {
+        ReportRequest r = request(ReportFormat::Html, ReportPeriod::oneWeek(45000));
+        r.language = language;
+        const std::vector<std::string> lines = crlfLines(render(r).head.mid(3));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], root) << language.toStdString();
+    }
+}
+
+// Under a translation the page and the calendar's events read in its language; its texts are
+// escaped like any other, so a translation cannot break the page or the calendar's lines.
+TEST(ReportPage, TextsFollowTheInstalledTranslation) {
+    ensureApplication();
+    const auto text = [](const char* source, const char* translation) {
+        return std::pair{QPair<QString, QString>(QStringLiteral("ReportWriter"), QString::fromUtf8(source)),
+                         QString::fromUtf8(translation)};
+    };
+    TestTranslation arabic({text("en", "ar"), text("Nuvar Times for City %1", "مواقيت <%1>"),
+                            text("Fajr", "الفجر, & الصبح"), text("Method", "الطريقة")});
+    QCoreApplication::installTranslator(&arabic);
+    const QByteArray page = render(request(ReportFormat::Html, ReportPeriod::oneWeek(45000))).head;
+    const QByteArray calendar =
+        render(request(ReportFormat::ICalendar, ReportPeriod::oneWeek(45000))).whole();
+    const QString language = reportLanguage();
+    QCoreApplication::removeTranslator(&arabic);
+
+    EXPECT_EQ(language.toStdString(), "ar");
+    EXPECT_TRUE(page.contains("<Title>مواقيت &lt;Karachi&gt; </Title>"));
+    EXPECT_TRUE(page.contains(" <td>الفجر, &amp; الصبح</td>\r\n"));
+    EXPECT_TRUE(page.contains("&nbsp;الطريقة: Classic"));
+    EXPECT_TRUE(calendar.contains("X-WR-CALNAME:مواقيت <Karachi>\r\n"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:الفجر\\, & الصبح\r\n"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:Sunrise\r\n"));
+    // Without it, English again.
+    EXPECT_EQ(reportLanguage().toStdString(), "en");
+    EXPECT_TRUE(render(request(ReportFormat::Html, ReportPeriod::oneWeek(45000)))
+                    .head.contains("<Title>Nuvar Times for City Karachi </Title>"));
 }
 
 // The heading says which timetable the times follow: the method (and the rule it bounds Fajr and

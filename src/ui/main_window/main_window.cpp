@@ -14,8 +14,10 @@
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 #include "ui/common/window_position.h"
+#include "ui/main_window/help_page.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
+#include "ui/main_window/prayer_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -46,16 +50,8 @@ namespace nuvar {
 
 namespace {
 
-const QString kPanelClickedText = QStringLiteral("Brenlo Software Zododurazid");
-const QString kPanelBoxTitle = QStringLiteral("Brenlo Nuvar Information");
-const QString kSelectLoadingText = QStringLiteral("Please wait... Loading Cities of the world...");
-const QString kUninstalledText = QStringLiteral("Nuvar is now Uninstalled!!(Will not start at login)");
-const QString kGreeting = QStringLiteral("In the name of, Allah, the Beneficient, the Merciful");
-
-const char* const kWaqtNames[6] = {"Fajr", "Sun Rise", "Zuhr", "Asr", "Maghrib", "Isha"};
 // The countdown's event names in the time table's column order.
 const char* const kNextNames[6] = {"FAJR", "SUNRISE", "ZUHR", "ASR", "MAGRIB", "ISHA"};
-const QString kNoLocationText = QStringLiteral("Select a City from database");
 
 // The time table's size in points; a text that would not fit its column is set smaller.
 constexpr int kWaqtPoints = 12;
@@ -68,8 +64,6 @@ const QString kAlwaysOnTop = QStringLiteral("alwaysontop");
 const QString kClockLeft = QStringLiteral("clockleft");
 const QString kClockTop = QStringLiteral("clocktop");
 const QString kClockVisible = QStringLiteral("clockvisible");
-const std::string kNoRoomForClock =
-    "The star clock is hidden: this screen has no room for it beside the main window's times";
 
 // The main cycle's pace: ten ticks a second while something moves, one while the window is hidden
 // and the icon stands still (the adhan and the countdown need no more).
@@ -172,6 +166,7 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, MainWindowServic
     buildToolBar();
     buildStatusBar();
     buildTrayIcon();
+    setTexts();
 
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setInterval(100);
@@ -233,7 +228,7 @@ void MainWindow::load() {
     setWindowIcon(moonIcon(firstFrame));
     m_tray->setIcon(moonIcon(firstFrame));
     m_shownIconFrame = firstFrame;
-    m_tooltip = QStringLiteral("Starting up...");
+    m_tooltip = tr("Starting up...");
     m_tray->setToolTip(m_tooltip);
     m_tray->show();
     shapeWindow(this);
@@ -249,7 +244,8 @@ void MainWindow::load() {
     m_state.defaultTwilightAngle = Fixed4::fromDouble(m_state.settings.twilightangle);
     setWindowTransparency(this, m_state.settings.transparency);
     if (m_state.settings.speakgreeting)
-        speak(kGreeting.toStdString());
+        //: Spoken at the start.
+        speak(tr("In the name of, Allah, the Beneficient, the Merciful").toStdString());
     QFont locationFont = m_lblLoc->font();
     locationFont.setBold(true);
     locationFont.setPointSize(10);
@@ -297,7 +293,7 @@ void MainWindow::tick() {
         // The countdown of this tick's refresh: it changes with the minute, not the tick.
         const QString tip = hasLocation(m_state.currentCity)
                                 ? trayTooltip(m_countdown).replace(QChar(13), QChar(10))
-                                : kNoLocationText;
+                                : noLocationText();
         if (tip != m_tooltip) {
             m_tooltip = tip;
             m_tray->setToolTip(tip);
@@ -348,15 +344,14 @@ void MainWindow::refreshWaqt() {
     runStep(*this, style, [&] { m_state.todayTimes = prayerDay().dayAt(moment); });
     // A polar day or night leaves prayers without a time ("—"); the status line says why.
     runStep(*this, style, [&] {
-        const QString note = QString::fromStdString(skyConditionText(prayerDay().skyCondition()));
+        const QString note = skyConditionNote(prayerDay().skyCondition());
         if (!note.isEmpty() && m_panels[0]->text() != note) {
             m_panels[0]->setText(note);
             m_panels[0]->setToolTip(note);
         }
     });
     for (int i = 0; i < 6; ++i)
-        runStep(*this, style,
-                [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i])); });
+        runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i)); });
     const PrayerDay& day = m_state.todayTimes;
     const std::string* times[6] = {
         &day.fajrText,    &day.sunriseText,
@@ -368,22 +363,25 @@ void MainWindow::refreshWaqt() {
     runStep(*this, style, [&] { fitTimeFonts(); });
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
-        const std::string cr(1, '\r');
+        const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
         // A long region would wrap over the time table: its line is cut to the label's width.
         const QString regionLine = m_lblLoc->fontMetrics().elidedText(
-            QString::fromStdString(isolatedName(city.Region) + ", " + isolatedName(city.country)),
-            Qt::ElideRight, m_lblLoc->width());
-        const std::string text = "Location: " + isolatedName(city.city) + cr + regionLine.toStdString() + cr +
-                                 "Latitude: " + formatGeneral(city.Latitude) + cr +
-                                 " Longitude: " + formatGeneral(city.Longitude) + cr + "Hijri Date: " +
-                                 getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
-                                              m_state.hijriMonthNames, *this);
-        m_lblLoc->setText(forDisplay(text));
+            shown(isolatedName(city.Region) + ", " + isolatedName(city.country)), Qt::ElideRight,
+            m_lblLoc->width());
+        const std::string hijri = getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
+                                               m_state.hijriMonthNames, *this);
+        //: The location label's five lines: %1 the city, %2 its region and country, %3 the
+        //: latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).
+        const QString text =
+            tr("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")
+                .arg(shown(isolatedName(city.city)), regionLine, shown(formatGeneral(city.Latitude)),
+                     shown(formatGeneral(city.Longitude)), forDisplay(hijri));
+        m_lblLoc->setText(text);
     });
     runStep(*this, style, [&] {
         const NextPrayer next =
             nextPrayerOf(m_state.todayTimes, m_state.currentCity.isHanafi, cycleClock().now(), *this);
-        m_countdown = forDisplay(next.text);
+        m_countdown = forDisplay(countdownText(next.minutes, next.name, TranslatedCountdownWording()));
         m_lblNextNuvar->setText(m_countdown);
         const auto column = std::find(std::begin(kNextNames), std::end(kNextNames), next.name);
         markNextColumn(next.minutes == kNoEventAhead || column == std::end(kNextNames)
@@ -491,10 +489,10 @@ void MainWindow::fitIntoOutline() {
 
 // Without a place there are no times: the window says what to do and offers the choice.
 void MainWindow::showNoLocation() {
-    if (m_lblLoc->text() != kNoLocationText)
-        m_lblLoc->setText(kNoLocationText);
+    if (m_lblLoc->text() != noLocationText())
+        m_lblLoc->setText(noLocationText());
     for (int i = 0; i < 6; ++i) {
-        m_lblWaqt[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(kWaqtNames[i]));
+        m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i));
         m_lblWaqt[static_cast<std::size_t>(6 + i)]->clear();
     }
     m_lblNextNuvar->clear();
@@ -537,7 +535,7 @@ void MainWindow::DrawQibla() {
         const QiblaLine line = qiblaLine(m_compassTwips, bearing);
         m_line1->setLineWidth(2);
         m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
-        m_lblQibla->setText(QString::fromStdString(qiblaLabelText(bearing)));
+        m_lblQibla->setText(qiblaLabel(bearing));
         m_qiblaDrawnFor = inputs;
     }
     // Raising repaints everything under the line; do it only when something came above it.
@@ -557,8 +555,8 @@ void MainWindow::updateStatusClock() {
 }
 
 void MainWindow::onPanelClicked(StatusPanel* panel) {
-    MessageBox::information(this, kPanelBoxTitle, panel->text());
-    panel->setText(kPanelClickedText);
+    MessageBox::information(this, tr("Brenlo Nuvar Information"), panel->text());
+    panel->setText(tr("Brenlo Software Zododurazid"));
 }
 
 void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) {
@@ -577,7 +575,7 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
                 break;
             }
             try {
-                speak("Bismilla");
+                speak(trayGreeting().toStdString());
             } catch (const std::exception&) {
             }
             // The menu would grab the mouse and swallow the second click of a right double
@@ -642,7 +640,9 @@ void MainWindow::showClock() {
     m_clockLacksRoom = !size.isEmpty() && !place;
     if (m_clockLacksRoom) {
         hideClock();
-        reportFailure(kNoRoomForClock);
+        reportFailure(
+            tr("The star clock is hidden: this screen has no room for it beside the main window's times")
+                .toStdString());
         return;
     }
     m_clockWindow->setAlwaysOnTop(m_viewTop->isChecked());
@@ -894,7 +894,7 @@ void MainWindow::runWindowCommand(std::string_view control) {
     if (!command || !canOpen(command->window))
         return;
     if (command->window == SecondaryWindow::CitySelection) {
-        showLocationText(kSelectLoadingText);
+        showLocationText(tr("Please wait... Loading Cities of the world..."));
         m_lblLoc->repaint();
     }
     QWidget* window = createWindow(command->window);
@@ -950,6 +950,26 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         syncWindowPosition(this);
+    if (event->type() == QEvent::LanguageChange)
+        runAction(*this, "language", [this] { retranslate(); });
+}
+
+void MainWindow::retranslate() {
+    setTexts();
+    localiseWindow(this);
+    m_state.hijriMonthNames = shownHijriMonthNames();
+    // Everything the cycle writes is written afresh in the new language at the next tick.
+    m_shownInputs.reset();
+    m_qiblaDrawnFor.fill(std::numeric_limits<double>::quiet_NaN());
+}
+
+QString MainWindow::noLocationText() {
+    return tr("Select a City from database");
+}
+
+QString MainWindow::trayGreeting() {
+    //: Spoken as the tray's menu opens: "in the name of God".
+    return tr("Bismilla");
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -998,11 +1018,15 @@ void MainWindow::uninstallCommand() {
     if (!m_services.uninstall)
         return;
     m_services.uninstall();
-    MessageBox::information(this, windowTitle(), kUninstalledText);
+    MessageBox::information(this, windowTitle(), tr("Nuvar is now Uninstalled!!(Will not start at login)"));
 }
 
 void MainWindow::helpContents() {
-    openDocument(QStringLiteral("nuvarhelp.html"), m_services.programFolder);
+    const QString page = QDir(m_services.programFolder).filePath(QStringLiteral("nuvarhelp.html"));
+    // A translated title needs a copy of the page; it goes where the user's cached files go.
+    const QString copies = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    //: The title of the help page (whose text stays in English), as the browser shows it.
+    openDocument(helpPageTitled(page, tr("nuvar help"), copies), m_services.programFolder);
 }
 
 void MainWindow::popupStopSound() {

@@ -152,7 +152,16 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void buildTrayIcon();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)());
+    // An item whose caption is a text of this window (QT_TR_NOOP) or a number of the program's
+    // string table ("1012"); setTexts gives it in the present language.
+    QAction* addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*slot)());
+    // Every caption, tooltip and fixed text of the window in the present language; numbered
+    // captions are set to their numbers, for localiseWindow.
+    void setTexts();
+    // After a change of language: the fixed texts, and the cycle's texts at the next tick.
+    void retranslate();
+    static QString noLocationText();
+    static QString trayGreeting();
     void handleResize();
     void restorePlaces();
     // Lays the time table and the compass out inside the window's outline, which cuts the

@@ -42,7 +42,9 @@ const QColor kWaqtText(255, 0, 0);
 const QColor kCountdownText(0, 0, 255);
 const QColor kQiblaLine(0, 128, 0);
 
-const QString kDesignedPanelText = QStringLiteral("Nuvar Timings Software Brenlo Software Zododurazid");
+// Where an item or a toolbar button keeps its untranslated caption or tooltip.
+constexpr char kCaptionProperty[] = "sourceCaption";
+constexpr char kTipProperty[] = "sourceTip";
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -124,9 +126,9 @@ void MainWindow::buildWindow() {
     setTwipsGeometry(m_lblQibla, 120, 3600, 6135, 375);
 
     // Offered in the times' row while no city is chosen.
-    m_selectCity = new QPushButton(QStringLiteral("Select Country, Region, City"), m_client);
+    // Its text comes again with every change of language (setTexts); its height from this one.
+    m_selectCity = new QPushButton(tr("Select Country, Region, City"), m_client);
     m_selectCity->setObjectName(QStringLiteral("cmdSelectCity"));
-    m_selectCity->setAccessibleName(m_selectCity->text());
     m_selectCity->setGeometry(twipsToPixels(this, 1080), twipsToPixels(this, kWaqtTimesTop),
                               twipsToPixels(this, 4215), m_selectCity->sizeHint().height());
     m_selectCity->setProperty(kKeptClearOfClock, true);
@@ -146,10 +148,10 @@ void MainWindow::buildWindow() {
     m_line1->raise();
 }
 
-QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
-                             void (MainWindow::*slot)()) {
-    QAction* action = menu->addAction(caption);
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*slot)()) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
+    action->setProperty(kCaptionProperty, QByteArray(caption));
     if (slot)
         connect(action, &QAction::triggered, this, guarded(*this, name, [this, slot] { (this->*slot)(); }));
     else
@@ -184,83 +186,106 @@ void MainWindow::buildMenus() {
             guarded(*this, "captionBand", [this] { minimiseToTray(); }));
 
     QMenuBar* bar = m_menuBar;
-    auto addMenu = [bar](const char* name, const QString& caption) {
-        QMenu* menu = bar->addMenu(caption);
+    auto addMenu = [bar](const char* name, const char* caption) {
+        QMenu* menu = bar->addMenu(QString());
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setProperty(kCaptionProperty, QByteArray(caption));
         return menu;
     };
 
-    QMenu* program = addMenu("mnudummynuvar", QStringLiteral("nuvar") + QString(23, QLatin1Char(' ')));
-    addItem(program, "mnuexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
+    // The program's name, widened by blanks to hold the band's left part.
+    QMenu* program = bar->addMenu(QStringLiteral("nuvar") + QString(23, QLatin1Char(' ')));
+    program->setObjectName(QStringLiteral("mnudummynuvar"));
+    program->menuAction()->setObjectName(QStringLiteral("mnudummynuvar"));
+    addItem(program, "mnuexit", QT_TR_NOOP("E&xit"), &MainWindow::exitAtOnce);
 
-    QMenu* locations = addMenu("mnuLocations", QStringLiteral("Location"));
-    addItem(locations, "mnuLocationsNew", QStringLiteral("New (Your Latitude and  Longitude)"), nullptr)
+    QMenu* locations = addMenu("mnuLocations", QT_TR_NOOP("Location"));
+    addItem(locations, "mnuLocationsNew", QT_TR_NOOP("New (Your Latitude and  Longitude)"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    addItem(locations, "mnuLocationsOpen", QStringLiteral("Open from Database"), nullptr)
+    addItem(locations, "mnuLocationsOpen", QT_TR_NOOP("Open from Database"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    addItem(locations, "mnuLocationsselect", QStringLiteral("Select Country, Region, City"), nullptr)
+    addItem(locations, "mnuLocationsselect", QT_TR_NOOP("Select Country, Region, City"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    addItem(locations, "mnuLocationsEdit", QStringLiteral("Edit Existing Location"), nullptr)
+    addItem(locations, "mnuLocationsEdit", QT_TR_NOOP("Edit Existing Location"), nullptr)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     locations->addSeparator();
-    addItem(locations, "mnuFileExit", QStringLiteral("1012"), &MainWindow::fileExit);
+    addItem(locations, "mnuFileExit", "1012", &MainWindow::fileExit);
 
-    QMenu* view = addMenu("mnuview", QStringLiteral("1019"));
-    m_viewToolbar = addItem(view, "mnuViewToolbar", QStringLiteral("1020"), &MainWindow::viewToolbar);
+    QMenu* view = addMenu("mnuview", "1019");
+    m_viewToolbar = addItem(view, "mnuViewToolbar", "1020", &MainWindow::viewToolbar);
     m_viewToolbar->setCheckable(true);
-    m_viewStatusBar = addItem(view, "mnuViewStatusBar", QStringLiteral("1021"), &MainWindow::viewStatusBar);
+    m_viewStatusBar = addItem(view, "mnuViewStatusBar", "1021", &MainWindow::viewStatusBar);
     m_viewStatusBar->setCheckable(true);
     view->addSeparator();
-    addItem(view, "mnuViewRefresh", QStringLiteral("1022"), &MainWindow::viewRefresh);
-    addItem(view, "mnuViewOptions", QStringLiteral("1023"), nullptr);
-    addItem(view, "mnureports", QStringLiteral("Reports"), nullptr);
-    m_viewWebBrowser =
-        addItem(view, "mnuViewWebBrowser", QStringLiteral("1024"), &MainWindow::viewWebBrowser);
+    addItem(view, "mnuViewRefresh", "1022", &MainWindow::viewRefresh);
+    addItem(view, "mnuViewOptions", "1023", nullptr);
+    addItem(view, "mnureports", QT_TR_NOOP("Reports"), nullptr);
+    m_viewWebBrowser = addItem(view, "mnuViewWebBrowser", "1024", &MainWindow::viewWebBrowser);
     view->addSeparator();
-    addItem(view, "mnuviewminimise", QStringLiteral("Minimise to System Tray"), &MainWindow::minimiseToTray);
-    m_viewTop = addItem(view, "mnuviewtop", QStringLiteral("Always on top"), &MainWindow::viewTop);
+    addItem(view, "mnuviewminimise", QT_TR_NOOP("Minimise to System Tray"), &MainWindow::minimiseToTray);
+    m_viewTop = addItem(view, "mnuviewtop", QT_TR_NOOP("Always on top"), &MainWindow::viewTop);
     m_viewTop->setCheckable(true);
     m_viewStarClock =
-        addItem(view, "mnuviewstarclock", QStringLiteral("Star &Clock"), &MainWindow::viewStarClock);
+        addItem(view, "mnuviewstarclock", QT_TR_NOOP("Star &Clock"), &MainWindow::viewStarClock);
     m_viewStarClock->setCheckable(true);
     m_viewStarClock->setChecked(true);
     m_viewToolbar->setChecked(true);
     m_viewStatusBar->setChecked(true);
 
-    QMenu* tools = addMenu("mnutools", QStringLiteral("1025"));
-    addItem(tools, "mnuToolsOptions", QStringLiteral("1026"), nullptr);
-    m_uninstall = addItem(tools, "mnuuninstall", QStringLiteral("Uninstall"), &MainWindow::uninstallCommand);
-    addItem(tools, "mnusounds", QStringLiteral("Sounds"), nullptr);
+    QMenu* tools = addMenu("mnutools", "1025");
+    addItem(tools, "mnuToolsOptions", "1026", nullptr);
+    m_uninstall = addItem(tools, "mnuuninstall", QT_TR_NOOP("Uninstall"), &MainWindow::uninstallCommand);
+    addItem(tools, "mnusounds", QT_TR_NOOP("Sounds"), nullptr);
     tools->addSeparator();
-    addItem(tools, "mnutoolsmoonphase", QStringLiteral("Moon Phase"), nullptr);
+    addItem(tools, "mnutoolsmoonphase", QT_TR_NOOP("Moon Phase"), nullptr);
 
-    QMenu* help = addMenu("mnuHelp", QStringLiteral("1027"));
-    addItem(help, "mnuHelpContents", QStringLiteral("1028"), &MainWindow::helpContents);
-    addItem(help, "mnuHelpSearchForHelpOn", QStringLiteral("1029"), &MainWindow::helpContents);
+    QMenu* help = addMenu("mnuHelp", "1027");
+    addItem(help, "mnuHelpContents", "1028", &MainWindow::helpContents);
+    addItem(help, "mnuHelpSearchForHelpOn", "1029", &MainWindow::helpContents);
     help->addSeparator();
-    addItem(help, "mnuHelpAbout", QStringLiteral("1030"), nullptr);
+    addItem(help, "mnuHelpAbout", "1030", nullptr);
 
     // The tray's menu belongs to the window but never shows in its menu bar.
-    m_trayMenu = new QMenu(QStringLiteral("&SysTray"), this);
+    m_trayMenu = new QMenu(this);
     m_trayMenu->setObjectName(QStringLiteral("mpopsys"));
-    addItem(m_trayMenu, "mpopsysoptions", QStringLiteral("&Options"), nullptr);
+    m_trayMenu->menuAction()->setProperty(kCaptionProperty, QByteArray(QT_TR_NOOP("&SysTray")));
+    addItem(m_trayMenu, "mpopsysoptions", QT_TR_NOOP("&Options"), nullptr);
     m_popupStopSound =
-        addItem(m_trayMenu, "mpopsysstopsound", QStringLiteral("&Stop Sound"), &MainWindow::popupStopSound);
-    m_popupStartMinimised = addItem(m_trayMenu, "mpopsysstartminimized", QStringLiteral("S&tart Minimized"),
+        addItem(m_trayMenu, "mpopsysstopsound", QT_TR_NOOP("&Stop Sound"), &MainWindow::popupStopSound);
+    m_popupStartMinimised = addItem(m_trayMenu, "mpopsysstartminimized", QT_TR_NOOP("S&tart Minimized"),
                                     &MainWindow::popupStartMinimised);
     m_popupStartMinimised->setCheckable(true);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "msyslunar", QStringLiteral("Lunar Phase"), nullptr);
+    addItem(m_trayMenu, "msyslunar", QT_TR_NOOP("Lunar Phase"), nullptr);
     m_trayMenu->addSeparator();
-    m_popupRestore =
-        addItem(m_trayMenu, "mpopsysrestore", QStringLiteral("&Restore"), &MainWindow::popupRestore);
+    m_popupRestore = addItem(m_trayMenu, "mpopsysrestore", QT_TR_NOOP("&Restore"), &MainWindow::popupRestore);
     m_popupMinimise =
-        addItem(m_trayMenu, "mpopsysminimize", QStringLiteral("&Minimize"), &MainWindow::minimiseFromPopup);
+        addItem(m_trayMenu, "mpopsysminimize", QT_TR_NOOP("&Minimize"), &MainWindow::minimiseFromPopup);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "mpopabout", QStringLiteral("About"), nullptr);
+    //: A tray menu item that opens the About window.
+    addItem(m_trayMenu, "mpopabout", QT_TR_NOOP("About"), nullptr);
     m_trayMenu->addSeparator();
-    addItem(m_trayMenu, "mpopsysexit", QStringLiteral("E&xit"), &MainWindow::exitAtOnce);
+    addItem(m_trayMenu, "mpopsysexit", QT_TR_NOOP("E&xit"), &MainWindow::exitAtOnce);
+}
+
+void MainWindow::setTexts() {
+    const auto items = findChildren<QAction*>();
+    for (QAction* item : items) {
+        const QByteArray caption = item->property(kCaptionProperty).toByteArray();
+        if (!caption.isEmpty()) {
+            bool numbered = false;
+            caption.toInt(&numbered);
+            item->setText(numbered ? QString::fromLatin1(caption) : tr(caption.constData()));
+        }
+        const QByteArray tip = item->property(kTipProperty).toByteArray();
+        if (!tip.isEmpty()) {
+            item->setText(tr(tip.constData()));
+            item->setToolTip(item->text());
+        }
+    }
+    m_selectCity->setText(tr("Select Country, Region, City"));
+    m_selectCity->setAccessibleName(m_selectCity->text());
 }
 
 void MainWindow::buildToolBar() {
@@ -276,20 +301,20 @@ void MainWindow::buildToolBar() {
         const char* tip;
         QIcon icon;
     } buttons[] = {
-        {"one", "Options...", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
-        {"two", "Internet Browser", style->standardIcon(QStyle::SP_DriveNetIcon)},
-        {"three", "Select City from Database", style->standardIcon(QStyle::SP_DirOpenIcon)},
-        {"four", "Edit Current City", style->standardIcon(QStyle::SP_FileDialogContentsView)},
-        {"five", "Create Reports of Nuvar Times", style->standardIcon(QStyle::SP_FileIcon)},
-        {"moon", "View Lunar Phases for Two Centuries", moonIcon(10)},
-        {"nine", "About Nuvar", style->standardIcon(QStyle::SP_MessageBoxInformation)},
+        {"one", QT_TR_NOOP("Options..."), style->standardIcon(QStyle::SP_FileDialogDetailedView)},
+        {"two", QT_TR_NOOP("Internet Browser"), style->standardIcon(QStyle::SP_DriveNetIcon)},
+        {"three", QT_TR_NOOP("Select City from Database"), style->standardIcon(QStyle::SP_DirOpenIcon)},
+        {"four", QT_TR_NOOP("Edit Current City"), style->standardIcon(QStyle::SP_FileDialogContentsView)},
+        {"five", QT_TR_NOOP("Create Reports of Nuvar Times"), style->standardIcon(QStyle::SP_FileIcon)},
+        {"moon", QT_TR_NOOP("View Lunar Phases for Two Centuries"), moonIcon(10)},
+        {"nine", QT_TR_NOOP("About Nuvar"), style->standardIcon(QStyle::SP_MessageBoxInformation)},
     };
     for (const auto& button : buttons) {
-        QAction* action = m_toolBar->addAction(button.icon, QString::fromLatin1(button.tip));
+        QAction* action = m_toolBar->addAction(button.icon, QString());
         const QString key = QString::fromLatin1(button.key);
         action->setObjectName(QStringLiteral("Toolbar1_") + key);
         action->setProperty("key", key);
-        action->setToolTip(QString::fromLatin1(button.tip));
+        action->setProperty(kTipProperty, QByteArray(button.tip));
         const std::string control = action->objectName().toStdString();
         if (key == QLatin1String("two")) {
             m_toolbarWebBrowser = action;
@@ -312,8 +337,8 @@ void MainWindow::buildStatusBar() {
                 guarded(*this, panel->objectName().toStdString(), [this, panel] { onPanelClicked(panel); }));
         m_panels[static_cast<std::size_t>(i)] = panel;
     }
-    m_panels[0]->setText(kDesignedPanelText);
-    m_panels[0]->setToolTip(kDesignedPanelText);
+    m_panels[0]->setText(tr("Nuvar Timings Software Brenlo Software Zododurazid"));
+    m_panels[0]->setToolTip(m_panels[0]->text());
     m_panels[0]->setMinimumWidth(1);
     bar->addWidget(m_panels[0], 1);
     bar->addPermanentWidget(m_panels[1]);
@@ -350,7 +375,7 @@ void MainWindow::buildTrayIcon() {
         m_tray->setContextMenu(m_trayMenu);
         connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
             try {
-                speak("Bismilla");
+                speak(trayGreeting().toStdString());
             } catch (const std::exception&) {
             }
         });

@@ -29,7 +29,40 @@ constexpr int kDialogHeight = 5835;
 const QColor kGround(0, 0, 0x60);     // dark blue
 const QColor kLabelText(255, 255, 0); // yellow
 const QString kMessageTitle = QStringLiteral("nuvar");
-const QString kCalendarTip = QStringLiteral("Click the Calendar for a date to see the Lunar details");
+
+// The names the Moon's computation gives its phases and the zodiac's signs.
+constexpr const char* kMoonNames[] = {
+    //: A phase of the Moon: new Moon.
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "NEW"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Evening crescent"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "First quarter"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Waxing gibbous"),
+    //: A phase of the Moon: full Moon.
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "FULL"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Waning gibbous"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Last quarter"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Morning crescent"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Pisces"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Aries"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Taurus"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Gemini"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Cancer"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Leo"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Virgo"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Libra"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Scorpio"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Sagittarius"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Capricorn"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Aquarius"),
+};
+
+// The quarters a phase step is counted from, as phaseStepOf numbers them.
+constexpr const char* kQuarters[4] = {
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "new Moon"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "first quarter"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "full Moon"),
+    QT_TRANSLATE_NOOP("nuvar::MoonDialog", "last quarter"),
+};
 
 // A failure of the dialog's own handlers, reported like any other failed step.
 constexpr FailureStyle kMoonStyle{"In dlgMoon ", true, " "};
@@ -38,6 +71,11 @@ QFont calibri(double points) {
     return designFont(
         {QStringLiteral("Calibri"), QStringLiteral("Carlito"), QStringLiteral("DejaVu Sans Condensed")},
         points, true);
+}
+
+// The translations break lines with LF, the dialog's texts with CR LF as the program writes them.
+QString withCrLf(QString text) {
+    return text.replace(QChar(10), QStringLiteral("\r\n"));
 }
 
 // The program's texts break lines with CR LF (and the Hijri date with a lone CR); a label
@@ -55,7 +93,6 @@ MoonDialog::MoonDialog(MoonDialogServices services, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)), m_calculator(m_services.state, m_services.failures) {
     setObjectName(QStringLiteral("dlgMoon"));
-    setWindowTitle(QString::fromLatin1(kMoonDialogCaption));
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     setFont(calibri(9.75));
@@ -63,7 +100,6 @@ MoonDialog::MoonDialog(MoonDialogServices services, QWidget* parent)
 
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar1"));
-    m_calendar->setToolTip(kCalendarTip);
     m_calendar->setDateRange(firstDay(), lastDay());
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(false);
@@ -93,6 +129,47 @@ MoonDialog::MoonDialog(MoonDialogServices services, QWidget* parent)
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this,
             [this] { runStep(m_services.failures, kMoonStyle, [this] { ValidateForm(); }); });
+    setTexts();
+}
+
+void MoonDialog::setTexts() {
+    setWindowTitle(tr("Moon Phase Calculation"));
+    m_calendar->setToolTip(tr("Click the Calendar for a date to see the Lunar details"));
+}
+
+void MoonDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setTexts();
+    if (m_loaded)
+        runStep(m_services.failures, kMoonStyle, [this] { ValidateForm(); });
+}
+
+QString MoonDialog::moonWord(const std::string& name) const {
+    for (const char* known : kMoonNames) {
+        if (name == known)
+            return tr(known);
+    }
+    return QString::fromStdString(name);
+}
+
+QString MoonDialog::phaseWordingText(int step) const {
+    const PhaseStep where = phaseStepOf(step);
+    const QString quarter = tr(kQuarters[where.quarter]);
+    switch (where.days) {
+    case 0:
+        return quarter;
+    case 1:
+        return tr("1 day past %1").arg(quarter);
+    case -1:
+        return tr("1 day before %1").arg(quarter);
+    default:
+        //: %n days (more than one) after the quarter %1 ("full Moon").
+        return where.days > 0 ? tr("%n days past %1", nullptr, where.days).arg(quarter)
+                              //: %n days (more than one) before the quarter %1 ("full Moon").
+                              : tr("%n days before %1", nullptr, -where.days).arg(quarter);
+    }
 }
 
 void MoonDialog::watchKeysOf(QObject* control) {
@@ -161,11 +238,16 @@ void MoonDialog::ValidateForm() {
     m_moonDate = day;
     m_moon = calculate(m_moonJD); // from a fresh record: nothing of the previous day is left
 
-    m_distanceText = QString::fromStdString(moonDistanceLabelText(m_moon));
+    const auto number = [](double value) { return QString::fromStdString(formatGeneral(value)); };
+    //: "Earth Radii" follows the number without a blank in English.
+    m_distanceText = withCrLf(tr("Moons's Distance is %1Earth Radii\nMoon's Zodiac is %2\n"
+                                 "Moon's Ecliptic latitude is %3\nMoon's Ecliptic longitude is %4")
+                                  .arg(number(m_moon.moonDistance), moonWord(m_moon.zodiacName),
+                                       number(m_moon.eclipticLatitude), number(m_moon.eclipticLongitude)));
     m_lblDist->setText(forDisplay(m_distanceText));
-    m_phaseText += QStringLiteral("\r\nMoon's Age is ") +
-                   QString::fromStdString(formatGeneral(m_moon.moonAge)) + QStringLiteral(" Days\r\n") +
-                   QString::fromStdString(m_moon.phaseName);
+    //: Follows the phase and the Hijri date: %1 the Moon's age in days, %2 the phase's name.
+    m_phaseText +=
+        withCrLf(tr("\nMoon's Age is %1 Days\n%2").arg(number(m_moon.moonAge), moonWord(m_moon.phaseName)));
     m_lblPhase->setText(forDisplay(m_phaseText));
 }
 
@@ -181,12 +263,13 @@ void MoonDialog::moonElong() {
     step([&] { n = nuvar::moonElong(m_moonJD); });
     m_phaseStep = n;
     const std::string digits = formatTwoDigits(n);
-    const std::string wording = phaseWording(n);
+    const QString wording = phaseWordingText(n);
     step([&] {
         const std::string hijri =
             getHijriDate(selectedDay() + m_services.state.settings.calculation.hijriAdjustment,
                          m_services.state.hijriMonthNames, m_services.failures);
-        m_phaseText = QString::fromStdString(wording + "\r\n Hijri Date " + hijri);
+        //: %1 the phase ("2 days before full Moon"), %2 the Hijri date (day, then month and year).
+        m_phaseText = withCrLf(tr("%1\n Hijri Date %2").arg(wording, QString::fromStdString(hijri)));
         m_lblPhase->setText(forDisplay(m_phaseText));
     });
     step([&] {
@@ -207,9 +290,10 @@ void MoonDialog::showPicture(const QString& path) {
 }
 
 void MoonDialog::moonElongFailed(const Failure& failure) {
-    MessageBox::information(this, kMessageTitle,
-                            QString::fromStdString(failure.description) + QStringLiteral(" Error Number:") +
-                                QString::number(failure.number));
+    MessageBox::information(
+        this, kMessageTitle,
+        tr("%1 Error Number:%2")
+            .arg(QString::fromStdString(failure.description), QString::number(failure.number)));
     if (m_services.statusTextToTooltip)
         m_services.statusTextToTooltip();
 }

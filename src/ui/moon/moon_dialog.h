@@ -39,8 +39,6 @@ struct MoonDialogServices {
     std::function<void()> statusTextToTooltip;
 };
 
-inline constexpr char kMoonDialogCaption[] = "Moon Phase Calculation";
-
 class MoonDialog : public QDialog {
     Q_OBJECT
 public:
@@ -67,8 +65,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The title and the tooltip in the present language.
+    void setTexts();
+    // The phase step's wording ("2 days before full Moon") and the Moon's names, translated.
+    QString phaseWordingText(int step) const;
+    QString moonWord(const std::string& name) const;
     // The load step of the first showing: centred on the screen, today picked and shown.
     void load();
     // The phase step, its wording with the Hijri date, and its picture. Each part that fails

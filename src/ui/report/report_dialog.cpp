@@ -55,7 +55,7 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)) {
     setObjectName(QStringLiteral("dlgReport"));
-    setWindowTitle(QString::fromLatin1(kReportCaption));
+    setWindowTitle(tr("Create Nuvar Times for a year"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
@@ -66,14 +66,15 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
     m_frame = new CitySelectionFrame(kReportDialogLayout, m_services.lists, this);
     place(m_frame, 120, 120, 3495, 1815);
 
-    m_okButton = new QPushButton(QStringLiteral("Select"), this);
+    //: A button that writes the report for the chosen city.
+    m_okButton = new QPushButton(tr("Select"), this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     place(m_okButton, 3720, 240, 1215, 375);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     place(m_cancelButton, 3720, 720, 1215, 375);
 
-    m_hanafi = new QCheckBox(QStringLiteral("Hanafi School"), this);
+    m_hanafi = new QCheckBox(tr("Hanafi School"), this);
     m_hanafi->setObjectName(QStringLiteral("Check1"));
     // Under the buttons and wide enough for its caption: at the design's 3840 and 855 twips the
     // caption is cut.
@@ -82,32 +83,33 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
     // Between the check box and the period frame: the file the report is written as.
     m_format = new QComboBox(this);
     m_format->setObjectName(QStringLiteral("cmbFormat"));
+    // The formats' own names, the same in every language.
     m_format->addItem(QStringLiteral("HTML"), static_cast<int>(ReportFormat::Html));
     m_format->addItem(QStringLiteral("CSV"), static_cast<int>(ReportFormat::Csv));
     m_format->addItem(QStringLiteral("iCalendar"), static_cast<int>(ReportFormat::ICalendar));
-    m_format->setToolTip(QStringLiteral("Write the report as a web page to print, as CSV for a spreadsheet, "
-                                        "or as iCalendar to import into a calendar"));
+    m_format->setToolTip(tr("Write the report as a web page to print, as CSV for a spreadsheet, "
+                            "or as iCalendar to import into a calendar"));
     place(m_format, 3720, 1710, 1215, 315);
 
-    auto* periods = new QGroupBox(QStringLiteral("Create report for a period of:"), this);
+    auto* periods = new QGroupBox(tr("Create report for a period of:"), this);
     periods->setObjectName(QStringLiteral("Frame2"));
     place(periods, 120, 2040, 4935, 975);
-    const auto option = [&](const char* name, const char* caption, int left) {
-        auto* button = new QRadioButton(QString::fromLatin1(caption), periods);
+    const auto option = [&](const char* name, const QString& caption, int left) {
+        auto* button = new QRadioButton(caption, periods);
         button->setObjectName(QString::fromLatin1(name));
         // The whole step to the next option (the design's 1095 twips cut "One Month").
         setTwipsGeometry(button, left, 360, 1200, 375);
         return button;
     };
-    m_optYear = option("optYear", "One Year", 120);
-    m_optMonth = option("optMonth", "One Month", 1320);
-    m_optWeek = option("optWeek", "One Week", 2520);
-    m_optAny = option("optAny", "Any Period", 3720);
+    m_optYear = option("optYear", tr("One Year"), 120);
+    m_optMonth = option("optMonth", tr("One Month"), 1320);
+    m_optWeek = option("optWeek", tr("One Week"), 2520);
+    m_optAny = option("optAny", tr("Any Period"), 3720);
     m_optYear->setChecked(true);
-    m_optYear->setToolTip(QStringLiteral("366 days from 1 January of this year"));
-    m_optMonth->setToolTip(QStringLiteral("This calendar month"));
-    m_optWeek->setToolTip(QStringLiteral("Seven days from today"));
-    m_optAny->setToolTip(QStringLiteral("From one day to another, at most ten years"));
+    m_optYear->setToolTip(tr("366 days from 1 January of this year"));
+    m_optMonth->setToolTip(tr("This calendar month"));
+    m_optWeek->setToolTip(tr("Seven days from today"));
+    m_optAny->setToolTip(tr("From one day to another, at most ten years"));
 
     connect(m_okButton, &QPushButton::clicked, this, &ReportDialog::OKButton_Click);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
@@ -187,7 +189,8 @@ void ReportDialog::OKButton_Click() {
 }
 
 void ReportDialog::cityNotFound() {
-    MessageBox::information(this, kMessageTitle, QString::fromLatin1(kReportCityNotFound));
+    MessageBox::information(this, kMessageTitle,
+                            tr("sorry, can't find your city... Add it to the database."));
     if (m_services.openNewLocation)
         m_services.openNewLocation();
 }
@@ -204,6 +207,7 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
     request.period = period;
     request.format = chosenFormat();
     request.stamp = QDateTime::currentDateTimeUtc();
+    request.language = reportLanguage();
     const QString path = reportFilePath(m_services.paths, request.place.city.city, request.format);
 
     // A year takes a few milliseconds, but ten years of calendar events take longer than the
@@ -231,11 +235,11 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
         if (outcome->written) {
             // The user learns where it is, whether or not a viewer shows it.
             m_services.lists.failures.reportFailure(
-                QStringLiteral("Report written: %1").arg(QDir::toNativeSeparators(path)).toStdString());
+                tr("Report written: %1").arg(QDir::toNativeSeparators(path)).toStdString());
             if (!openDocument(path, m_services.paths.programFolder()))
                 MessageBox::information(parentWidget(), QStringLiteral("nuvar"),
-                                        QStringLiteral("The report was written to\n%1\nbut no program "
-                                                       "could be found to open it.")
+                                        tr("The report was written to\n%1\nbut no program "
+                                           "could be found to open it.")
                                             .arg(QDir::toNativeSeparators(path)));
         }
         m_busy = false;
@@ -256,7 +260,7 @@ void ReportDialog::closeEvent(QCloseEvent* event) {
 
 PeriodDialog::PeriodDialog(double today, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgReportPeriod"));
-    setWindowTitle(QStringLiteral("Any Period"));
+    setWindowTitle(tr("Any Period"));
     const auto dateEdit = [this](const char* name, const QDate& date) {
         auto* edit = new QDateEdit(date, this);
         edit->setObjectName(QString::fromLatin1(name));
@@ -271,8 +275,8 @@ PeriodDialog::PeriodDialog(double today, QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::accepted, this, &PeriodDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PeriodDialog::reject);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("From:"), m_from);
-    form->addRow(QStringLiteral("To:"), m_to);
+    form->addRow(tr("From:"), m_from);
+    form->addRow(tr("To:"), m_to);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

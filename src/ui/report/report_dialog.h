@@ -35,9 +35,6 @@ struct ReportDialogServices {
     std::function<void()> openNewLocation;
 };
 
-inline constexpr char kReportCaption[] = "Create Nuvar Times for a year";
-inline constexpr char kReportCityNotFound[] = "sorry, can't find your city... Add it to the database.";
-
 class ReportDialog : public QDialog {
     Q_OBJECT
 public:

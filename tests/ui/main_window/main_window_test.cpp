@@ -1,9 +1,12 @@
 #include "astro/hijri.h"
 #include "astro/prayer_times.h"
+#include "astro/qibla.h"
 #include "core/datetime.h"
 #include "scheduler/next_prayer.h"
+#include "support/test_translation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/main_window/help_page.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
@@ -11,12 +14,14 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -416,6 +421,100 @@ private slots:
         f.window->tick();
         const QString countdown = f.label(QStringLiteral("lblNextNuvar"))->text();
         QCOMPARE(f.window->trayIcon()->toolTip(), trayTooltip(countdown).replace(u'\r', u'\n'));
+    }
+
+    // A language installed while the window runs shows at once in its menus, toolbar, tray menu,
+    // time table, location, countdown and tray tip; taken away, the English comes back as it was.
+    void languageChangeRetranslatesTheWindow() {
+        Fixture f;
+        f.clock.set(toDateValue(2024, 3, 12, 13, 30, 15)); // Asr in over two hours
+        f.window->tick();
+        const auto shown = [&f] {
+            QStringList texts;
+            for (const char* item : {"mnuLocations", "mnuLocationsNew", "mpopsysrestore"})
+                texts << f.action(QString::fromLatin1(item))->text();
+            texts << f.action(QStringLiteral("Toolbar1_one"))->toolTip();
+            for (const char* label : {"lblWaqt0", "lblWaqt3", "lblLoc", "lblNextNuvar", "lblQibla"})
+                texts << f.label(QString::fromLatin1(label))->text();
+            texts << f.window->trayIcon()->toolTip();
+            return texts;
+        };
+        const QStringList english = shown();
+
+        using Key = QPair<QString, QString>;
+        const QString window = QStringLiteral("nuvar::MainWindow");
+        const QString words = QStringLiteral("PrayerWords");
+        TestTranslation german({
+            {Key(window, QStringLiteral("Location")), QStringLiteral("Ort")},
+            {Key(window, QStringLiteral("New (Your Latitude and  Longitude)")), QStringLiteral("Neu")},
+            {Key(window, QStringLiteral("&Restore")), QStringLiteral("&Wiederherstellen")},
+            {Key(window, QStringLiteral("Options...")), QStringLiteral("Optionen...")},
+            {Key(window, QStringLiteral("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")),
+             QStringLiteral("%1, %2 (%3 %4)\nH %5")},
+            {Key(words, QStringLiteral("Fajr")), QStringLiteral("Morgengebet")},
+            {Key(words, QStringLiteral("Asr")), QStringLiteral("Nachmittagsgebet")},
+            {Key(words, QStringLiteral("ASR")), QStringLiteral("NACHMITTAG")},
+            {Key(words, QStringLiteral("%n Hours")), QStringLiteral("%n Std.")},
+            {Key(words, QStringLiteral("%n Minutes")), QStringLiteral("%n Min.")},
+            {Key(words, QStringLiteral("%1 and %2 for %3")), QStringLiteral("%3 in %1 und %2")},
+            {Key(words, QStringLiteral("Qibla Direction= %1 Degrees from North Anticlockwise")),
+             QStringLiteral("Qibla: %1°")},
+        });
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); // posted to every window
+        f.window->tick();
+
+        RecordingFailureSink sink;
+        const QString hijri =
+            QString::fromStdString(getHijriDate(f.clock.now(), f.state.hijriMonthNames, sink))
+                .replace(u'\r', u'\n');
+        PrayerCalculator calculator(f.state, f.calculatorFailures);
+        const NextPrayer next = getNextPrayer(calculator, f.state.currentCity, f.clock.now());
+        QCOMPARE(next.name, std::string("ASR"));
+        QVERIFY2(next.minutes / 60 > 1 && next.minutes % 60 > 1, // the countdown's full form
+                 qPrintable(QString::number(next.minutes)));
+        const QString countdown =
+            QStringLiteral("NACHMITTAG in %1 Std. und %2 Min.").arg(next.minutes / 60).arg(next.minutes % 60);
+        const QStringList expected{QStringLiteral("Ort"),
+                                   QStringLiteral("Neu"),
+                                   QStringLiteral("&Wiederherstellen"),
+                                   QStringLiteral("Optionen..."),
+                                   QStringLiteral("Morgengebet"),
+                                   QStringLiteral("Nachmittagsgebet"),
+                                   QStringLiteral("Karachi, Sindh, Pakistan (24.8608 67.0104)\nH ") + hijri,
+                                   countdown,
+                                   QStringLiteral("Qibla: %1°")
+                                       .arg(QString::fromStdString(qiblaAnticlockwiseText(
+                                           qiblaBearing(karachi().Latitude, karachi().Longitude)))),
+                                   trayTooltip(countdown).replace(u'\r', u'\n')};
+        QCOMPARE(shown(), expected);
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        f.window->tick();
+        QCOMPARE(shown(), english);
+    }
+
+    // The help page opens under a translated title from a copy; its text stays as written, and
+    // without a new title (or a page to copy) the page itself opens.
+    void helpPageTakesATranslatedTitle() {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("nuvarhelp.html"));
+        const QByteArray text =
+            "<html lang=\"en\">\n<head><title>nuvar help</title></head>\n<body>Text</body>\n";
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        const QString copies = folder.filePath(QStringLiteral("cache/nuvar"));
+
+        QCOMPARE(helpPageTitled(page, QStringLiteral("nuvar help"), copies), page);
+        QCOMPARE(
+            helpPageTitled(folder.filePath(QStringLiteral("missing.html")), QStringLiteral("Hilfe"), copies),
+            folder.filePath(QStringLiteral("missing.html")));
+        const QString copy = helpPageTitled(page, QStringLiteral("Hilfe <nuvar> & mehr"), copies);
+        QCOMPARE(copy, copies + QStringLiteral("/nuvarhelp.html"));
+        QFile written(copy);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray(text).replace("nuvar help", "Hilfe &lt;nuvar&gt; &amp; mehr"));
     }
 
     void trayClicksMapToTheFiveActions() {

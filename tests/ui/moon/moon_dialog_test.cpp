@@ -1,5 +1,6 @@
 #include "astro/hijri.h"
 #include "core/datetime.h"
+#include "support/test_translation.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
 #include "ui/moon/moon_dialog.h"
@@ -104,6 +105,38 @@ private slots:
             f.dialog->distanceText().startsWith(QStringLiteral("Moons's Distance is 62.69Earth Radii\r\n")));
         QCOMPARE(f.dialog->phaseStep(), 14);
         QCOMPARE(f.dialog->shownPicture(), kPictures + QStringLiteral("/moon14.gif"));
+    }
+
+    // A language installed while the dialog is open rewrites its title and texts at once, the
+    // phase counted from its quarter in that language's own order.
+    void aLanguageInstalledRewritesTheTexts() {
+        Fixture f;
+        f.clock.set(toDateValue(2011, 12, 11));
+        f.dialog->show();
+        using Key = QPair<QString, QString>;
+        const QString dialog = QStringLiteral("nuvar::MoonDialog");
+        TestTranslation german({
+            {Key(dialog, QStringLiteral("Moon Phase Calculation")), QStringLiteral("Mondphase")},
+            {Key(dialog, QStringLiteral("full Moon")), QStringLiteral("Vollmond")},
+            {Key(dialog, QStringLiteral("1 day past %1")), QStringLiteral("1 Tag nach %1")},
+            {Key(dialog, QStringLiteral("%1\n Hijri Date %2")), QStringLiteral("%1\nHidschra %2")},
+            {Key(dialog, QStringLiteral("Taurus")), QStringLiteral("Stier")},
+            {Key(dialog, QStringLiteral("Moons's Distance is %1Earth Radii\nMoon's Zodiac is %2\n"
+                                        "Moon's Ecliptic latitude is %3\nMoon's Ecliptic longitude is %4")),
+             QStringLiteral("%1 / %2 / %3 / %4")},
+        });
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); // posted to every window
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Mondphase"));
+        QCOMPARE(f.dialog->phaseStep(), 15);
+        QCOMPARE(f.lines("lblPhase").mid(0, 2),
+                 (QStringList{QStringLiteral("1 Tag nach Vollmond"), QStringLiteral("Hidschra 16")}));
+        QVERIFY2(f.lines("lblDist").first().contains(QStringLiteral(" / Stier / ")),
+                 qPrintable(f.lines("lblDist").first()));
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Moon Phase Calculation"));
+        QCOMPARE(f.lines("lblPhase").first(), QStringLiteral("1 day past full Moon"));
     }
 
     void pickedDays_data() {
