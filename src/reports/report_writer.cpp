@@ -56,6 +56,11 @@ std::string translated(const char* text) {
     return QCoreApplication::translate(kContext, text).toStdString();
 }
 
+// A method's or a high-latitude rule's title as the settings window shows it translated.
+std::string titleTranslated(std::string_view title) {
+    return QCoreApplication::translate("MethodTitles", std::string(title).c_str()).toStdString();
+}
+
 QDate qdateOf(double day) {
     return QDate::fromJulianDay(kJulianDayOfDayZero + static_cast<qint64>(std::floor(day)));
 }
@@ -86,7 +91,7 @@ std::vector<NotePart> calculationNote(const ProgramState& state) {
     //: The caption of the calculation method's name.
     const std::string methodCaption = translated(QT_TRANSLATE_NOOP("ReportWriter", "Method"));
     if (const std::optional<MethodDefinition> method = effectiveMethod(calculation)) {
-        std::string text(method->title);
+        std::string text = titleTranslated(method->title);
         if (method->name == kCustomMethod) {
             const std::string isha = method->ishaMinutes > 0
                                          ? filled(QT_TRANSLATE_NOOP("ReportWriter", "%1 min after Maghrib"),
@@ -100,7 +105,7 @@ std::vector<NotePart> calculationNote(const ProgramState& state) {
         const HighLatitudeRule rule = effectiveHighLatitudeRule(*method, calculation.highLatitudeRule);
         if (rule != HighLatitudeRule::None)
             note.push_back({translated(QT_TRANSLATE_NOOP("ReportWriter", "High latitudes")),
-                            std::string(highLatitudeRuleTitle(rule))});
+                            titleTranslated(highLatitudeRuleTitle(rule))});
     } else {
         // The classic computation takes a zero angle as the default one, as calculatetimes does.
         const auto angle = [&](std::uint8_t stored) {
