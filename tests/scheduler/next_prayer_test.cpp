@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace nuvar {
 namespace {
@@ -62,6 +63,31 @@ TEST(NextPrayer, CountdownTexts) {
     EXPECT_EQ(countdownText(65, "ASR"), "1 Hour and 5 Minutes for ASR");
     EXPECT_EQ(countdownText(2, "ISHA"), "2 Minutes for ISHA");
     EXPECT_EQ(countdownText(180, "FAJR"), "FAJR");
+}
+
+// Another language's words, in its own order: each part is asked for where the English has it.
+TEST(NextPrayer, CountdownInAnotherLanguagesWords) {
+    struct Words : CountdownWording {
+        std::string hours(long long n) const override { return std::to_string(n) + "h"; }
+        std::string minutes(long long n) const override { return std::to_string(n) + "m"; }
+        std::string hoursAndMinutesFor(const std::string& hours, const std::string& minutes,
+                                       const std::string& event) const override {
+            return event + ": " + hours + " " + minutes;
+        }
+        std::string minutesFor(const std::string& minutes, const std::string& event) const override {
+            return event + ": " + minutes;
+        }
+        std::string eventName(std::string_view name) const override { return "<" + std::string(name) + ">"; }
+    };
+    const std::tuple<long long, const char*, const char*> cases[] = {
+        {135, "MAGRIB", "<MAGRIB>: 2h 15m"},
+        {61, "ZUHR", "<ZUHR>: 1h 1m"},
+        {2, "ISHA", "<ISHA>: 2m"},
+        {1, "ASR", "<ASR>: 1m"},
+        {120, "FAJR", "<FAJR>"},
+    };
+    for (const auto& [minutes, name, text] : cases)
+        EXPECT_EQ(countdownText(minutes, name, Words()), text) << minutes;
 }
 
 PrayerDay dayAt(std::initializer_list<std::pair<double PrayerDay::*, int>> minutes) {
