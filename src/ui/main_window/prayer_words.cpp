@@ -15,12 +15,12 @@ namespace {
 
 constexpr char kContext[] = "PrayerWords";
 
-QString translated(const char* text, int count = -1) {
-    return QCoreApplication::translate(kContext, text, nullptr, count);
+QString translated(const char* text) {
+    return QCoreApplication::translate(kContext, text);
 }
 
-std::string translatedUtf8(const char* text, int count = -1) {
-    return translated(text, count).toStdString();
+std::string translatedUtf8(const char* text) {
+    return translated(text).toStdString();
 }
 
 // The countdown's names of the events, as the core gives them.
@@ -72,14 +72,16 @@ std::string TranslatedCountdownWording::hours(long long count) const {
     if (count == 1)
         return translatedUtf8(QT_TRANSLATE_NOOP("PrayerWords", "1 Hour"));
     //: The hours of the countdown; %n is more than one.
-    return translatedUtf8(QT_TRANSLATE_NOOP("PrayerWords", "%n Hours"), static_cast<int>(count));
+    const char* const text = QT_TRANSLATE_N_NOOP("PrayerWords", "%n Hours");
+    return QCoreApplication::translate(kContext, text, nullptr, static_cast<int>(count)).toStdString();
 }
 
 std::string TranslatedCountdownWording::minutes(long long count) const {
     if (count == 1)
         return translatedUtf8(QT_TRANSLATE_NOOP("PrayerWords", "1 Minute"));
     //: The minutes of the countdown; %n is more than one.
-    return translatedUtf8(QT_TRANSLATE_NOOP("PrayerWords", "%n Minutes"), static_cast<int>(count));
+    const char* const text = QT_TRANSLATE_N_NOOP("PrayerWords", "%n Minutes");
+    return QCoreApplication::translate(kContext, text, nullptr, static_cast<int>(count)).toStdString();
 }
 
 std::string TranslatedCountdownWording::hoursAndMinutesFor(const std::string& hours,
