@@ -249,6 +249,8 @@ void StarWindow::hideEvent(QHideEvent* event) {
 
 void StarWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Nuvar Timings")); // as a window switcher names it
     // A restore from the minimised state counts as a resize: it shapes and places the clock.
     // Only the program's own restore counts; the window manager's later report of the same
     // change would put the clock back after the main window has moved it on.
