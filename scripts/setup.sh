@@ -20,9 +20,11 @@ packages=(
   libgif-dev  # the Moon phase pictures are written as GIF files at build time
   libxcb1-dev  # where an X11 window really stands, asked of the X server
   qt6-declarative-dev  # Qt TextToSpeech's CMake package needs the QML integration files
+  qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease: the translations are compiled at build time
   # run: speech engine, audio back end, the world's time zones
   qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata
   qt6-wayland  # a Wayland session without Xwayland
+  qt6-translations-l10n  # Qt's own dialogs and message box buttons in the user's language
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
 )
 test_packages=(

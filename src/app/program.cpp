@@ -130,6 +130,8 @@ void Program::followSettings() {
                          runAction(*m_mainWindow, "settings", [&] {
                              if (name == QLatin1String("transparency"))
                                  applyOpacity();
+                             else if (name == QLatin1String("language"))
+                                 m_language.apply(QString::fromStdString(m_state.settings.language));
                              else if (StarWindow* clock = m_clockLink ? m_clockLink->loaded() : nullptr;
                                       clock && name == QLatin1String("clockface"))
                                  clock->showStoredFace();
@@ -222,6 +224,8 @@ bool Program::startUp() {
 
     // The settings are read once, here; from now on the file is followed.
     runStep(m_failures, kStartupStyle, [&] { m_settings->load(); });
+    // Before the first window, so every window starts in the language and its direction.
+    m_language.apply(QString::fromStdString(m_state.settings.language));
     std::unique_ptr<SplashWindow> splash;
     runStep(m_failures, kStartupStyle, [&] {
         splash = std::make_unique<SplashWindow>();

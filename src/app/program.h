@@ -15,6 +15,7 @@
 #include "settings/program_paths.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
+#include "ui/common/program_language.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -77,6 +78,7 @@ private:
     ProgramPaths m_paths;
     StartupFailureSink m_failures;
     Utility m_utility; // on the registry file of m_paths
+    ProgramLanguage m_language;
     StartupRegistration m_registration;
 
     class Messages;

@@ -12,6 +12,9 @@
 #   session_run COMMAND...   # a program in the background, ended on exit; its pid in $session_last_pid
 #   session_stop PID         # ends a program now and waits for it
 #
+# The programs speak English; NUVAR_TEST_LANG=ar_SA.UTF-8 (set before session_start) runs them in
+# that locale instead.
+#
 # Needs Xvfb, xwininfo, openbox and trayer (Debian: xvfb x11-utils openbox trayer).
 
 session_pids=()
@@ -73,6 +76,13 @@ session_prepare() {
     export NUVAR_REGISTRY_FILE="$XDG_CONFIG_HOME/brenlo/registry.ini"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
+    # The program speaks English, whatever the machine's locale, unless the test asks for a
+    # language: NUVAR_TEST_LANG=ar_SA.UTF-8 (a locale name, as LANG takes it).
+    if [ -n "${NUVAR_TEST_LANG:-}" ]; then
+        export LANG=$NUVAR_TEST_LANG LC_ALL=$NUVAR_TEST_LANG LANGUAGE=
+    else
+        export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+    fi
     # Nothing of the developer's desktop may leak in.
     unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER DISPLAY
 }
