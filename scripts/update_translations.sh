@@ -21,5 +21,5 @@ shopt -s nullglob
 ts_files=("$folder"/nuvar_*.ts)
 ((${#ts_files[@]})) || { echo "no nuvar_*.ts files in $folder" >&2; exit 1; }
 # lupdate's parser says it skips the members of classes declared elsewhere; nothing is lost by that.
-"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h "${sources[@]}" -ts "${ts_files[@]}" \
+"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h -I "$root/src" "${sources[@]}" -ts "${ts_files[@]}" \
   2> >(grep -v 'Ignoring definition of undeclared qualified class' >&2)
