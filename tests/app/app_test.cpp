@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -131,6 +132,37 @@ private slots:
             ->click();
         QCOMPARE(program.mainWindow()->windowOpacity(), 100 / 255.0);
         QCOMPARE(clockWindow()->windowOpacity(), 100 / 255.0);
+    }
+
+    // Urdu chosen on the Interface tab takes effect at Apply (its translation lays the windows
+    // out right to left) and again at the next start; the desktop's language comes back the same way.
+    void languageAppliesAtOnceAndAtTheNextStart() {
+        const auto chooseLanguage = [](Program& program, const QString& code) {
+            program.mainWindow()->findChild<QAction*>(QStringLiteral("mpopsysoptions"))->trigger();
+            auto* list = program.mainWindow()->findChild<QComboBox*>(QStringLiteral("cmbLanguage"));
+            QVERIFY(list);
+            list->setCurrentIndex(list->findData(code));
+            const int interfaceTab = 3;
+            program.mainWindow()
+                ->findChild<QPushButton*>(QStringLiteral("cmdApply_%1").arg(interfaceTab))
+                ->click();
+        };
+        {
+            Program program({}, paths());
+            program.startUp();
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+            chooseLanguage(program, QStringLiteral("ur"));
+            QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+            QCOMPARE(QLocale().language(), QLocale::Urdu);
+        }
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        Program program({}, paths());
+        program.startUp();
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(program.state().settings.language, std::string("ur"));
+        chooseLanguage(program, QString());
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(QLocale().language(), QLocale::C);
     }
 
     void minimisedStartWithoutATrayStillShowsTheWindow() {

@@ -3,6 +3,7 @@
 #include "settings/utility.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,19 +32,6 @@ const QColor kIconGround(192, 192, 192);
 const QColor kEtchShadow(128, 128, 128);
 
 const QString kMessageTitle = QStringLiteral("nuvar");
-const QString kDescription =
-    QStringLiteral(" Nuvar Timings and Qibla direction for anywhere in the Universe.") +
-    QStringLiteral("Also calculates Lunar Phase for any day in this century or the next ");
-const QString kNotice = QStringLiteral(" ") +
-                        QStringLiteral("If you like this software Please make Dua for the author. ") +
-                        QChar(13) +
-                        QStringLiteral("If you would like to show your appreciation, a gift to the author is "
-                                       "welcome.");
-const QString kCredits =
-    QStringLiteral("City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.\n"
-                   "Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style "
-                   "licence).");
-
 const QString kMsinfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kMsinfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
@@ -85,7 +73,8 @@ ProgramVersion builtVersion() {
 }
 
 QString versionText(const ProgramVersion& version) {
-    return QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
+    //: %1.%2.%3: the program's version numbers
+    return AboutBox::tr("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
 }
 
 bool GetKeyValue(const Registry& registry, Hive root, const QString& keyPath, const QString& valueName,
@@ -159,11 +148,11 @@ AboutBox::AboutBox(AboutServices services, QWidget* parent)
     m_lblDisclaimer = label("lblDisclaimer", 255, 2265, 3870, 1545);
     m_lblCredits = label("lblCredits", 255, 3840, 5400, 900);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     place(m_cmdOK, 4245, 2625, 1467, 345);
-    m_cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_cmdSysInfo = new QPushButton(this);
     m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     m_cmdSysInfo->setAutoDefault(false);
     place(m_cmdSysInfo, 4260, 3075, 1452, 345);
@@ -173,12 +162,23 @@ AboutBox::AboutBox(AboutServices services, QWidget* parent)
     connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
     // The load step.
-    m_lblVersion->setText(versionText(m_services.version));
     m_lblTitle->setText(m_services.title.toUpper());
-    setWindowTitle(QStringLiteral("About ") + m_services.executableName);
-    m_lblDescription->setText(kDescription);
-    m_lblDisclaimer->setText(QString(kNotice).replace(QChar(13), QChar(10)));
-    m_lblCredits->setText(kCredits);
+    (new WindowTexts(this))->add([this] {
+        m_cmdOK->setText(tr("OK"));
+        m_cmdSysInfo->setText(tr("&System Info..."));
+        m_lblVersion->setText(versionText(m_services.version));
+        //: The window's title; %1 is the program's name
+        setWindowTitle(tr("About %1").arg(m_services.executableName));
+        m_lblDescription->setText(tr(" Nuvar Timings and Qibla direction for anywhere in the Universe.Also "
+                                     "calculates Lunar Phase for any day in this century or the next "));
+        m_lblDisclaimer->setText(
+            tr(" If you like this software Please make Dua for the author. \nIf you would "
+               "like to show your appreciation, a gift to the author is welcome."));
+        m_lblCredits->setText(
+            tr("City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.\nBuilt on "
+               "Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite "
+               "(BSD-style licence)."));
+    });
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
@@ -203,7 +203,7 @@ bool AboutBox::startTool(const QString& program) {
 }
 
 bool AboutBox::unavailable() {
-    MessageBox::information(this, kMessageTitle, QString::fromLatin1(kSysInfoUnavailable));
+    MessageBox::information(this, kMessageTitle, tr(kSysInfoUnavailable));
     return false;
 }
 

@@ -48,7 +48,8 @@ struct AboutServices {
     QStringList searchFolders;
 };
 
-inline constexpr char kSysInfoUnavailable[] = "System Information Is Unavailable At This Time";
+inline constexpr char kSysInfoUnavailable[] =
+    QT_TRANSLATE_NOOP("nuvar::AboutBox", "System Information Is Unavailable At This Time");
 
 class AboutBox : public QDialog {
     Q_OBJECT

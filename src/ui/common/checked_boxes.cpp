@@ -7,9 +7,46 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include <array>
+#include <string_view>
+
 namespace nuvar {
 
+namespace {
+
+// The ranges' descriptions, in the order of kValueRanges, for the translations.
+constexpr std::array<const char*, kValueRanges.size()> kRangeDescriptions{
+    QT_TRANSLATE_NOOP("nuvar::CheckedBoxes", "a number of degrees from -90 to 90"),
+    QT_TRANSLATE_NOOP("nuvar::CheckedBoxes", "a number of degrees from -180 to 180"),
+    QT_TRANSLATE_NOOP("nuvar::CheckedBoxes",
+                      "a number of hours from -12 to 14 or a time zone name such as Asia/Karachi"),
+    QT_TRANSLATE_NOOP("nuvar::CheckedBoxes", "a number of metres from -500 to 9000"),
+    QT_TRANSLATE_NOOP("nuvar::CheckedBoxes", "a whole number from 0 to 255"),
+};
+
+constexpr bool describedAsInTheTable() {
+    for (std::size_t i = 0; i < kValueRanges.size(); ++i) {
+        if (std::string_view(kRangeDescriptions[i]) != kValueRanges[i].what)
+            return false;
+    }
+    return true;
+}
+static_assert(describedAsInTheTable(), "the descriptions follow kValueRanges word for word");
+
+} // namespace
+
+QString translatedRefusal(const QString& caption, const ValueRange& range) {
+    const auto index = static_cast<std::size_t>(range.value);
+    //: %1 names a box ("Latitude"), %2 what it takes ("a number of degrees from -90 to 90")
+    return CheckedBoxes::tr("%1 takes %2.").arg(caption, CheckedBoxes::tr(kRangeDescriptions[index]));
+}
+
 void CheckedBoxes::add(QLineEdit* box, std::function<bool(const QString&)> accepts, QString refusal) {
+    addBox(box, std::move(accepts), [refusal] { return refusal; });
+}
+
+void CheckedBoxes::addBox(QLineEdit* box, std::function<bool(const QString&)> accepts,
+                          std::function<QString()> refusal) {
     m_boxes.push_back({box, std::move(accepts), std::move(refusal)});
     const std::size_t index = m_boxes.size() - 1;
     connect(box, &QLineEdit::textChanged, this, [this, index] { mark(m_boxes[index]); });
@@ -17,18 +54,18 @@ void CheckedBoxes::add(QLineEdit* box, std::function<bool(const QString&)> accep
 
 void CheckedBoxes::addRange(QLineEdit* box, const QString& caption, const ValueRange& range,
                             bool emptyIsZero) {
-    add(
+    addBox(
         box,
         [range, emptyIsZero](const QString& text) {
             return numberInRange(range, text.toStdString(), emptyIsZero).has_value();
         },
-        QString::fromStdString(refusalText(caption.toStdString(), range)));
+        [caption, range] { return translatedRefusal(caption, range); });
 }
 
 void CheckedBoxes::addTimeZone(QLineEdit* box, const QString& caption) {
-    add(
+    addBox(
         box, [](const QString& text) { return typedTimeZone(text).has_value(); },
-        QString::fromStdString(refusalText(caption.toStdString(), valueRange(RangedValue::TimeZone))));
+        [caption] { return translatedRefusal(caption, valueRange(RangedValue::TimeZone)); });
 }
 
 std::optional<TimeZoneEntry> typedTimeZone(const QString& text) {
@@ -63,8 +100,9 @@ bool CheckedBoxes::refuseFirst(QWidget* parent, const std::function<void(QWidget
             continue;
         if (reveal)
             reveal(entry.box);
+        //: %1 says what the box takes ("Latitude takes a number of degrees from -90 to 90.")
         MessageBox::warning(parent, QStringLiteral("nuvar"),
-                            entry.refusal + QStringLiteral(" Nothing was stored."));
+                            tr("%1 Nothing was stored.").arg(entry.refusal()));
         entry.box->setFocus();
         entry.box->selectAll();
         return true;
@@ -83,7 +121,7 @@ void CheckedBoxes::mark(const Box& box) {
         warning.setColor(QPalette::Text, Qt::black);
         box.box->setPalette(warning);
         box.box->setProperty("toolTipBeforeRefusal", box.box->toolTip());
-        box.box->setToolTip(box.refusal);
+        box.box->setToolTip(box.refusal());
     } else {
         box.box->setPalette(QPalette());
         box.box->setToolTip(box.box->property("toolTipBeforeRefusal").toString());

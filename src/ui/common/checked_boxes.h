@@ -47,13 +47,19 @@ private:
     struct Box {
         QLineEdit* box;
         std::function<bool(const QString&)> accepts;
-        QString refusal;
+        std::function<QString()> refusal; // in the language at the time it is shown
     };
+    void addBox(QLineEdit* box, std::function<bool(const QString&)> accepts,
+                std::function<QString()> refusal);
     const Box* find(const QLineEdit* box) const;
     void mark(const Box& box);
 
     std::vector<Box> m_boxes;
 };
+
+// "Latitude takes a number of degrees from -90 to 90." in the program's language, for a field
+// shown as caption.
+QString translatedRefusal(const QString& caption, const ValueRange& range);
 
 // A time zone as typed in a box (see readTimeZoneEntry), a zone's offset taken on today's date.
 std::optional<TimeZoneEntry> typedTimeZone(const QString& text);

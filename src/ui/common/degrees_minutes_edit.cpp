@@ -3,6 +3,7 @@
 #include "astro/degrees.h"
 #include "core/numbers.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,15 @@ Fixed4 boxNumber(const QLineEdit* box) {
 DegreesMinutesEdit::DegreesMinutesEdit(const QString& caption, const QString& degreesName,
                                        const QString& minutesName, const QString& decimalName,
                                        QWidget* parent)
-    : QGroupBox(caption, parent), m_degreesLabel(new QLabel(QStringLiteral("Degrees"), this)),
-      m_minutesLabel(new QLabel(QStringLiteral("Minutes"), this)), m_degrees(new QLineEdit(this)),
-      m_minutes(new QLineEdit(this)), m_decimal(new QLineEdit(this)) {
+    : QGroupBox(caption, parent), m_degreesLabel(new QLabel(this)), m_minutesLabel(new QLabel(this)),
+      m_degrees(new QLineEdit(this)), m_minutes(new QLineEdit(this)), m_decimal(new QLineEdit(this)) {
     m_degrees->setObjectName(degreesName);
     m_minutes->setObjectName(minutesName);
     m_decimal->setObjectName(decimalName);
+    (new WindowTexts(this))->add([this] {
+        m_degreesLabel->setText(tr("Degrees"));
+        m_minutesLabel->setText(tr("Minutes"));
+    });
     // The captions fit their design widths in a plain face, whatever the window's font.
     for (QLabel* label : {m_degreesLabel, m_minutesLabel}) {
         QFont plain = label->font();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -17,16 +18,24 @@ namespace nuvar {
 
 namespace {
 
-// The numbered texts; only those that some window of the program looks up are kept.
-const QHash<int, QString>& stringTable() {
-    static const QHash<int, QString> table{
-        {1012, QStringLiteral("E&xit")},        {1019, QStringLiteral("&View")},
-        {1020, QStringLiteral("&Toolbar")},     {1021, QStringLiteral("Status &Bar")},
-        {1022, QStringLiteral("&Refresh")},     {1023, QStringLiteral("&Options...")},
-        {1024, QStringLiteral("&Web Browser")}, {1025, QStringLiteral("&Tools")},
-        {1026, QStringLiteral("&Options...")},  {1027, QStringLiteral("&Help")},
-        {1028, QStringLiteral("&Contents")},    {1029, QStringLiteral("&Search For Help On...")},
-        {1030, QStringLiteral("&About ")},
+// The numbered texts, translated where they are looked up; only those that some window of the
+// program looks up are kept.
+const QHash<int, const char*>& stringTable() {
+    static const QHash<int, const char*> table{
+        {1012, QT_TRANSLATE_NOOP("Localisation", "E&xit")},
+        {1019, QT_TRANSLATE_NOOP("Localisation", "&View")},
+        {1020, QT_TRANSLATE_NOOP("Localisation", "&Toolbar")},
+        {1021, QT_TRANSLATE_NOOP("Localisation", "Status &Bar")},
+        {1022, QT_TRANSLATE_NOOP("Localisation", "&Refresh")},
+        {1023, QT_TRANSLATE_NOOP("Localisation", "&Options...")},
+        {1024, QT_TRANSLATE_NOOP("Localisation", "&Web Browser")},
+        {1025, QT_TRANSLATE_NOOP("Localisation", "&Tools")},
+        {1026, QT_TRANSLATE_NOOP("Localisation", "&Options...")},
+        {1027, QT_TRANSLATE_NOOP("Localisation", "&Help")},
+        {1028, QT_TRANSLATE_NOOP("Localisation", "&Contents")},
+        {1029, QT_TRANSLATE_NOOP("Localisation", "&Search For Help On...")},
+        //: The Help menu's item; the program's name follows it
+        {1030, QT_TRANSLATE_NOOP("Localisation", "&About ")},
     };
     return table;
 }
@@ -96,7 +105,9 @@ void localiseOtherControl(QWidget* control) {
 std::optional<QString> programString(int id) {
     const auto& table = stringTable();
     const auto found = table.constFind(id);
-    return found == table.cend() ? std::nullopt : std::optional<QString>(*found);
+    if (found == table.cend())
+        return std::nullopt;
+    return QCoreApplication::translate("Localisation", *found);
 }
 
 void localiseWindow(QWidget* window) {

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QRegularExpression>
+
+#include <utility>
 
 namespace nuvar {
 
@@ -14,27 +17,8 @@ namespace {
 [[maybe_unused]] constexpr const char* kLayoutDirection =
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-// The compiled translations are built into the program.
-const QString kOwnFolder = QStringLiteral(":/nuvar/translations/");
-
 QString languageCode(const QLocale& locale) {
     return locale.name().section(QLatin1Char('_'), 0, 0);
-}
-
-bool hasOwnTranslation(const QString& language) {
-    return QFileInfo::exists(kOwnFolder + QStringLiteral("nuvar_%1.qm").arg(language));
-}
-
-// The first of the desktop's languages that nuvar speaks. English (the texts as written) counts
-// as one, so a desktop that prefers English to German stays English.
-QLocale desktopLanguage() {
-    const QStringList preferred = QLocale::system().uiLanguages();
-    for (const QString& tag : preferred) {
-        const QLocale candidate(tag);
-        if (candidate.language() == QLocale::English || hasOwnTranslation(languageCode(candidate)))
-            return candidate;
-    }
-    return QLocale::system();
 }
 
 } // namespace
@@ -56,7 +40,31 @@ const std::array<LanguageChoice, 11>& languageChoices() {
     return choices;
 }
 
-ProgramLanguage::ProgramLanguage(QString qtTranslations) : m_qtTranslations(std::move(qtTranslations)) {}
+bool languageUsesTwentyFourHours(const QLocale& language) {
+    // Quoted parts are literal text ("HH 'h' mm"), not fields.
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    const QString fields = language.timeFormat(QLocale::ShortFormat).remove(quoted);
+    return !fields.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
+ProgramLanguage::ProgramLanguage(QString qtTranslations, QString ownTranslations)
+    : m_qtTranslations(std::move(qtTranslations)), m_ownTranslations(std::move(ownTranslations)) {}
+
+bool ProgramLanguage::hasOwnTranslation(const QString& language) const {
+    return QFileInfo::exists(m_ownTranslations + QStringLiteral("/nuvar_%1.qm").arg(language));
+}
+
+// The first of the desktop's languages that nuvar speaks. English (the texts as written) counts
+// as one, so a desktop that prefers English to German stays English.
+QLocale ProgramLanguage::desktopLanguage() const {
+    const QStringList preferred = QLocale::system().uiLanguages();
+    for (const QString& tag : preferred) {
+        const QLocale candidate(tag);
+        if (candidate.language() == QLocale::English || hasOwnTranslation(languageCode(candidate)))
+            return candidate;
+    }
+    return QLocale::system();
+}
 
 ProgramLanguage::~ProgramLanguage() {
     removeTranslators();
@@ -86,7 +94,7 @@ void ProgramLanguage::apply(const QString& code) {
     if (m_locale.language() != QLocale::English && m_locale.language() != QLocale::C) {
         const QString language = languageCode(m_locale);
         // Qt's dialogs follow only where nuvar's windows do: no English window with foreign buttons.
-        if (m_own.load(QStringLiteral("nuvar_") + language, kOwnFolder)) {
+        if (m_own.load(QStringLiteral("nuvar_") + language, m_ownTranslations)) {
             if (m_qt.load(QStringLiteral("qtbase_") + language, m_qtTranslations))
                 m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
             m_ownInstalled = QCoreApplication::installTranslator(&m_own);

@@ -24,10 +24,15 @@ struct LanguageChoice {
 // The languages nuvar is translated into, and English, in the order the choice lists them.
 const std::array<LanguageChoice, 11>& languageChoices();
 
+// Whether a language writes its times on the 24-hour clock (its short time format has no AM/PM).
+bool languageUsesTwentyFourHours(const QLocale& language);
+
 class ProgramLanguage {
 public:
-    // qtTranslations: the folder of Qt's own translations (qtbase_XX.qm).
-    explicit ProgramLanguage(QString qtTranslations = defaultQtTranslations());
+    // qtTranslations: the folder of Qt's own translations (qtbase_XX.qm); ownTranslations: the
+    // folder of nuvar's (nuvar_XX.qm), built into the program.
+    explicit ProgramLanguage(QString qtTranslations = defaultQtTranslations(),
+                             QString ownTranslations = QStringLiteral(":/nuvar/translations"));
     ~ProgramLanguage();
     ProgramLanguage(const ProgramLanguage&) = delete;
     ProgramLanguage& operator=(const ProgramLanguage&) = delete;
@@ -47,7 +52,11 @@ public:
 private:
     void removeTranslators();
 
+    QLocale desktopLanguage() const;
+    bool hasOwnTranslation(const QString& language) const;
+
     QString m_qtTranslations;
+    QString m_ownTranslations;
     QTranslator m_own;
     QTranslator m_qt;
     bool m_ownInstalled = false;

@@ -18,7 +18,10 @@
 #include "ui/common/checked_boxes.h"
 #include "ui/common/degrees_minutes_edit.h"
 #include "ui/common/message_box.h"
+#include "ui/common/program_language.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
+#include "ui/settings/method_titles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -49,7 +52,6 @@ namespace nuvar {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("nuvar");
-const QString kCloseQuestion = QStringLiteral("This will cancel all setting changes!");
 constexpr FailureStyle kApplyStyle{"In cmdApply_Click "};
 
 // The stored name of the setting a Method tab box edits.
@@ -77,19 +79,20 @@ std::int32_t storedColour(const QColor& colour) {
            (std::int32_t(colour.blue()) << 16);
 }
 
-// The Method tab's offset boxes: their captions and the stored names of their fields.
+// The Method tab's offset boxes: their captions, translated where shown, and the stored names of
+// their fields.
 struct OffsetBox {
     const char* caption;
     const char* boxName;
     const char* field;
 };
 constexpr std::array<OffsetBox, 6> kOffsetBoxes{{
-    {"Fajr", "txtOffsetFajr", "offsetfajr"},
-    {"Sunrise", "txtOffsetSunrise", "offsetsunrise"},
-    {"Zuhr", "txtOffsetZuhr", "offsetzuhr"},
-    {"Asr", "txtOffsetAsr", "offsetasr"},
-    {"Maghrib", "txtOffsetMaghrib", "offsetmaghrib"},
-    {"Isha", "txtOffsetIsha", "offsetisha"},
+    {QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Fajr"), "txtOffsetFajr", "offsetfajr"},
+    {QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Sunrise"), "txtOffsetSunrise", "offsetsunrise"},
+    {QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Zuhr"), "txtOffsetZuhr", "offsetzuhr"},
+    {QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Asr"), "txtOffsetAsr", "offsetasr"},
+    {QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Maghrib"), "txtOffsetMaghrib", "offsetmaghrib"},
+    {QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Isha"), "txtOffsetIsha", "offsetisha"},
 }};
 
 constexpr HighLatitudeRule kRules[] = {
@@ -102,22 +105,19 @@ const CalculationField& calculationField(const char* name) {
     return *field;
 }
 
-QString capitalised(std::string_view text) {
-    QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    if (!shown.isEmpty())
-        shown[0] = shown[0].toUpper();
-    return shown;
-}
-
 // The clock faces the program ships, by the colour of their rim; any other face by its file name.
 QString faceTitle(const QString& fileName) {
     static const std::pair<const char*, const char*> kShipped[] = {
-        {"EWHIT140.BMP", "White"}, {"ECREM140.BMP", "Cream"},  {"EMINT140.BMP", "Mint"},
-        {"EROSE140.BMP", "Rose"},  {"ESILV140.BMP", "Silver"}, {"ESKY140.BMP", "Sky blue"},
+        {"EWHIT140.BMP", QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "White")},
+        {"ECREM140.BMP", QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Cream")},
+        {"EMINT140.BMP", QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Mint")},
+        {"EROSE140.BMP", QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Rose")},
+        {"ESILV140.BMP", QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Silver")},
+        {"ESKY140.BMP", QT_TRANSLATE_NOOP("nuvar::SettingsWindow", "Sky blue")},
     };
     for (const auto& [file, title] : kShipped) {
         if (fileName.compare(QLatin1String(file), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(title);
+            return SettingsWindow::tr(title);
     }
     return fileName;
 }
@@ -133,16 +133,41 @@ QFont designFont(const char* family, bool bold = true) {
 
 // The tabs in their order: a tab is one entry here with its builder.
 const std::vector<SettingsWindow::Tab>& SettingsWindow::tabs() {
+    // The titles are the tabs' names (showPage); their captions are translated where shown.
     static const std::vector<Tab> list{
-        {"Location", "Location", 5160, {240, 840, 1440}, &SettingsWindow::buildLocationTab},
-        {"Sounds", "Set Sounds", 4920, {480, 1080, 1680}, &SettingsWindow::buildSoundsTab},
-        {"Calculation", "Calculation", 4800, {720, 1320, 1920}, &SettingsWindow::buildCalculationTab},
-        {"Interface", "Interface Settings", 4800, {480, 1080, 1680}, &SettingsWindow::buildInterfaceTab},
-        {"Clock", "Clock Settings", 5040, {360, 960, 1560}, &SettingsWindow::buildClockTab},
-        {"Startup", "Startup options", 4800, {600, 1200, 1800}, &SettingsWindow::buildStartupTab},
+        {QT_TR_NOOP("Location"),
+         QT_TR_NOOP("Location"),
+         5160,
+         {240, 840, 1440},
+         &SettingsWindow::buildLocationTab},
+        {QT_TR_NOOP("Sounds"),
+         QT_TR_NOOP("Set Sounds"),
+         4920,
+         {480, 1080, 1680},
+         &SettingsWindow::buildSoundsTab},
+        {QT_TR_NOOP("Calculation"),
+         QT_TR_NOOP("Calculation"),
+         4800,
+         {720, 1320, 1920},
+         &SettingsWindow::buildCalculationTab},
+        {QT_TR_NOOP("Interface"),
+         QT_TR_NOOP("Interface Settings"),
+         4800,
+         {480, 1080, 1680},
+         &SettingsWindow::buildInterfaceTab},
+        {QT_TR_NOOP("Clock"),
+         QT_TR_NOOP("Clock Settings"),
+         5040,
+         {360, 960, 1560},
+         &SettingsWindow::buildClockTab},
+        {QT_TR_NOOP("Startup"),
+         QT_TR_NOOP("Startup options"),
+         4800,
+         {600, 1200, 1800},
+         &SettingsWindow::buildStartupTab},
         // Last, so the six tabs before it keep their places and their buttons' indexes.
-        {"Method",
-         "Calculation method",
+        {QT_TR_NOOP("Method"),
+         QT_TR_NOOP("Calculation method"),
          // Below the two lists, which take the whole width for the methods' long names.
          5040,
          {1260, 1800, 2340},
@@ -163,15 +188,16 @@ int SettingsWindow::tabIndex(const QString& title) {
 }
 
 QString SettingsWindow::otherFileText() {
-    return QStringLiteral("Other file...");
+    return tr("Other file...");
 }
 
 SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      m_services(std::move(services)), m_state(*m_services.state), m_checked(new CheckedBoxes(this)) {
+      m_services(std::move(services)), m_state(*m_services.state), m_checked(new CheckedBoxes(this)),
+      m_texts(new WindowTexts(this)) {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    m_texts->add([this] { setWindowTitle(tr("Settings")); });
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont("Arial"));
     setFixedSize(twipsToPixels(this, 6600), twipsToPixels(this, 4200));
@@ -188,21 +214,26 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(2, 2, 2, 2);
-        auto* frame = new QGroupBox(QString::fromLatin1(tab.frameCaption), page);
+        auto* frame = new QGroupBox(page);
         frame->setObjectName(QStringLiteral("Frame_%1").arg(i));
         pageLayout->addWidget(frame);
-        m_tabs->addTab(page, QString::fromLatin1(tab.title));
+        m_tabs->addTab(page, QString());
+        m_texts->add([this, i, frame, tab] {
+            frame->setTitle(tr(tab.frameCaption));
+            m_tabs->setTabText(int(i), tr(tab.title));
+        });
 
-        const auto button = [&](const QString& caption, const char* name, int top) {
-            auto* b = new QPushButton(caption, frame);
+        const auto button = [&](const char* caption, const char* name, int top) {
+            auto* b = new QPushButton(frame);
             b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
             b->setAutoDefault(false);
             setTwipsGeometry(b, tab.buttonLeft, top, 1095, 375);
+            m_texts->add([b, caption] { b->setText(tr(caption)); });
             return b;
         };
-        m_ok.push_back(button(QStringLiteral("OK"), "cmdOK", tab.buttonTops[0]));
-        m_cancel.push_back(button(QStringLiteral("Cancel"), "cmdCancel", tab.buttonTops[1]));
-        m_apply.push_back(button(QStringLiteral("&Apply"), "cmdApply", tab.buttonTops[2]));
+        m_ok.push_back(button(QT_TR_NOOP("OK"), "cmdOK", tab.buttonTops[0]));
+        m_cancel.push_back(button(QT_TR_NOOP("Cancel"), "cmdCancel", tab.buttonTops[1]));
+        m_apply.push_back(button(QT_TR_NOOP("&Apply"), "cmdApply", tab.buttonTops[2]));
         connect(m_ok.back(), &QPushButton::clicked, this, [this] { applyTab(true); });
         connect(m_cancel.back(), &QPushButton::clicked, this, [this] { close(); });
         connect(m_apply.back(), &QPushButton::clicked, this, [this] { applyTab(false); });
@@ -245,38 +276,50 @@ QLineEdit* SettingsWindow::addBox(QWidget* frame, const char* name, int left, in
     return box;
 }
 
-QLabel* SettingsWindow::addLabel(QWidget* frame, const QString& caption, int left, int top, int width,
+QLabel* SettingsWindow::addLabel(QWidget* frame, const char* caption, int left, int top, int width,
                                  int height) {
-    auto* label = new QLabel(caption, frame);
+    auto* label = new QLabel(frame);
     label->setWordWrap(true);
     setTwipsGeometry(label, left, top, width, height);
+    m_texts->add([label, caption] { label->setText(tr(caption)); });
     return label;
+}
+
+template <class Control>
+Control* SettingsWindow::addCaptioned(QWidget* frame, const char* name, const char* caption) {
+    auto* control = new Control(frame);
+    control->setObjectName(QString::fromLatin1(name));
+    m_texts->add([control, caption] { control->setText(tr(caption)); });
+    return control;
 }
 
 // Layout: positions are the design's, in twips within the tab's frame; labels stand left of
 // their boxes.
 
 void SettingsWindow::buildLocationTab(QGroupBox* frame) {
-    addLabel(frame, QStringLiteral("City Name"), 120, 240, 1140);
+    addLabel(frame, QT_TR_NOOP("City Name"), 120, 240, 1140);
     m_cityName = addBox(frame, "txtcityname", 1320, 240, 1092);
-    addLabel(frame, QStringLiteral("Region"), 2520, 240, 1140);
+    addLabel(frame, QT_TR_NOOP("Region"), 2520, 240, 1140);
     m_region = addBox(frame, "txtRegion", 3720, 240, 1092);
-    addLabel(frame, QStringLiteral("Country"), 120, 720, 1140);
+    addLabel(frame, QT_TR_NOOP("Country"), 120, 720, 1140);
     m_country = addBox(frame, "txtCountry", 1320, 720, 1092);
-    addLabel(frame, QStringLiteral("Time Zone"), 2520, 720, 1140);
+    addLabel(frame, QT_TR_NOOP("Time Zone"), 2520, 720, 1140);
     m_timeZone = addBox(frame, "txtTimezone", 3720, 720, 1092);
-    m_timeZone->setToolTip(QStringLiteral("Negative Values for West "));
+    m_texts->add([this] { m_timeZone->setToolTip(tr("Negative Values for West ")); });
 
-    m_longitude = new DegreesMinutesEdit(QStringLiteral("Longitude"), QStringLiteral("Text1_5"),
-                                         QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), frame);
+    m_longitude = new DegreesMinutesEdit(QString(), QStringLiteral("Text1_5"), QStringLiteral("Text1_4"),
+                                         QStringLiteral("Text1_3"), frame);
     m_longitude->setObjectName(QStringLiteral("Frame1_1"));
     setTwipsGeometry(m_longitude, 120, 1080, kDegreesMinutesFrameWidth, 732);
-    m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
-                                        QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), frame);
+    m_latitude = new DegreesMinutesEdit(QString(), QStringLiteral("Text1_0"), QStringLiteral("Text1_1"),
+                                        QStringLiteral("Text1_2"), frame);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
     setTwipsGeometry(m_latitude, 120, 1920, 6300, 732);
-    m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
-    m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
+    m_texts->add([this] {
+        m_longitude->setTitle(tr("Longitude"));
+        m_latitude->setTitle(tr("Latitude"));
+    });
+    m_hemisphere = addCaptioned<QCheckBox>(m_latitude, "chkHemisphere", QT_TR_NOOP("Northern Hemisphere"));
     // The frame is narrow for its caption in the window's bold font.
     QFont small = font();
     small.setBold(false);
@@ -284,22 +327,21 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     m_hemisphere->setFont(small);
     setTwipsGeometry(m_hemisphere, kDegreesMinutesBoxesEnd + 60, 240, 2100, 288);
 
-    addLabel(frame, QStringLiteral("Height in metres above sea level"), 120, 2760, 1620, 540);
+    addLabel(frame, QT_TR_NOOP("Height in metres above sea level"), 120, 2760, 1620, 540);
     m_msl = addBox(frame, "txtMSL", 1800, 2880, 852);
-    addLabel(frame, QStringLiteral("Twilight Angle"), 2760, 2760, 900, 540);
+    addLabel(frame, QT_TR_NOOP("Twilight Angle"), 2760, 2760, 900, 540);
     m_twilight = addBox(frame, "txtTwilight", 3720, 2880, 615);
-    m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), frame);
-    m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
+    m_hanafi = addCaptioned<QCheckBox>(frame, "chkHanafi", QT_TR_NOOP("Hanafi Asr"));
     setTwipsGeometry(m_hanafi, 4920, 2880, 1380, 288);
 }
 
 void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
-    m_adanEnabled = new QCheckBox(QStringLiteral("Enable Adan"), frame);
-    m_adanEnabled->setObjectName(QStringLiteral("Check1"));
+    //: Adan: the call to prayer
+    m_adanEnabled = addCaptioned<QCheckBox>(frame, "Check1", QT_TR_NOOP("Enable Adan"));
     m_adanEnabled->setChecked(true);
     setTwipsGeometry(m_adanEnabled, 120, 360, 2400, 288);
 
-    const auto soundRow = [&](const QString& caption, const char* listName, const char* playName, int top) {
+    const auto soundRow = [&](const char* caption, const char* listName, const char* playName, int top) {
         addLabel(frame, caption, 120, top, 1740, 315);
         auto* list = new QComboBox(frame);
         list->setObjectName(QString::fromLatin1(listName));
@@ -307,9 +349,9 @@ void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
         auto* play = new QPushButton(frame);
         play->setObjectName(QString::fromLatin1(playName));
         play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        play->setToolTip(QStringLiteral("Play"));
         play->setAutoDefault(false);
-        play->setAccessibleName(QStringLiteral("Play %1").arg(caption));
+        //: The play button's name, for a screen reader; %1 is its list's caption ("Select Adan")
+        m_texts->add([play, caption] { play->setAccessibleName(tr("Play %1").arg(tr(caption))); });
         setTwipsGeometry(play, 3960, top, 480, 315);
         m_play[m_adan ? 1 : 0] = play;
         connect(play, &QPushButton::clicked, this, [this, list] { playShown(list); });
@@ -325,43 +367,65 @@ void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
         });
         return list;
     };
-    m_adan = soundRow(QStringLiteral("Select Adan"), "cmbAdan", "cmdPlayAdan", 720);
-    m_fajrAdan = soundRow(QStringLiteral("Select Fajr Adan"), "cmbFAdan", "cmdPlayFAdan", 1200);
+    m_adan = soundRow(QT_TR_NOOP("Select Adan"), "cmbAdan", "cmdPlayAdan", 720);
+    m_fajrAdan = soundRow(QT_TR_NOOP("Select Fajr Adan"), "cmbFAdan", "cmdPlayFAdan", 1200);
+    // The play buttons' tooltips (Play or Stop), and the lists' last entry.
+    m_texts->add([this] {
+        showPreviewButtons();
+        for (QComboBox* list : {m_adan, m_fajrAdan}) {
+            const int last = list->count() - 1;
+            if (last >= 0 && list->itemData(last, kOtherFileRole).toBool())
+                list->setItemText(last, otherFileText());
+        }
+    });
 
-    m_warningEnabled = new QCheckBox(QStringLiteral("Enable Warning"), frame);
-    m_warningEnabled->setObjectName(QStringLiteral("Check2"));
+    m_warningEnabled = addCaptioned<QCheckBox>(frame, "Check2", QT_TR_NOOP("Enable Warning"));
     m_warningEnabled->setChecked(true);
     setTwipsGeometry(m_warningEnabled, 120, 1680, 2400, 288);
-    addLabel(frame, QStringLiteral("Warning Minutes before Adan"), 120, 2280, 3060);
+    addLabel(frame, QT_TR_NOOP("Warning Minutes before Adan"), 120, 2280, 3060);
     m_warningMinutes = addBox(frame, "Text2", 3240, 2280, 615);
     m_warningMinutes->setText(QStringLiteral("10"));
-    addLabel(frame, QStringLiteral("Warning Text"), 120, 2760, 3060);
+    addLabel(frame, QT_TR_NOOP("Warning Text"), 120, 2760, 3060);
     m_warningText = addBox(frame, "txtWarningtxt", 3240, 2760, 1560);
     m_warningText->setText(QStringLiteral(" Minutes to Adan"));
 }
 
 void SettingsWindow::buildCalculationTab(QGroupBox* frame) {
-    addLabel(frame, QStringLiteral("Default Twilight Angle"), 240, 600, 2220);
+    addLabel(frame, QT_TR_NOOP("Default Twilight Angle"), 240, 600, 2220);
     m_defaultAngle = addBox(frame, "Text3", 2520, 600, 615);
-    addLabel(frame, QStringLiteral("Twilight Angle for Fajr"), 240, 1200, 2220);
+    addLabel(frame, QT_TR_NOOP("Twilight Angle for Fajr"), 240, 1200, 2220);
     m_fajrAngle = addBox(frame, "txtTAFajr", 2520, 1200, 615);
-    addLabel(frame, QStringLiteral("Twilight Angle for Isha"), 240, 1800, 2220);
+    addLabel(frame, QT_TR_NOOP("Twilight Angle for Isha"), 240, 1800, 2220);
     m_ishaAngle = addBox(frame, "txtTAIsha", 2520, 1800, 615);
     for (QLineEdit* box : {m_defaultAngle, m_fajrAngle, m_ishaAngle})
         box->setText(QStringLiteral("18"));
     // A location from the city database knows its zone; this box decides whether its clocks'
     // changes are followed or its stored offset holds all year.
-    m_followDaylightSaving = new QCheckBox(QStringLiteral("Follow daylight saving time"), frame);
-    m_followDaylightSaving->setObjectName(QStringLiteral("chkDaylightSaving"));
+    m_followDaylightSaving =
+        addCaptioned<QCheckBox>(frame, "chkDaylightSaving", QT_TR_NOOP("Follow daylight saving time"));
     m_followDaylightSaving->setChecked(true);
     setTwipsGeometry(m_followDaylightSaving, 240, 2400, 3600, 300);
 }
 
 void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
-    auto* label = new QLabel(QStringLiteral("Transparency Level"), frame);
+    // The language: the desktop's, or one of those nuvar speaks by its own name (never translated).
+    QLabel* languageCaption = addLabel(frame, QT_TR_NOOP("&Language"), 360, 330, 1200);
+    m_language = new QComboBox(frame);
+    m_language->setObjectName(QStringLiteral("cmbLanguage"));
+    m_language->addItem(QString(), QString());
+    for (const LanguageChoice& choice : languageChoices())
+        m_language->addItem(QString::fromUtf8(choice.ownName), QString::fromLatin1(choice.code));
+    setTwipsGeometry(m_language, 1560, 300, 2775, 345);
+    languageCaption->setBuddy(m_language);
+    m_texts->add([this] {
+        m_language->setItemText(0, tr("System default"));
+        m_language->setAccessibleName(tr("Language"));
+    });
+
+    auto* label = addLabel(frame, QT_TR_NOOP("Transparency Level"), 240, 840, 4200);
+    label->setWordWrap(false);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(designFont("Courier New"));
-    setTwipsGeometry(label, 240, 840, 4200, 288);
     m_transparency = new QSlider(Qt::Horizontal, frame);
     m_transparency->setObjectName(QStringLiteral("sliTransparency"));
     m_transparency->setRange(1, 255);
@@ -374,26 +438,40 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     palette.setColor(QPalette::Window, Qt::black);
     strip->setPalette(palette);
     setTwipsGeometry(strip, 450, 1440, 3780, 45);
-    m_speakGreeting = new QCheckBox(QStringLiteral("Speak the greeting at start"), frame);
-    m_speakGreeting->setObjectName(QStringLiteral("chkSpeakGreeting"));
+    m_speakGreeting =
+        addCaptioned<QCheckBox>(frame, "chkSpeakGreeting", QT_TR_NOOP("Speak the greeting at start"));
     setTwipsGeometry(m_speakGreeting, 360, 1800, 4200, 300);
-    m_animateTrayIcon = new QCheckBox(QStringLiteral("Animate the tray icon"), frame);
-    m_animateTrayIcon->setObjectName(QStringLiteral("chkAnimateTrayIcon"));
+    m_animateTrayIcon =
+        addCaptioned<QCheckBox>(frame, "chkAnimateTrayIcon", QT_TR_NOOP("Animate the tray icon"));
     setTwipsGeometry(m_animateTrayIcon, 360, 2220, 4200, 300);
-    m_desktopNotifications = new QCheckBox(QStringLiteral("&Desktop notifications"), frame);
-    m_desktopNotifications->setObjectName(QStringLiteral("chkDesktopNotifications"));
-    m_desktopNotifications->setAccessibleName(QStringLiteral("Desktop notifications"));
-    m_desktopNotifications->setToolTip(
-        QStringLiteral("The warning and the adhan also show as notifications"));
+    m_desktopNotifications =
+        addCaptioned<QCheckBox>(frame, "chkDesktopNotifications", QT_TR_NOOP("&Desktop notifications"));
+    m_texts->add([this] {
+        m_desktopNotifications->setAccessibleName(tr("Desktop notifications"));
+        m_desktopNotifications->setToolTip(tr("The warning and the adhan also show as notifications"));
+    });
     setTwipsGeometry(m_desktopNotifications, 360, 2640, 4200, 300);
+    // Unticked or ticked by the user, the clock is stored as 12 or 24 hours; until then it is the
+    // language's own.
+    m_twentyFourHours = addCaptioned<QCheckBox>(frame, "chkTwentyFourHours", QT_TR_NOOP("24-hour clock"));
+    setTwipsGeometry(m_twentyFourHours, 360, 3060, 2100, 300);
+    m_latinDigits = addCaptioned<QCheckBox>(frame, "chkLatinDigits", QT_TR_NOOP("Latin digits"));
+    //: Tooltip of "Latin digits": times and dates in 0-9 rather than the language's own digits
+    m_texts->add([this] {
+        m_latinDigits->setToolTip(tr("Times and dates in the digits 0 to 9 in every language"));
+        // Not yet chosen, the clock follows the language.
+        showClock();
+    });
+    setTwipsGeometry(m_latinDigits, 2520, 3060, 2040, 300);
 }
 
 void SettingsWindow::buildClockTab(QGroupBox* frame) {
-    const char* captions[3] = {"Hour Hand Color", "Minute Hand Color", "Second Hand Color"};
+    const char* captions[3] = {QT_TR_NOOP("Hour Hand Color"), QT_TR_NOOP("Minute Hand Color"),
+                               QT_TR_NOOP("Second Hand Color")};
     const int labelTops[3] = {360, 840, 1320};
     const int buttonTops[3] = {240, 720, 1200};
     for (int i = 0; i < 3; ++i) {
-        addLabel(frame, QString::fromLatin1(captions[i]), 480, labelTops[i], 3360);
+        addLabel(frame, captions[i], 480, labelTops[i], 3360);
         auto* button = new QPushButton(frame);
         button->setObjectName(QStringLiteral("cmdColor_%1").arg(i));
         button->setAutoDefault(false);
@@ -401,18 +479,25 @@ void SettingsWindow::buildClockTab(QGroupBox* frame) {
         connect(button, &QPushButton::clicked, this, [this, i] { chooseHandColour(i); });
         m_colour[std::size_t(i)] = button;
     }
-    addLabel(frame, QStringLiteral("Clock Face "), 480, 2040, 1620);
+    addLabel(frame, QT_TR_NOOP("Clock Face "), 480, 2040, 1620);
     m_clockFace = new QComboBox(frame);
     m_clockFace->setObjectName(QStringLiteral("cmbClock"));
     setTwipsGeometry(m_clockFace, 2160, 1920, 2700, 315);
+    m_texts->add([this] {
+        for (int i = 0; i < m_clockFace->count(); ++i) {
+            if (const QString title = faceTitle(m_clockFace->itemData(i).toString());
+                title != m_clockFace->itemData(i).toString())
+                m_clockFace->setItemText(i, title);
+        }
+    });
 }
 
 void SettingsWindow::buildStartupTab(QGroupBox* frame) {
-    const char* captions[2] = {"Start at login?", "Start Minimised?"};
+    const char* captions[2] = {QT_TR_NOOP("Start at login?"), QT_TR_NOOP("Start Minimised?")};
     const int tops[2] = {600, 1200};
     for (int i = 0; i < 2; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(captions[i]), frame);
-        box->setObjectName(QStringLiteral("chkStartup_%1").arg(i));
+        const QByteArray name = QByteArrayLiteral("chkStartup_") + QByteArray::number(i);
+        auto* box = addCaptioned<QCheckBox>(frame, name.constData(), captions[i]);
         box->setFont(designFont("MS Sans Serif"));
         setTwipsGeometry(box, 960, tops[i], 3600, 372);
         m_startup[std::size_t(i)] = box;
@@ -420,46 +505,54 @@ void SettingsWindow::buildStartupTab(QGroupBox* frame) {
 }
 
 void SettingsWindow::buildMethodTab(QGroupBox* frame) {
-    QLabel* methodCaption = addLabel(frame, QStringLiteral("&Method"), 120, 300, 1380);
+    QLabel* methodCaption = addLabel(frame, QT_TR_NOOP("&Method"), 120, 300, 1380);
     m_method = new QComboBox(frame);
     m_method->setObjectName(QStringLiteral("cmbMethod"));
-    m_method->addItem(QStringLiteral("Classic (the Calculation tab's angles)"),
+    m_method->addItem(QString(),
                       QString::fromLatin1(kClassicMethod.data(), qsizetype(kClassicMethod.size())));
     for (const MethodDefinition& method : namedMethods())
-        m_method->addItem(capitalised(method.title),
-                          QString::fromLatin1(method.name.data(), qsizetype(method.name.size())));
+        m_method->addItem(QString(), QString::fromLatin1(method.name.data(), qsizetype(method.name.size())));
     setTwipsGeometry(m_method, 1500, 270, 4800, 345);
     methodCaption->setBuddy(m_method);
 
-    QLabel* ruleCaption = addLabel(frame, QStringLiteral("&High latitudes"), 120, 720, 1380);
+    QLabel* ruleCaption = addLabel(frame, QT_TR_NOOP("&High latitudes"), 120, 720, 1380);
     m_highLatitude = new QComboBox(frame);
     m_highLatitude->setObjectName(QStringLiteral("cmbHighLat"));
     for (const HighLatitudeRule rule : kRules)
-        m_highLatitude->addItem(capitalised(highLatitudeRuleTitle(rule)),
-                                QString::fromLatin1(highLatitudeRuleName(rule).data(),
-                                                    qsizetype(highLatitudeRuleName(rule).size())));
+        m_highLatitude->addItem(QString(), QString::fromLatin1(highLatitudeRuleName(rule).data(),
+                                                               qsizetype(highLatitudeRuleName(rule).size())));
     setTwipsGeometry(m_highLatitude, 1500, 690, 4800, 345);
     ruleCaption->setBuddy(m_highLatitude);
 
-    addLabel(frame, QStringLiteral("Custom angles: Fajr"), 120, 1140, 2340);
+    addLabel(frame, QT_TR_NOOP("Custom angles: Fajr"), 120, 1140, 2340);
     m_customFajr = addBox(frame, "txtCustomFajr", 2520, 1140, 615);
-    addLabel(frame, QStringLiteral("Isha"), 3300, 1140, 540);
+    addLabel(frame, QT_TR_NOOP("Isha"), 3300, 1140, 540);
     m_customIsha = addBox(frame, "txtCustomIsha", 3840, 1140, 615);
-    addLabel(frame, QStringLiteral("or Isha minutes after Maghrib"), 120, 1500, 3600);
+    addLabel(frame, QT_TR_NOOP("or Isha minutes after Maghrib"), 120, 1500, 3600);
     m_customIshaMinutes = addBox(frame, "txtCustomIshaMinutes", 3840, 1500, 615);
 
-    addLabel(frame, QStringLiteral("Minutes added to each time"), 120, 1920, 3600);
+    addLabel(frame, QT_TR_NOOP("Minutes added to each time"), 120, 1920, 3600);
     for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i) {
         const int left = 120 + int(i % 3) * 1620;
         const int top = 2220 + int(i / 3) * 360;
-        addLabel(frame, QString::fromLatin1(kOffsetBoxes[i].caption), left, top, 1000);
+        addLabel(frame, kOffsetBoxes[i].caption, left, top, 1000);
         m_offsets[i] = addBox(frame, kOffsetBoxes[i].boxName, left + 1000, top, 495);
-        m_offsets[i]->setToolTip(QStringLiteral("Whole minutes from -30 to 30"));
     }
 
-    addLabel(frame, QStringLiteral("Hijri date adjustment (days)"), 120, 3060, 3600);
+    addLabel(frame, QT_TR_NOOP("Hijri date adjustment (days)"), 120, 3060, 3600);
     m_hijriAdjustment = addBox(frame, "txtHijriAdjust", 3840, 3060, 615);
-    m_hijriAdjustment->setToolTip(QStringLiteral("Whole days from -2 to 2, after the local sighting"));
+    m_texts->add([this] {
+        for (QLineEdit* box : m_offsets)
+            box->setToolTip(tr("Whole minutes from -30 to 30"));
+        m_hijriAdjustment->setToolTip(tr("Whole days from -2 to 2, after the local sighting"));
+        // The stored name stays in each entry's data; only the shown title is translated.
+        m_method->setItemText(0, tr("Classic (the Calculation tab's angles)"));
+        for (int i = 1; i < m_method->count(); ++i) {
+            if (const MethodDefinition* method = findMethod(utf8(m_method->itemData(i).toString())))
+                m_method->setItemText(i, methodTitle(*method));
+        }
+        showRuleTitles();
+    });
 
     connect(m_method, &QComboBox::currentIndexChanged, this, [this] { methodChosen(); });
 }
@@ -510,20 +603,17 @@ void SettingsWindow::connectHandlers() {
             m_copy.TimeZone = utf8(t);
     });
     // The height takes effect while it is one the earth has.
-    m_checked->addRange(m_msl, QStringLiteral("Height in metres above sea level"),
-                        valueRange(RangedValue::Height), true);
+    m_checked->addRange(m_msl, tr("Height in metres above sea level"), valueRange(RangedValue::Height), true);
     connect(m_msl, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (const auto height = numberInRange(valueRange(RangedValue::Height), utf8(t), true)) {
             editCurrentCity([&](CityRecord& city) { city.MSL = *height; });
             m_copy.MSL = *height;
         }
     });
-    m_checked->addTimeZone(m_timeZone, QStringLiteral("Time Zone"));
-    m_checked->addRange(m_latitude->decimalBox(), QStringLiteral("Latitude"),
-                        valueRange(RangedValue::Latitude));
-    m_checked->addRange(m_longitude->decimalBox(), QStringLiteral("Longitude"),
-                        valueRange(RangedValue::Longitude));
-    addByteBox(m_twilight, QStringLiteral("Twilight Angle"), &SettingsRecord::twilightangle);
+    m_checked->addTimeZone(m_timeZone, tr("Time Zone"));
+    m_checked->addRange(m_latitude->decimalBox(), tr("Latitude"), valueRange(RangedValue::Latitude));
+    m_checked->addRange(m_longitude->decimalBox(), tr("Longitude"), valueRange(RangedValue::Longitude));
+    addByteBox(m_twilight, tr("Twilight Angle"), &SettingsRecord::twilightangle);
     connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this, [this](double v) {
         if (m_checked->accepts(m_latitude->decimalBox()))
             m_copy.Latitude = v;
@@ -543,14 +633,13 @@ void SettingsWindow::connectHandlers() {
             [this](bool on) { setSetting(&SettingsRecord::adanenabled, on); });
     connect(m_warningEnabled, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::warningenabled, on); });
-    addByteBox(m_warningMinutes, QStringLiteral("Warning Minutes before Adan"),
-               &SettingsRecord::warningminutes);
+    addByteBox(m_warningMinutes, tr("Warning Minutes before Adan"), &SettingsRecord::warningminutes);
     connect(m_warningText, &QLineEdit::textChanged, this,
             [this](const QString& t) { setSetting(&SettingsRecord::warningtxt, utf8(t)); });
 
-    addByteBox(m_defaultAngle, QStringLiteral("Default Twilight Angle"), &SettingsRecord::twilightangle);
-    addByteBox(m_fajrAngle, QStringLiteral("Twilight Angle for Fajr"), &SettingsRecord::twilightanglefajr);
-    addByteBox(m_ishaAngle, QStringLiteral("Twilight Angle for Isha"), &SettingsRecord::twilightangleisha);
+    addByteBox(m_defaultAngle, tr("Default Twilight Angle"), &SettingsRecord::twilightangle);
+    addByteBox(m_fajrAngle, tr("Twilight Angle for Fajr"), &SettingsRecord::twilightanglefajr);
+    addByteBox(m_ishaAngle, tr("Twilight Angle for Isha"), &SettingsRecord::twilightangleisha);
     connect(m_followDaylightSaving, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::followdaylightsaving, on); });
     connect(m_speakGreeting, &QCheckBox::toggled, this,
@@ -559,6 +648,14 @@ void SettingsWindow::connectHandlers() {
             [this](bool on) { setSetting(&SettingsRecord::animatetrayicon, on); });
     connect(m_desktopNotifications, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::desktopnotifications, on); });
+    connect(m_language, &QComboBox::currentIndexChanged, this,
+            [this] { setSetting(&SettingsRecord::language, utf8(m_language->currentData().toString())); });
+    // Only the user's click stores a clock; what the box shows before is the language's custom.
+    connect(m_twentyFourHours, &QCheckBox::clicked, this, [this](bool on) {
+        setSetting(&SettingsRecord::clockhours, static_cast<std::uint8_t>(on ? 24 : 12));
+    });
+    connect(m_latinDigits, &QCheckBox::toggled, this,
+            [this](bool on) { setSetting(&SettingsRecord::latindigits, on); });
 
     connect(m_transparency, &QSlider::valueChanged, this, [this](int value) {
         setSetting(&SettingsRecord::transparency, static_cast<std::uint8_t>(value));
@@ -581,18 +678,20 @@ void SettingsWindow::connectHandlers() {
                     return false;
                 }
             },
-            QStringLiteral("%1 takes %2.").arg(caption, QString::fromLatin1(setting.accepts)));
+            //: %1 names a box ("The custom Fajr angle"), %2 what it takes
+            tr("%1 takes %2.").arg(caption, QString::fromLatin1(setting.accepts)));
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { setCalculation(field, text); });
         box->setProperty(kFieldProperty, QString::fromLatin1(field));
     };
-    methodBox(m_customFajr, "customfajrangle", QStringLiteral("The custom Fajr angle"));
-    methodBox(m_customIsha, "customishaangle", QStringLiteral("The custom Isha angle"));
-    methodBox(m_customIshaMinutes, "customishaminutes", QStringLiteral("The custom Isha minutes"));
+    methodBox(m_customFajr, "customfajrangle", tr("The custom Fajr angle"));
+    methodBox(m_customIsha, "customishaangle", tr("The custom Isha angle"));
+    methodBox(m_customIshaMinutes, "customishaminutes", tr("The custom Isha minutes"));
     for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i)
         methodBox(m_offsets[i], kOffsetBoxes[i].field,
-                  QStringLiteral("The %1 offset").arg(QLatin1String(kOffsetBoxes[i].caption)));
-    methodBox(m_hijriAdjustment, "hijriadjust", QStringLiteral("The Hijri date adjustment"));
+                  //: %1 is a prayer time's name ("Fajr")
+                  tr("The %1 offset").arg(tr(kOffsetBoxes[i].caption)));
+    methodBox(m_hijriAdjustment, "hijriadjust", tr("The Hijri date adjustment"));
     connect(m_method, &QComboBox::currentIndexChanged, this,
             [this] { setCalculation("method", m_method->currentData()); });
     connect(m_highLatitude, &QComboBox::currentIndexChanged, this,
@@ -667,6 +766,18 @@ void SettingsWindow::load() {
     loadStep([&] { m_speakGreeting->setChecked(stored.speakgreeting); });
     loadStep([&] { m_animateTrayIcon->setChecked(stored.animatetrayicon); });
     loadStep([&] { m_desktopNotifications->setChecked(stored.desktopnotifications); });
+    loadStep([&] {
+        const QString language = text(stored.language);
+        int shown = m_language->findData(language);
+        if (shown < 0) {
+            // A language stored elsewhere (nuvar-cli) that the list does not offer: kept as stored.
+            m_language->addItem(language, language);
+            shown = m_language->count() - 1;
+        }
+        m_language->setCurrentIndex(shown);
+    });
+    loadStep([&] { showClock(); });
+    loadStep([&] { m_latinDigits->setChecked(stored.latindigits); });
     loadStep([&] { m_warningText->setText(text(stored.warningtxt)); });
     loadStep([&] { m_adanEnabled->setChecked(stored.adanenabled); });
     loadStep([&] { m_warningEnabled->setChecked(stored.warningenabled); });
@@ -733,9 +844,9 @@ void SettingsWindow::soundChosen(QComboBox* list, int index) {
         QStringList patterns;
         for (const QString& extension : QtSoundPlayer::playableExtensions())
             patterns << QLatin1Char('*') + extension;
-        file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Select Adan"), m_services.paths->dataFolder(),
-                                         QStringLiteral("Sounds (%1)").arg(patterns.join(QLatin1Char(' '))));
+        //: The file dialog's filter; %1 lists the patterns (*.mp3 *.wav ...)
+        file = QFileDialog::getOpenFileName(this, tr("Select Adan"), m_services.paths->dataFolder(),
+                                            tr("Sounds (%1)").arg(patterns.join(QLatin1Char(' '))));
     }
     if (file.isEmpty()) {
         showSound(list, previous);
@@ -775,7 +886,7 @@ void SettingsWindow::showPreviewButtons() {
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const bool stops = m_preview == lists[i];
         m_play[i]->setIcon(style()->standardIcon(stops ? QStyle::SP_MediaStop : QStyle::SP_MediaPlay));
-        m_play[i]->setToolTip(stops ? QStringLiteral("Stop") : QStringLiteral("Play"));
+        m_play[i]->setToolTip(stops ? tr("Stop") : tr("Play"));
     }
 }
 
@@ -871,7 +982,7 @@ void SettingsWindow::applyTab(bool thenClose) {
     if (!ran) {
         // The status panel may be out of sight behind this window: say it here too. The window
         // stays open with everything as it was, so nothing is lost.
-        MessageBox::warning(this, kMessageTitle, QStringLiteral("The settings were not stored."));
+        MessageBox::warning(this, kMessageTitle, tr("The settings were not stored."));
         return;
     }
     m_applied = true;
@@ -939,17 +1050,28 @@ void SettingsWindow::methodChosen() {
         }
     }
     m_highLatitude->setEnabled(method != nullptr);
-    m_highLatitude->setItemText(
-        0, method ? QStringLiteral("Method's own: %1")
-                        .arg(QString::fromUtf8(highLatitudeRuleTitle(method->defaultRule).data(),
-                                               qsizetype(highLatitudeRuleTitle(method->defaultRule).size())))
-                  : capitalised(highLatitudeRuleTitle(HighLatitudeRule::MethodDefault)));
+    showRuleTitles();
+}
+
+void SettingsWindow::showClock() {
+    const std::uint8_t hours = m_values.clockhours;
+    m_twentyFourHours->setChecked(hours == 24 || (hours != 12 && languageUsesTwentyFourHours(QLocale())));
+}
+
+// The first rule names the chosen method's own rule.
+void SettingsWindow::showRuleTitles() {
+    for (std::size_t i = 1; i < std::size(kRules); ++i)
+        m_highLatitude->setItemText(int(i), capitalisedRuleTitle(kRules[i]));
+    const MethodDefinition* method = findMethod(utf8(m_method->currentData().toString()));
+    //: The high-latitude rule that the chosen method uses; %1 is that rule ("middle of the night")
+    m_highLatitude->setItemText(0, method ? tr("Method's own: %1").arg(ruleTitle(method->defaultRule))
+                                          : capitalisedRuleTitle(HighLatitudeRule::MethodDefault));
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
     if (hasUnappliedChanges() &&
-        MessageBox::question(this, kMessageTitle, kCloseQuestion, QMessageBox::Ok | QMessageBox::Cancel) !=
-            QMessageBox::Ok) {
+        MessageBox::question(this, kMessageTitle, tr("This will cancel all setting changes!"),
+                             QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         event->ignore();
         return;
     }

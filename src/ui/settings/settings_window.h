@@ -33,6 +33,7 @@ class QTabWidget;
 namespace nuvar {
 
 class CheckedBoxes;
+class WindowTexts;
 class DegreesMinutesEdit;
 class CurrentPlace;
 class LocationStore;
@@ -101,7 +102,9 @@ private:
     static const std::vector<Tab>& tabs();
 
     QLineEdit* addBox(QWidget* frame, const char* name, int left, int top, int width);
-    QLabel* addLabel(QWidget* frame, const QString& text, int left, int top, int width, int height = 288);
+    // A caption (an untranslated text, marked with QT_TR_NOOP) shown in the program's language.
+    QLabel* addLabel(QWidget* frame, const char* caption, int left, int top, int width, int height = 288);
+    template <class Control> Control* addCaptioned(QWidget* frame, const char* name, const char* caption);
 
     void buildLocationTab(QGroupBox* frame);
     void buildSoundsTab(QGroupBox* frame);
@@ -150,6 +153,9 @@ private:
     // Method: fills the tab from the settings, and enables what the chosen method uses.
     void showCalculation(const CalculationSettings& calculation);
     void methodChosen();
+    void showRuleTitles();
+    // The 24-hour box: the stored clock, or the language's own while none is stored.
+    void showClock();
 
     SettingsWindowServices m_services;
     ProgramState& m_state;
@@ -163,6 +169,7 @@ private:
     std::array<bool, 2> m_flagsBaseline{};   // Hanafi, Northern Hemisphere
     std::array<bool, 2> m_startupBaseline{}; // at login, minimised
     CheckedBoxes* m_checked = nullptr;
+    WindowTexts* m_texts = nullptr;
     // The list whose sound the play buttons started, while it plays.
     QComboBox* m_preview = nullptr;
     QTimer m_previewWatch;
@@ -201,6 +208,9 @@ private:
     QCheckBox* m_speakGreeting = nullptr;
     QCheckBox* m_animateTrayIcon = nullptr;
     QCheckBox* m_desktopNotifications = nullptr;
+    QComboBox* m_language = nullptr;
+    QCheckBox* m_twentyFourHours = nullptr;
+    QCheckBox* m_latinDigits = nullptr;
     // Clock
     std::array<QPushButton*, 3> m_colour{};
     QComboBox* m_clockFace = nullptr;

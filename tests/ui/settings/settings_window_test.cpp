@@ -22,6 +22,8 @@
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
 #include "ui/common/message_box.h"
+#include "ui/common/program_language.h"
+#include "ui/settings/method_titles.h"
 #include "ui/settings/settings_factory.h"
 #include "ui/settings/settings_window.h"
 
@@ -221,6 +223,9 @@ private slots:
     void daylightSavingBoxOpensAsStoredAndApplies();
     void interfaceSwitchesOpenAsStoredAndApply();
     void desktopNotificationsSwitchIsStoredAndFollowedAtOnce();
+    void languageAndClockSwitchesApplyAndCancel();
+    void languageChangeShowsInTheOpenWindow();
+    void methodAndRuleTitlesFollowTheCoreTables();
     void everyTextShowsWhole();
     void everyTextReadsUnderLightAndDarkPalettes();
     void methodTabOpensAsStoredAndEnablesWhatCounts();
@@ -777,6 +782,108 @@ void SettingsWindowTest::interfaceSwitchesOpenAsStoredAndApply() {
     SettingsWindow reopened(world.services());
     QVERIFY(!control<QCheckBox>(&reopened, "chkSpeakGreeting")->isChecked());
     QVERIFY(!control<QCheckBox>(&reopened, "chkAnimateTrayIcon")->isChecked());
+}
+
+// The language list offers the desktop's first, then the languages by their own names; the
+// 24-hour box shows the language's custom until clicked, and only a click stores a clock.
+void SettingsWindowTest::languageAndClockSwitchesApplyAndCancel() {
+    World world;
+    world.addCurrentCity(51.5, -0.13);
+    QPointer<SettingsWindow> window = new SettingsWindow(world.services());
+    window->show();
+    auto* language = control<QComboBox>(window, "cmbLanguage");
+    QCOMPARE(language->count(), 12);
+    QCOMPARE(language->currentIndex(), 0);
+    QCOMPARE(language->itemText(0), QStringLiteral("System default"));
+    QCOMPARE(language->itemText(language->findData(QStringLiteral("ur"))), QStringLiteral("اردو"));
+    auto* clock = control<QCheckBox>(window, "chkTwentyFourHours");
+    QCOMPARE(clock->isChecked(), languageUsesTwentyFourHours(QLocale()));
+    // Touched only through another box: nothing of the clock is stored.
+    control<QCheckBox>(window, "chkLatinDigits")->click();
+    click(window, "cmdApply_3");
+    QCOMPARE(world.stored().clockhours, std::uint8_t(0));
+    QVERIFY(world.stored().latindigits);
+
+    language->setCurrentIndex(language->findData(QStringLiteral("ur")));
+    clock->click();
+    click(window, "cmdApply_3");
+    QCOMPARE(world.stored().language, std::string("ur"));
+    QCOMPARE(world.stored().clockhours, std::uint8_t(clock->isChecked() ? 24 : 12));
+
+    // Edits not applied go with Cancel ("This will cancel all setting changes!" answered OK).
+    language->setCurrentIndex(language->findData(QStringLiteral("de")));
+    clock->click();
+    control<QCheckBox>(window, "chkLatinDigits")->click();
+    click(window, "cmdCancel_3");
+    QTRY_VERIFY(window.isNull());
+    const SettingsRecord stored = world.stored();
+    QCOMPARE(stored.language, std::string("ur"));
+    QVERIFY(stored.latindigits);
+
+    // A stored 12 shows unticked whatever the language; a language the list does not offer
+    // (stored by nuvar-cli) shows as stored and stays.
+    storeSettingChanges(
+        *world.utility, *world.paths,
+        {{QStringLiteral("clockhours"), 12}, {QStringLiteral("language"), QStringLiteral("sw")}});
+    SettingsWindow reopened(world.services());
+    QVERIFY(!control<QCheckBox>(&reopened, "chkTwentyFourHours")->isChecked());
+    QCOMPARE(control<QComboBox>(&reopened, "cmbLanguage")->currentText(), QStringLiteral("sw"));
+    QVERIFY(control<QCheckBox>(&reopened, "chkLatinDigits")->isChecked());
+    control<QCheckBox>(&reopened, "chkLatinDigits")->click();
+    click(&reopened, "cmdApply_3");
+    QCOMPARE(world.stored().language, std::string("sw"));
+}
+
+// Urdu chosen and applied: the program puts the language in force (as it does on the settings'
+// change), and the open window shows its texts in Urdu, right to left.
+void SettingsWindowTest::languageChangeShowsInTheOpenWindow() {
+    World world;
+    world.addCurrentCity(51.5, -0.13);
+    ProgramLanguage language(ProgramLanguage::defaultQtTranslations(),
+                             QStringLiteral(NUVAR_TEST_TRANSLATIONS));
+    QObject::connect(world.settings.get(), &SettingsModel::changed, [&](const QString& name) {
+        if (name == QLatin1String("language"))
+            language.apply(QString::fromStdString(world.state.settings.language));
+    });
+    SettingsWindow window(world.services());
+    auto* tabs = control<QTabWidget>(&window, "SSTab1");
+    const int interfaceTab = SettingsWindow::tabIndex(QStringLiteral("Interface"));
+    QCOMPARE(tabs->tabText(interfaceTab), QStringLiteral("Interface"));
+    auto* list = control<QComboBox>(&window, "cmbLanguage");
+    list->setCurrentIndex(list->findData(QStringLiteral("ur")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Settings")); // not before Apply
+    click(&window, "cmdApply_3");
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(world.stored().language, std::string("ur"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ترتیبات"));
+    QCOMPARE(tabs->tabText(interfaceTab), QStringLiteral("انٹرفیس"));
+    QCOMPARE(list->itemText(0), QStringLiteral("سسٹم کی زبان"));
+    QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+    // The tab is still found by its name, whatever it shows.
+    window.showPage(QStringLiteral("Sounds"));
+    QCOMPARE(tabs->currentIndex(), SettingsWindow::tabIndex(QStringLiteral("Sounds")));
+
+    list->setCurrentIndex(0);
+    click(&window, "cmdApply_3");
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+    QLocale::setDefault(QLocale::system());
+}
+
+// The shown titles are translated from the core's own words: a title that drifts from them
+// would never be translated.
+void SettingsWindowTest::methodAndRuleTitlesFollowTheCoreTables() {
+    for (const MethodDefinition& method : namedMethods()) {
+        const char* source = methodTitleSource(method.name);
+        QVERIFY2(source && std::string_view(source) == method.title, method.name.data());
+    }
+    for (const HighLatitudeRule rule :
+         {HighLatitudeRule::MethodDefault, HighLatitudeRule::None, HighLatitudeRule::MiddleOfTheNight,
+          HighLatitudeRule::SeventhOfTheNight, HighLatitudeRule::TwilightAngle, HighLatitudeRule::Seasonal}) {
+        const char* source = ruleTitleSource(rule);
+        QVERIFY(source && std::string_view(source) == highLatitudeRuleTitle(rule));
+    }
 }
 
 // The switch takes effect at once, as every Interface switch does: the alerts' notifications
