@@ -41,31 +41,38 @@ QString translatedRefusal(const QString& caption, const ValueRange& range) {
     return CheckedBoxes::tr("%1 takes %2.").arg(caption, CheckedBoxes::tr(kRangeDescriptions[index]));
 }
 
-void CheckedBoxes::add(QLineEdit* box, std::function<bool(const QString&)> accepts, QString refusal) {
-    addBox(box, std::move(accepts), [refusal] { return refusal; });
-}
-
-void CheckedBoxes::addBox(QLineEdit* box, std::function<bool(const QString&)> accepts,
-                          std::function<QString()> refusal) {
+void CheckedBoxes::add(QLineEdit* box, std::function<bool(const QString&)> accepts, Text refusal) {
     m_boxes.push_back({box, std::move(accepts), std::move(refusal)});
     const std::size_t index = m_boxes.size() - 1;
     connect(box, &QLineEdit::textChanged, this, [this, index] { mark(m_boxes[index]); });
 }
 
-void CheckedBoxes::addRange(QLineEdit* box, const QString& caption, const ValueRange& range,
-                            bool emptyIsZero) {
-    addBox(
+void CheckedBoxes::add(QLineEdit* box, std::function<bool(const QString&)> accepts, const QString& refusal) {
+    add(box, std::move(accepts), Text([refusal] { return refusal; }));
+}
+
+void CheckedBoxes::addRange(QLineEdit* box, Text caption, const ValueRange& range, bool emptyIsZero) {
+    add(
         box,
         [range, emptyIsZero](const QString& text) {
             return numberInRange(range, text.toStdString(), emptyIsZero).has_value();
         },
-        [caption, range] { return translatedRefusal(caption, range); });
+        Text([caption, range] { return translatedRefusal(caption(), range); }));
+}
+
+void CheckedBoxes::addRange(QLineEdit* box, const QString& caption, const ValueRange& range,
+                            bool emptyIsZero) {
+    addRange(box, Text([caption] { return caption; }), range, emptyIsZero);
+}
+
+void CheckedBoxes::addTimeZone(QLineEdit* box, Text caption) {
+    add(
+        box, [](const QString& text) { return typedTimeZone(text).has_value(); },
+        Text([caption] { return translatedRefusal(caption(), valueRange(RangedValue::TimeZone)); }));
 }
 
 void CheckedBoxes::addTimeZone(QLineEdit* box, const QString& caption) {
-    addBox(
-        box, [](const QString& text) { return typedTimeZone(text).has_value(); },
-        [caption] { return translatedRefusal(caption, valueRange(RangedValue::TimeZone)); });
+    addTimeZone(box, Text([caption] { return caption; }));
 }
 
 std::optional<TimeZoneEntry> typedTimeZone(const QString& text) {

@@ -26,12 +26,18 @@ class CheckedBoxes : public QObject {
 public:
     explicit CheckedBoxes(QObject* parent = nullptr) : QObject(parent) {}
 
+    // A text made each time it is shown, so it is in the program's language at that moment.
+    using Text = std::function<QString()>;
+
     // A box checked by its own rule; refusal is the whole message for a refused text.
-    void add(QLineEdit* box, std::function<bool(const QString&)> accepts, QString refusal);
+    void add(QLineEdit* box, std::function<bool(const QString&)> accepts, Text refusal);
+    void add(QLineEdit* box, std::function<bool(const QString&)> accepts, const QString& refusal);
     // A box that takes a number of the range; caption names the field in the message.
+    void addRange(QLineEdit* box, Text caption, const ValueRange& range, bool emptyIsZero = false);
     void addRange(QLineEdit* box, const QString& caption, const ValueRange& range, bool emptyIsZero = false);
 
     // A time zone box (see typedTimeZone).
+    void addTimeZone(QLineEdit* box, Text caption);
     void addTimeZone(QLineEdit* box, const QString& caption);
 
     // Whether the box's present text is accepted (a box not added always is).
@@ -47,10 +53,8 @@ private:
     struct Box {
         QLineEdit* box;
         std::function<bool(const QString&)> accepts;
-        std::function<QString()> refusal; // in the language at the time it is shown
+        Text refusal;
     };
-    void addBox(QLineEdit* box, std::function<bool(const QString&)> accepts,
-                std::function<QString()> refusal);
     const Box* find(const QLineEdit* box) const;
     void mark(const Box& box);
 

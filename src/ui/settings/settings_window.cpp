@@ -581,7 +581,7 @@ void SettingsWindow::setCalculation(const char* field, const QVariant& value) {
     }
 }
 
-void SettingsWindow::addByteBox(QLineEdit* box, const QString& caption,
+void SettingsWindow::addByteBox(QLineEdit* box, const std::function<QString()>& caption,
                                 std::uint8_t SettingsRecord::*member) {
     const ValueRange& range = *settingField(member).range;
     m_checked->addRange(box, caption, range);
@@ -603,17 +603,21 @@ void SettingsWindow::connectHandlers() {
             m_copy.TimeZone = utf8(t);
     });
     // The height takes effect while it is one the earth has.
-    m_checked->addRange(m_msl, tr("Height in metres above sea level"), valueRange(RangedValue::Height), true);
+    m_checked->addRange(
+        m_msl, [] { return tr("Height in metres above sea level"); }, valueRange(RangedValue::Height), true);
     connect(m_msl, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (const auto height = numberInRange(valueRange(RangedValue::Height), utf8(t), true)) {
             editCurrentCity([&](CityRecord& city) { city.MSL = *height; });
             m_copy.MSL = *height;
         }
     });
-    m_checked->addTimeZone(m_timeZone, tr("Time Zone"));
-    m_checked->addRange(m_latitude->decimalBox(), tr("Latitude"), valueRange(RangedValue::Latitude));
-    m_checked->addRange(m_longitude->decimalBox(), tr("Longitude"), valueRange(RangedValue::Longitude));
-    addByteBox(m_twilight, tr("Twilight Angle"), &SettingsRecord::twilightangle);
+    m_checked->addTimeZone(m_timeZone, [] { return tr("Time Zone"); });
+    m_checked->addRange(
+        m_latitude->decimalBox(), [] { return tr("Latitude"); }, valueRange(RangedValue::Latitude));
+    m_checked->addRange(
+        m_longitude->decimalBox(), [] { return tr("Longitude"); }, valueRange(RangedValue::Longitude));
+    addByteBox(
+        m_twilight, [] { return tr("Twilight Angle"); }, &SettingsRecord::twilightangle);
     connect(m_latitude, &DegreesMinutesEdit::coordinateChanged, this, [this](double v) {
         if (m_checked->accepts(m_latitude->decimalBox()))
             m_copy.Latitude = v;
@@ -633,13 +637,17 @@ void SettingsWindow::connectHandlers() {
             [this](bool on) { setSetting(&SettingsRecord::adanenabled, on); });
     connect(m_warningEnabled, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::warningenabled, on); });
-    addByteBox(m_warningMinutes, tr("Warning Minutes before Adan"), &SettingsRecord::warningminutes);
+    addByteBox(
+        m_warningMinutes, [] { return tr("Warning Minutes before Adan"); }, &SettingsRecord::warningminutes);
     connect(m_warningText, &QLineEdit::textChanged, this,
             [this](const QString& t) { setSetting(&SettingsRecord::warningtxt, utf8(t)); });
 
-    addByteBox(m_defaultAngle, tr("Default Twilight Angle"), &SettingsRecord::twilightangle);
-    addByteBox(m_fajrAngle, tr("Twilight Angle for Fajr"), &SettingsRecord::twilightanglefajr);
-    addByteBox(m_ishaAngle, tr("Twilight Angle for Isha"), &SettingsRecord::twilightangleisha);
+    addByteBox(
+        m_defaultAngle, [] { return tr("Default Twilight Angle"); }, &SettingsRecord::twilightangle);
+    addByteBox(
+        m_fajrAngle, [] { return tr("Twilight Angle for Fajr"); }, &SettingsRecord::twilightanglefajr);
+    addByteBox(
+        m_ishaAngle, [] { return tr("Twilight Angle for Isha"); }, &SettingsRecord::twilightangleisha);
     connect(m_followDaylightSaving, &QCheckBox::toggled, this,
             [this](bool on) { setSetting(&SettingsRecord::followdaylightsaving, on); });
     connect(m_speakGreeting, &QCheckBox::toggled, this,
@@ -665,7 +673,7 @@ void SettingsWindow::connectHandlers() {
 
     // The Method tab: each box is checked by its setting's own rule and takes effect while it is
     // accepted; the boxes the chosen method does not use are disabled and not checked.
-    const auto methodBox = [this](QLineEdit* box, const char* field, const QString& caption) {
+    const auto methodBox = [this](QLineEdit* box, const char* field, const CheckedBoxes::Text& caption) {
         const CalculationField& setting = calculationField(field);
         m_checked->add(
             box,
@@ -678,20 +686,23 @@ void SettingsWindow::connectHandlers() {
                     return false;
                 }
             },
-            //: %1 names a box ("The custom Fajr angle"), %2 what it takes
-            tr("%1 takes %2.").arg(caption, QString::fromLatin1(setting.accepts)));
+            CheckedBoxes::Text([caption, &setting] {
+                //: %1 names a box ("The custom Fajr angle"), %2 what it takes
+                return tr("%1 takes %2.").arg(caption(), QString::fromLatin1(setting.accepts));
+            }));
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { setCalculation(field, text); });
         box->setProperty(kFieldProperty, QString::fromLatin1(field));
     };
-    methodBox(m_customFajr, "customfajrangle", tr("The custom Fajr angle"));
-    methodBox(m_customIsha, "customishaangle", tr("The custom Isha angle"));
-    methodBox(m_customIshaMinutes, "customishaminutes", tr("The custom Isha minutes"));
+    methodBox(m_customFajr, "customfajrangle", [] { return tr("The custom Fajr angle"); });
+    methodBox(m_customIsha, "customishaangle", [] { return tr("The custom Isha angle"); });
+    methodBox(m_customIshaMinutes, "customishaminutes", [] { return tr("The custom Isha minutes"); });
     for (std::size_t i = 0; i < kOffsetBoxes.size(); ++i)
-        methodBox(m_offsets[i], kOffsetBoxes[i].field,
-                  //: %1 is a prayer time's name ("Fajr")
-                  tr("The %1 offset").arg(tr(kOffsetBoxes[i].caption)));
-    methodBox(m_hijriAdjustment, "hijriadjust", tr("The Hijri date adjustment"));
+        methodBox(m_offsets[i], kOffsetBoxes[i].field, [i] {
+            //: %1 is a prayer time's name ("Fajr")
+            return tr("The %1 offset").arg(tr(kOffsetBoxes[i].caption));
+        });
+    methodBox(m_hijriAdjustment, "hijriadjust", [] { return tr("The Hijri date adjustment"); });
     connect(m_method, &QComboBox::currentIndexChanged, this,
             [this] { setCalculation("method", m_method->currentData()); });
     connect(m_highLatitude, &QComboBox::currentIndexChanged, this,

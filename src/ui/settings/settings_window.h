@@ -125,7 +125,9 @@ private:
     template <class Value> void setSetting(Value SettingsRecord::*member, const Value& value);
     void setCalculation(const char* field, const QVariant& value);
     // An 8-bit box: checked as it is typed, its number takes effect while it is accepted.
-    void addByteBox(QLineEdit* box, const QString& caption, std::uint8_t SettingsRecord::*member);
+    // caption: the box's name in its refusal, made in the language of the moment.
+    void addByteBox(QLineEdit* box, const std::function<QString()>& caption,
+                    std::uint8_t SettingsRecord::*member);
 
     void fillSoundList(QComboBox* list);
     void showSound(QComboBox* list, const QString& setting);
