@@ -134,15 +134,20 @@ void NewLocationWindow::buildWindow() {
                                                  [column](const Field& f) { return f.column == column; }) -
                                     std::begin(kFields))];
     };
-    m_checked->addRange(field(RecentColumn::Latitude), tr("Latitude"), valueRange(RangedValue::Latitude));
-    m_checked->addRange(field(RecentColumn::Longitude), tr("Longitude"), valueRange(RangedValue::Longitude));
+    // Each refusal names its box in the language of the moment it is shown.
+    m_checked->addRange(
+        field(RecentColumn::Latitude), [] { return tr("Latitude"); }, valueRange(RangedValue::Latitude));
+    m_checked->addRange(
+        field(RecentColumn::Longitude), [] { return tr("Longitude"); }, valueRange(RangedValue::Longitude));
     // A number of hours or a zone's name; left empty, it reads as 0.
     m_checked->add(
         field(RecentColumn::TimeZone),
         [](const QString& text) { return text.trimmed().isEmpty() || typedTimeZone(text).has_value(); },
-        QString::fromStdString(refusalText(tr("TimeZone").toStdString(), valueRange(RangedValue::TimeZone))));
-    m_checked->addRange(field(RecentColumn::MSL), tr("Metres Above Sea Level"),
-                        valueRange(RangedValue::Height), true);
+        CheckedBoxes::Text(
+            [] { return translatedRefusal(tr("TimeZone"), valueRange(RangedValue::TimeZone)); }));
+    m_checked->addRange(
+        field(RecentColumn::MSL), [] { return tr("Metres Above Sea Level"); },
+        valueRange(RangedValue::Height), true);
 
     m_check1 = new QCheckBox(this);
     m_check1->setObjectName(QStringLiteral("Check1"));

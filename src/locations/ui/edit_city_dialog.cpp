@@ -167,11 +167,16 @@ void EditCityDialog::connectHandlers() {
 
     // What Save stores must make sense to every reader of the rows: a refused box is shown as it is
     // typed and stops Save with one message.
-    m_checked->addRange(m_latitude->decimalBox(), tr("Latitude"), valueRange(RangedValue::Latitude));
-    m_checked->addRange(m_longitude->decimalBox(), tr("Longitude"), valueRange(RangedValue::Longitude));
-    m_checked->addTimeZone(m_timeZone, tr("Time Zone"));
-    m_checked->addRange(m_msl, tr("Height in metres above sea level"), valueRange(RangedValue::Height), true);
-    m_checked->addRange(m_twilight, tr("Twilight Angle"), valueRange(RangedValue::Byte));
+    // Each refusal names its box in the language of the moment it is shown.
+    m_checked->addRange(
+        m_latitude->decimalBox(), [] { return tr("Latitude"); }, valueRange(RangedValue::Latitude));
+    m_checked->addRange(
+        m_longitude->decimalBox(), [] { return tr("Longitude"); }, valueRange(RangedValue::Longitude));
+    m_checked->addTimeZone(m_timeZone, [] { return tr("Time Zone"); });
+    m_checked->addRange(
+        m_msl, [] { return tr("Height in metres above sea level"); }, valueRange(RangedValue::Height), true);
+    m_checked->addRange(
+        m_twilight, [] { return tr("Twilight Angle"); }, valueRange(RangedValue::Byte));
 
     connect(m_saveButton, &QPushButton::clicked, this,
             guarded(m_failures, "OKButton", [this] { OKButton_Click(); }));
