@@ -6,182 +6,201 @@
     <message>
         <source>It is time for Adan.</source>
         <extracomment>The notification at the prayer&apos;s time; Adan is the call to prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حان وقت الأذان.</translation>
     </message>
     <message>
         <source>Stop adhan</source>
         <extracomment>The notification&apos;s button that stops the call to prayer being played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الأذان</translation>
     </message>
 </context>
 <context>
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;شريط الأدوات</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط ال&amp;حالة</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحديث</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خيارات...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>متصفح ال&amp;ويب</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;المحتويات</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;بحث في المساعدة عن...</translation>
     </message>
     <message>
         <source>&amp;About </source>
         <extracomment>The Help menu&apos;s item; the program&apos;s name follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول </translation>
+    </message>
+</context>
+<context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>تعذر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تعذرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>لم يُعثر على المدينة في قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>اختر مدينة من قاعدة البيانات</translation>
     </message>
 </context>
 <context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
-        <translation type="unfinished"></translation>
+        <translation>رابطة العالم الإسلامي</translation>
     </message>
     <message>
         <source>Egyptian General Authority of Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>الهيئة المصرية العامة للمساحة</translation>
     </message>
     <message>
         <source>University of Islamic Sciences, Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>جامعة العلوم الإسلامية، كراتشي</translation>
     </message>
     <message>
         <source>Umm al-Qura University, Makkah</source>
-        <translation type="unfinished"></translation>
+        <translation>جامعة أم القرى، مكة المكرمة</translation>
     </message>
     <message>
         <source>Dubai (UAE)</source>
-        <translation type="unfinished"></translation>
+        <translation>دبي (الإمارات)</translation>
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>لجنة رؤية الهلال العالمية (Moonsighting Committee)</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعية الإسلامية لأمريكا الشمالية</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>الكويت</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر</translation>
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلس الإسلامي في سنغافورة (MUIS)</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة التنمية الإسلامية الماليزية (JAKIM)</translation>
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارة الشؤون الدينية الإندونيسية (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>معهد الجيوفيزياء، جامعة طهران</translation>
     </message>
     <message>
         <source>Diyanet (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>رئاسة الشؤون الدينية (تركيا)</translation>
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation type="unfinished"></translation>
+        <translation>اتحاد المنظمات الإسلامية في فرنسا</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدارة الدينية لمسلمي روسيا</translation>
     </message>
     <message>
         <source>Ministry of Habous, Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارة الأوقاف والشؤون الإسلامية، المغرب</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارة الشؤون الدينية والأوقاف، الجزائر</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارة الشؤون الدينية، تونس</translation>
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارة الأوقاف والشؤون والمقدسات الإسلامية، الأردن</translation>
     </message>
     <message>
         <source>Gulf region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخليج</translation>
     </message>
     <message>
         <source>Custom angles</source>
         <extracomment>The method whose Fajr and Isha angles the user types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زوايا مخصصة</translation>
     </message>
     <message>
         <source>the method&apos;s own</source>
         <extracomment>The high-latitude rule: the one the chosen calculation method uses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما تحدده الطريقة</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>The high-latitude rule: no rule</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>middle of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>منتصف الليل</translation>
     </message>
     <message>
         <source>one seventh of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>سُبع الليل</translation>
     </message>
     <message>
         <source>twilight angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الشفق</translation>
     </message>
     <message>
         <source>seasonal minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق موسمية</translation>
     </message>
 </context>
 <context>
@@ -189,173 +208,180 @@
     <message>
         <source>FAJR</source>
         <extracomment>The countdown&apos;s name of the dawn prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفجر</translation>
     </message>
     <message>
         <source>SUNRISE</source>
         <extracomment>The countdown&apos;s name of sunrise, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الشروق</translation>
     </message>
     <message>
         <source>ZUHR</source>
         <extracomment>The countdown&apos;s name of the noon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الظهر</translation>
     </message>
     <message>
         <source>ASR</source>
         <extracomment>The countdown&apos;s name of the afternoon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العصر</translation>
     </message>
     <message>
         <source>MAGRIB</source>
         <extracomment>The countdown&apos;s name of the sunset prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>ISHA</source>
         <extracomment>The countdown&apos;s name of the night prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العشاء</translation>
     </message>
     <message>
         <source>Fajr</source>
         <extracomment>The dawn prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الفجر</translation>
     </message>
     <message>
         <source>Sun Rise</source>
         <extracomment>Sunrise, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الشروق</translation>
     </message>
     <message>
         <source>Zuhr</source>
         <extracomment>The noon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الظهر</translation>
     </message>
     <message>
         <source>Asr</source>
         <extracomment>The afternoon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <extracomment>The sunset prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>Isha</source>
         <extracomment>The night prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العشاء</translation>
     </message>
     <message>
         <source>Muharram</source>
-        <translation type="unfinished"></translation>
+        <translation>محرم</translation>
     </message>
     <message>
         <source>Safar</source>
-        <translation type="unfinished"></translation>
+        <translation>صفر</translation>
     </message>
     <message>
         <source>Rabi Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>ربيع الأول</translation>
     </message>
     <message>
         <source>Rabi Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>ربيع الآخر</translation>
     </message>
     <message>
         <source>Jamad Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>جمادى الأولى</translation>
     </message>
     <message>
         <source>Jamad Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>جمادى الآخرة</translation>
     </message>
     <message>
         <source>Rajab</source>
-        <translation type="unfinished"></translation>
+        <translation>رجب</translation>
     </message>
     <message>
         <source>Sha&apos;aban</source>
-        <translation type="unfinished"></translation>
+        <translation>شعبان</translation>
     </message>
     <message>
         <source>Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان</translation>
     </message>
     <message>
         <source>Shawwal</source>
-        <translation type="unfinished"></translation>
+        <translation>شوال</translation>
     </message>
     <message>
         <source>Dhul Qa&apos;ad</source>
-        <translation type="unfinished"></translation>
+        <translation>ذو القعدة</translation>
     </message>
     <message>
         <source>Dhul Hijja</source>
-        <translation type="unfinished"></translation>
+        <translation>ذو الحجة</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعة واحدة</translation>
     </message>
     <message numerus="yes">
         <source>%n Hours</source>
         <extracomment>The hours of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة واحدة</translation>
     </message>
     <message numerus="yes">
         <source>%n Minutes</source>
         <extracomment>The minutes of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 for %3</source>
         <extracomment>The countdown: %1 the hours (&quot;2 Hours&quot;), %2 the minutes (&quot;15 Minutes&quot;), %3 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2 حتى %3</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>The countdown under an hour: %1 the minutes (&quot;15 Minutes&quot;), %2 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 حتى %2</translation>
     </message>
     <message>
         <source>Twilight lasts all night: Fajr and Isha follow the high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمر الشفق طوال الليل: يتبع الفجر والعشاء قاعدة خطوط العرض العليا</translation>
     </message>
     <message>
         <source>Twilight lasts all night: no Fajr or Isha time without a high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>يستمر الشفق طوال الليل: لا وقت للفجر أو العشاء بلا قاعدة لخطوط العرض العليا</translation>
     </message>
     <message>
         <source>Polar day: the Sun does not set today</source>
-        <translation type="unfinished"></translation>
+        <translation>نهار قطبي: لا تغرب الشمس اليوم</translation>
     </message>
     <message>
         <source>Polar night: the Sun does not rise today</source>
-        <translation type="unfinished"></translation>
+        <translation>ليل قطبي: لا تشرق الشمس اليوم</translation>
     </message>
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه القبلة= %1 درجة من الشمال عكس عقارب الساعة</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>لم يُضبط HOME على مجلد، فلا مكان للإعدادات ولا لقاعدة بيانات المدن (اضبط HOME، أو XDG_CONFIG_HOME وXDG_DATA_HOME)</translation>
     </message>
 </context>
 <context>
@@ -367,115 +393,165 @@
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: سيجعله التغيير أكبر من %2 ميغابايت، وهو حجم لا يقرؤه البرنامج</translation>
+    </message>
+</context>
+<context>
     <name>ReportPeriod</name>
     <message>
         <source>The last day lies before the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم الأخير يسبق اليوم الأول.</translation>
     </message>
     <message>
         <source>A report covers at most %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>يغطي التقرير %1 سنوات على الأكثر.</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المدن من GeoNames (www.geonames.org)، مرخصة بموجب CC BY 4.0.</translation>
     </message>
     <message>
         <source>Nuvar Times for City %1</source>
         <extracomment>The title of the report page and of the calendar; %1 is the city&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مواقيت الصلاة لمدينة %1</translation>
     </message>
     <message>
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة</translation>
     </message>
     <message>
         <source>%1 min after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقيقة بعد المغرب</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
         <extracomment>%1 the method&apos;s name, %2 the Sun&apos;s angle for Fajr, %3 Isha&apos;s angle or minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، الفجر %2، العشاء %3</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط العرض العليا</translation>
     </message>
     <message>
         <source>Classic, Fajr %1, Isha %2</source>
         <extracomment>The program&apos;s own method: %1 and %2 the Sun&apos;s angles for Fajr and Isha.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التقليدية، الفجر %1، العشاء %2</translation>
     </message>
     <message>
         <source>Adjusted</source>
         <extracomment>The caption of the minutes the user added to the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معدّلة</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>خط العرض:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>خط الطول:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>الفجر</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>الشروق</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>الظهر</translation>
     </message>
     <message>
         <source>Asr (Shafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>العصر (شافعي)</translation>
     </message>
     <message>
         <source>Asr (Hanafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>العصر (حنفي)</translation>
     </message>
     <message>
         <source>Magrib</source>
         <extracomment>The sunset prayer, a column of the report (spelt &quot;Magrib&quot; there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>العشاء</translation>
     </message>
     <message>
         <source>Made with nuvar %1, prayer times for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُنع باستخدام nuvar %1، مواقيت الصلاة على سطح مكتب لينكس.</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ar</translation>
     </message>
 </context>
 <context>
     <name>WindowPlatform</name>
     <message>
         <source>This Wayland session does not let nuvar shape, place or keep its windows on top, nor make them translucent; with Xwayland it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تسمح جلسة Wayland هذه لـ nuvar بتشكيل نوافذه أو وضعها أو إبقائها في المقدمة، ولا بجعلها شفافة؛ يمكنه ذلك مع Xwayland.</translation>
+    </message>
+</context>
+<context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>اختر الدولة</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>اختر المنطقة</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>اختر المدينة</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>اختر %1</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>يرجى الانتظار..... جارٍ تحميل مدن العالم...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>حُمّلت %1 مدينة من مدن العالم...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>تعذر تحويل %1؛ تُستخدم قيمته الافتراضية %2</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%1 سطر غير مقروء في %2؛ تعذر حفظها جانبًا، فتُرك الملف كما هو</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%1 سطر غير مقروء في %2، حُفظت في %3</translation>
     </message>
 </context>
 <context>
@@ -483,94 +559,279 @@
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3: the program&apos;s version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1.%2.%3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات ال&amp;نظام...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حول %1</translation>
     </message>
     <message>
         <source> Nuvar Timings and Qibla direction for anywhere in the Universe.Also calculates Lunar Phase for any day in this century or the next </source>
-        <translation type="unfinished"></translation>
+        <translation> مواقيت الصلاة واتجاه القبلة لأي مكان في الكون. ويحسب أيضًا طور القمر لأي يوم في هذا القرن أو القرن التالي </translation>
     </message>
     <message>
         <source> If you like this software Please make Dua for the author. 
 If you would like to show your appreciation, a gift to the author is welcome.</source>
-        <translation type="unfinished"></translation>
+        <translation> إن أعجبك هذا البرنامج فادعُ لمؤلفه. 
+وإن أردت أن تعبّر عن تقديرك فالهدية للمؤلف موضع ترحيب.</translation>
     </message>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.
 Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style licence).</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المدن من GeoNames (www.geonames.org)، مرخصة بموجب CC BY 4.0.
+مبني على Qt (LGPL 3) وICU (ترخيص Unicode) وSQLite (ملكية عامة) وflite (ترخيص على نمط BSD).</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات النظام غير متاحة حاليًا</translation>
     </message>
 </context>
 <context>
     <name>nuvar::CheckedBoxes</name>
     <message>
         <source>a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد من الدرجات من ‎-90 إلى 90</translation>
     </message>
     <message>
         <source>a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد من الدرجات من ‎-180 إلى 180</translation>
     </message>
     <message>
         <source>a number of hours from -12 to 14 or a time zone name such as Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد من الساعات من ‎-12 إلى 14 أو اسم منطقة زمنية مثل Asia/Karachi</translation>
     </message>
     <message>
         <source>a number of metres from -500 to 9000</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد من الأمتار من ‎-500 إلى 9000</translation>
     </message>
     <message>
         <source>a whole number from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد صحيح من 0 إلى 255</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;Latitude&quot;), %2 what it takes (&quot;a number of degrees from -90 to 90&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القيمة المقبولة في %1: %2.</translation>
     </message>
     <message>
         <source>%1 Nothing was stored.</source>
         <extracomment>%1 says what the box takes (&quot;Latitude takes a number of degrees from -90 to 90.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 لم يُحفظ شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>الدولة</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>المنطقة/الولاية</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>المدينة</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>اختر دولتك ومنطقتك أو ولايتك ومدينتك</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>يرجى الانتظار... جارٍ تحميل مدن العالم...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>اختر دولة أولًا</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>اختر دولة ومنطقة أولًا</translation>
     </message>
 </context>
 <context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرجات</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقائق</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>تعديل المدينة</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>اسم المدينة</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>الدولة</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>قيم سالبة للغرب </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;حفظ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>عصر حنفي</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>خط العرض</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>نصف الكرة الشمالي</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>الارتفاع بالأمتار فوق سطح البحر</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>زاوية الشفق</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>لم تُحفظ المدينة؛ لم تتغير قاعدة البيانات.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>رقم المدينة</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>المدينة</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>الدولة</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>خط العرض</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>حنفي</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>نصف الكرة الشمالي</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>زاوية الشفق</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>اسم المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>اختيار الموقع</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>اكتب للبحث عن مدينة</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>مدينة أو منطقة أو دولة، أو جزء من اسمها؛ لا تهم علامات التشكيل ولا حالة الأحرف. لتضييق اسم المدينة أضف فاصلة والمنطقة، ثم فاصلة أخرى والدولة: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>اختر مدينة</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>ا&amp;ختر المدينة</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>هل تريد تعيين %1 موقعًا حاليًا؟</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>تغيّر الموقع الحالي!!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::MainWindow</name>
     <message>
         <source>Starting up...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء...</translation>
     </message>
     <message>
         <source>In the name of, Allah, the Beneficient, the Merciful</source>
         <extracomment>Spoken at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بسم الله الرحمن الرحيم</translation>
     </message>
     <message>
         <source>Location: %1
@@ -579,158 +840,162 @@ Latitude: %3
  Longitude: %4
 Hijri Date: %5</source>
         <extracomment>The location label&apos;s five lines: %1 the city, %2 its region and country, %3 the latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الموقع: %1
+%2
+خط العرض: %3
+ خط الطول: %4
+التاريخ الهجري: %5</translation>
     </message>
     <message>
         <source>Brenlo Nuvar Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات Nuvar من Brenlo</translation>
     </message>
     <message>
         <source>Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Software Zododurazid</translation>
     </message>
     <message>
         <source>The star clock is hidden: this screen has no room for it beside the main window&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>الساعة النجمية مخفية: لا مكان لها على هذه الشاشة بجانب أوقات النافذة الرئيسية</translation>
     </message>
     <message>
         <source>Please wait... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الانتظار... جارٍ تحميل مدن العالم...</translation>
     </message>
     <message>
         <source>Select a City from database</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مدينة من قاعدة البيانات</translation>
     </message>
     <message>
         <source>Bismilla</source>
         <extracomment>Spoken as the tray&apos;s menu opens: &quot;in the name of God&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بسم الله</translation>
     </message>
     <message>
         <source>Nuvar is now Uninstalled!!(Will not start at login)</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة Nuvar!! (لن يبدأ عند تسجيل الدخول)</translation>
     </message>
     <message>
         <source>nuvar help</source>
         <extracomment>The title of the help page (whose text stays in English), as the browser shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة nuvar</translation>
     </message>
     <message>
         <source>Select Country, Region, City</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الدولة والمنطقة والمدينة</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد (خط عرضك وخط طولك)</translation>
     </message>
     <message>
         <source>Open from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح من قاعدة البيانات</translation>
     </message>
     <message>
         <source>Edit Existing Location</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الموقع الحالي</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>التقارير</translation>
     </message>
     <message>
         <source>Minimise to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير إلى علبة النظام</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>دائمًا في المقدمة</translation>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;ساعة النجمية</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات</translation>
     </message>
     <message>
         <source>Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>أطوار القمر</translation>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;علبة النظام</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خيارات</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>إي&amp;قاف الصوت</translation>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;بدء مصغرًا</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>طور القمر</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستعادة</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تصغير</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>A tray menu item that opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات...</translation>
     </message>
     <message>
         <source>Internet Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>متصفح الإنترنت</translation>
     </message>
     <message>
         <source>Select City from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مدينة من قاعدة البيانات</translation>
     </message>
     <message>
         <source>Edit Current City</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل المدينة الحالية</translation>
     </message>
     <message>
         <source>Create Reports of Nuvar Times</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تقارير مواقيت الصلاة</translation>
     </message>
     <message>
         <source>View Lunar Phases for Two Centuries</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أطوار القمر لقرنين</translation>
     </message>
     <message>
         <source>About Nuvar</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Nuvar</translation>
     </message>
     <message>
         <source>Nuvar Timings Software Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج مواقيت Nuvar من Brenlo Software Zododurazid</translation>
     </message>
 </context>
 <context>
@@ -738,139 +1003,139 @@ Hijri Date: %5</source>
     <message>
         <source>NEW</source>
         <extracomment>A phase of the Moon: new Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>محاق</translation>
     </message>
     <message>
         <source>Evening crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>هلال المساء</translation>
     </message>
     <message>
         <source>First quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>التربيع الأول</translation>
     </message>
     <message>
         <source>Waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدب متزايد</translation>
     </message>
     <message>
         <source>FULL</source>
         <extracomment>A phase of the Moon: full Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدر</translation>
     </message>
     <message>
         <source>Waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدب متناقص</translation>
     </message>
     <message>
         <source>Last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>التربيع الأخير</translation>
     </message>
     <message>
         <source>Morning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>هلال الصباح</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>الثور</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوزاء</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>السرطان</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>العذراء</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>الميزان</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>العقرب</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو</translation>
     </message>
     <message>
         <source>new Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاق</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>التربيع الأول</translation>
     </message>
     <message>
         <source>full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>البدر</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>التربيع الأخير</translation>
     </message>
     <message>
         <source>Moon Phase Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب أطوار القمر</translation>
     </message>
     <message>
         <source>Click the Calendar for a date to see the Lunar details</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على التقويم لاختيار تاريخ ورؤية تفاصيل القمر</translation>
     </message>
     <message>
         <source>1 day past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد %1 بيوم</translation>
     </message>
     <message>
         <source>1 day before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل %1 بيوم</translation>
     </message>
     <message numerus="yes">
         <source>%n days past %1</source>
         <extracomment>%n days (more than one) after the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>بعد %1 بـ%n يوم</numerusform>
+            <numerusform>بعد %1 بيوم</numerusform>
+            <numerusform>بعد %1 بيومين</numerusform>
+            <numerusform>بعد %1 بـ%n أيام</numerusform>
+            <numerusform>بعد %1 بـ%n يومًا</numerusform>
+            <numerusform>بعد %1 بـ%n يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days before %1</source>
         <extracomment>%n days (more than one) before the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>قبل %1 بـ%n يوم</numerusform>
+            <numerusform>قبل %1 بيوم</numerusform>
+            <numerusform>قبل %1 بيومين</numerusform>
+            <numerusform>قبل %1 بـ%n أيام</numerusform>
+            <numerusform>قبل %1 بـ%n يومًا</numerusform>
+            <numerusform>قبل %1 بـ%n يوم</numerusform>
         </translation>
     </message>
     <message>
@@ -879,513 +1144,661 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بُعد القمر %1 نصف قطر أرضي
+برج القمر %2
+عرض القمر البروجي %3
+طول القمر البروجي %4</translation>
     </message>
     <message>
         <source>
 Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+عمر القمر %1 يوم
+%2</translation>
     </message>
     <message>
         <source>%1
  Hijri Date %2</source>
         <extracomment>%1 the phase (&quot;2 days before full Moon&quot;), %2 the Hijri date (day, then month and year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ التاريخ الهجري %2</translation>
     </message>
     <message>
         <source>%1 Error Number:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 رقم الخطأ:%2</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>المدينة:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>المنطقة:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>الدولة:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>خط العرض:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>خط الطول:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>المنطقة الزمنية:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>رقم المدينة:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>الأمتار فوق سطح البحر</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>خط العرض</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>المواقع المستخدمة مؤخرًا</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>المذهب الحنفي</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>إ&amp;ضافة جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;تحديث</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;تحديث</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>إ&amp;لغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>ا&amp;ختيار</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>الأول</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>الأخير</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>إضافة سجل</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>السجل: %1</translation>
     </message>
 </context>
 <context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>أي مدة</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>من:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى:</translation>
     </message>
 </context>
 <context>
     <name>nuvar::ReportDialog</name>
     <message>
         <source>Create Nuvar Times for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مواقيت الصلاة لسنة</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A button that writes the report for the chosen city.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Hanafi School</source>
-        <translation type="unfinished"></translation>
+        <translation>المذهب الحنفي</translation>
     </message>
     <message>
         <source>Write the report as a web page to print, as CSV for a spreadsheet, or as iCalendar to import into a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب التقرير صفحة ويب للطباعة، أو CSV لجدول بيانات، أو iCalendar لاستيراده في تقويم</translation>
     </message>
     <message>
         <source>Create report for a period of:</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تقرير لمدة:</translation>
     </message>
     <message>
         <source>One Year</source>
-        <translation type="unfinished"></translation>
+        <translation>سنة واحدة</translation>
     </message>
     <message>
         <source>One Month</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر واحد</translation>
     </message>
     <message>
         <source>One Week</source>
-        <translation type="unfinished"></translation>
+        <translation>أسبوع واحد</translation>
     </message>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>أي مدة</translation>
     </message>
     <message>
         <source>366 days from 1 January of this year</source>
-        <translation type="unfinished"></translation>
+        <translation>366 يومًا بدءًا من 1 يناير من هذا العام</translation>
     </message>
     <message>
         <source>This calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>Seven days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>سبعة أيام بدءًا من اليوم</translation>
     </message>
     <message>
         <source>From one day to another, at most ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>من يوم إلى آخر، عشر سنوات على الأكثر</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Add it to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، تعذر العثور على مدينتك... أضفها إلى قاعدة البيانات.</translation>
     </message>
     <message>
         <source>Report written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب التقرير: %1</translation>
     </message>
     <message>
         <source>The report was written to
 %1
 but no program could be found to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب التقرير في
+%1
+لكن لم يُعثر على برنامج لفتحه.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>اختر مدينتك</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>عذرًا، تعذر العثور على مدينتك... هل تريد إضافتها إلى قاعدة البيانات؟</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SettingsWindow</name>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>الفجر</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>الشروق</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>الظهر</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>العصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>العشاء</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>أبيض</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>كريمي</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>نعناعي</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>فضي</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق سماوي</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات</translation>
     </message>
     <message>
         <source>Set Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط الأصوات</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>الواجهة</translation>
     </message>
     <message>
         <source>Interface Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الواجهة</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>الساعة</translation>
     </message>
     <message>
         <source>Clock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الساعة</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التشغيل</translation>
     </message>
     <message>
         <source>Startup options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات بدء التشغيل</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>الطريقة</translation>
     </message>
     <message>
         <source>Calculation method</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة الحساب</translation>
     </message>
     <message>
         <source>Other file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف آخر...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;طبيق</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المدينة</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>الدولة</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
-        <translation type="unfinished"></translation>
+        <translation>قيم سالبة للغرب </translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>خط الطول</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>خط العرض</translation>
     </message>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف الكرة الشمالي</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع بالأمتار فوق سطح البحر</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الشفق</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر حنفي</translation>
     </message>
     <message>
         <source>Enable Adan</source>
         <extracomment>Adan: the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل الأذان</translation>
     </message>
     <message>
         <source>Play %1</source>
         <extracomment>The play button&apos;s name, for a screen reader; %1 is its list&apos;s caption (&quot;Select Adan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل %1</translation>
     </message>
     <message>
         <source>Select Adan</source>
         <extracomment>The file dialog&apos;s filter; %1 lists the patterns (*.mp3 *.wav ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأذان</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أذان الفجر</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل التنبيه</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق التنبيه قبل الأذان</translation>
     </message>
     <message>
         <source>Warning Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص التنبيه</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الشفق الافتراضية</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الشفق للفجر</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الشفق للعشاء</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>اتباع التوقيت الصيفي</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;لغة</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Transparency Level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى الشفافية</translation>
     </message>
     <message>
         <source>Speak the greeting at start</source>
-        <translation type="unfinished"></translation>
+        <translation>نطق التحية عند البدء</translation>
     </message>
     <message>
         <source>Animate the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك أيقونة العلبة</translation>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات س&amp;طح المكتب</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعارات سطح المكتب</translation>
     </message>
     <message>
         <source>The warning and the adhan also show as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>يظهر التنبيه والأذان أيضًا كإشعارات</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام 24 ساعة</translation>
     </message>
     <message>
         <source>Latin digits</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقام لاتينية</translation>
     </message>
     <message>
         <source>Times and dates in the digits 0 to 9 in every language</source>
         <extracomment>Tooltip of &quot;Latin digits&quot;: times and dates in 0-9 rather than the language&apos;s own digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأوقات والتواريخ بالأرقام 0 إلى 9 في كل اللغات</translation>
     </message>
     <message>
         <source>Hour Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون عقرب الساعات</translation>
     </message>
     <message>
         <source>Minute Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون عقرب الدقائق</translation>
     </message>
     <message>
         <source>Second Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون عقرب الثواني</translation>
     </message>
     <message>
         <source>Clock Face </source>
-        <translation type="unfinished"></translation>
+        <translation>وجه الساعة </translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء عند تسجيل الدخول؟</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء مصغرًا؟</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;طريقة</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوط العرض ال&amp;عليا</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>زوايا مخصصة: الفجر</translation>
     </message>
     <message>
         <source>or Isha minutes after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>أو دقائق العشاء بعد المغرب</translation>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق تُضاف إلى كل وقت</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل التاريخ الهجري (أيام)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق صحيحة من ‎-30 إلى 30</translation>
     </message>
     <message>
         <source>Whole days from -2 to 2, after the local sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام صحيحة من ‎-2 إلى 2، حسب الرؤية المحلية</translation>
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation type="unfinished"></translation>
+        <translation>التقليدية (زوايا تبويب الحساب)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;The custom Fajr angle&quot;), %2 what it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القيمة المقبولة في %1: %2.</translation>
     </message>
     <message>
         <source>The custom Fajr angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية الفجر المخصصة</translation>
     </message>
     <message>
         <source>The custom Isha angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية العشاء المخصصة</translation>
     </message>
     <message>
         <source>The custom Isha minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق العشاء المخصصة</translation>
     </message>
     <message>
         <source>The %1 offset</source>
         <extracomment>%1 is a prayer time&apos;s name (&quot;Fajr&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعديل %1</translation>
     </message>
     <message>
         <source>The Hijri date adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل التاريخ الهجري</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات (%1)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>The settings were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ الإعدادات.</translation>
     </message>
     <message>
         <source>Method&apos;s own: %1</source>
         <extracomment>The high-latitude rule that the chosen method uses; %1 is that rule (&quot;middle of the night&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما تحدده الطريقة: %1</translation>
     </message>
     <message>
         <source>This will cancel all setting changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إلغاء كل تغييرات الإعدادات!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1.%2.%3</translation>
     </message>
     <message>
         <source>Every prayer in its time</source>
-        <translation type="unfinished"></translation>
+        <translation>كل صلاة في وقتها</translation>
     </message>
     <message>
         <source>Copyright (C) Brenlo Software</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر (C) Brenlo Software</translation>
     </message>
     <message>
         <source>Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>سطح مكتب لينكس</translation>
     </message>
     <message>
         <source>Free to use and to share. The times are computed from the Sun&apos;s position; check them against your local mosque before you rely on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجاني للاستخدام والمشاركة. تُحسب المواقيت من موقع الشمس؛ قارنها بمواقيت مسجدك المحلي قبل الاعتماد عليها.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::StarWindow</name>
     <message>
         <source>Nuvar Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>مواقيت Nuvar</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>قيمة %1 ‏%2 خارج النطاق من %3 إلى %4</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>لم تُستخدم المدينة المحفوظة %1 (رقم المدينة %2): %3</translation>
     </message>
 </context>
 </TS>

@@ -6,182 +6,201 @@
     <message>
         <source>It is time for Adan.</source>
         <extracomment>The notification at the prayer&apos;s time; Adan is the call to prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وقت اذان است.</translation>
     </message>
     <message>
         <source>Stop adhan</source>
         <extracomment>The notification&apos;s button that stops the call to prayer being played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>توقف اذان</translation>
     </message>
 </context>
 <context>
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نما</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نوار ابزار</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار &amp;وضعیت</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نوسازی</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;گزینه‌ها...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مرورگر وب</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ابزارها</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;راهنما</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فهرست مطالب</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جستجو در راهنما...</translation>
     </message>
     <message>
         <source>&amp;About </source>
         <extracomment>The Help menu&apos;s item; the program&apos;s name follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;دربارهٔ </translation>
+    </message>
+</context>
+<context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>پوشهٔ %1 ساخته نمی‌شود</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>شهر در پایگاه داده یافت نشد</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>یک شهر را از پایگاه داده انتخاب کنید</translation>
     </message>
 </context>
 <context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
-        <translation type="unfinished"></translation>
+        <translation>رابطهٔ جهان اسلام</translation>
     </message>
     <message>
         <source>Egyptian General Authority of Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>سازمان عمومی نقشه‌برداری مصر</translation>
     </message>
     <message>
         <source>University of Islamic Sciences, Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>دانشگاه علوم اسلامی کراچی</translation>
     </message>
     <message>
         <source>Umm al-Qura University, Makkah</source>
-        <translation type="unfinished"></translation>
+        <translation>دانشگاه ام‌القری، مکه</translation>
     </message>
     <message>
         <source>Dubai (UAE)</source>
-        <translation type="unfinished"></translation>
+        <translation>دبی (امارات)</translation>
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>کمیتهٔ جهانی رؤیت هلال (Moonsighting Committee)</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
-        <translation type="unfinished"></translation>
+        <translation>انجمن اسلامی آمریکای شمالی (ISNA)</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>کویت</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر</translation>
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation type="unfinished"></translation>
+        <translation>شورای اسلامی سنگاپور (MUIS)</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>
-        <translation type="unfinished"></translation>
+        <translation>ادارهٔ توسعهٔ اسلامی مالزی (JAKIM)</translation>
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارت امور دینی اندونزی (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤسسهٔ ژئوفیزیک دانشگاه تهران</translation>
     </message>
     <message>
         <source>Diyanet (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>دیانت (ترکیه)</translation>
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation type="unfinished"></translation>
+        <translation>اتحادیهٔ سازمان‌های اسلامی فرانسه</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>ادارهٔ دینی مسلمانان روسیه</translation>
     </message>
     <message>
         <source>Ministry of Habous, Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارت اوقاف مراکش</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارت امور دینی و اوقاف الجزایر</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارت امور دینی تونس</translation>
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارت اوقاف و امور اسلامی اردن</translation>
     </message>
     <message>
         <source>Gulf region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقهٔ خلیج فارس</translation>
     </message>
     <message>
         <source>Custom angles</source>
         <extracomment>The method whose Fajr and Isha angles the user types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زاویه‌های دلخواه</translation>
     </message>
     <message>
         <source>the method&apos;s own</source>
         <extracomment>The high-latitude rule: the one the chosen calculation method uses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض روش</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>The high-latitude rule: no rule</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هیچ</translation>
     </message>
     <message>
         <source>middle of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>نیمهٔ شب</translation>
     </message>
     <message>
         <source>one seventh of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>یک‌هفتم شب</translation>
     </message>
     <message>
         <source>twilight angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ شفق</translation>
     </message>
     <message>
         <source>seasonal minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقایق فصلی</translation>
     </message>
 </context>
 <context>
@@ -189,163 +208,170 @@
     <message>
         <source>FAJR</source>
         <extracomment>The countdown&apos;s name of the dawn prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صبح</translation>
     </message>
     <message>
         <source>SUNRISE</source>
         <extracomment>The countdown&apos;s name of sunrise, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلوع آفتاب</translation>
     </message>
     <message>
         <source>ZUHR</source>
         <extracomment>The countdown&apos;s name of the noon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ظهر</translation>
     </message>
     <message>
         <source>ASR</source>
         <extracomment>The countdown&apos;s name of the afternoon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>MAGRIB</source>
         <extracomment>The countdown&apos;s name of the sunset prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>ISHA</source>
         <extracomment>The countdown&apos;s name of the night prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عشا</translation>
     </message>
     <message>
         <source>Fajr</source>
         <extracomment>The dawn prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صبح</translation>
     </message>
     <message>
         <source>Sun Rise</source>
         <extracomment>Sunrise, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلوع آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
         <extracomment>The noon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ظهر</translation>
     </message>
     <message>
         <source>Asr</source>
         <extracomment>The afternoon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <extracomment>The sunset prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
         <extracomment>The night prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عشا</translation>
     </message>
     <message>
         <source>Muharram</source>
-        <translation type="unfinished"></translation>
+        <translation>محرم</translation>
     </message>
     <message>
         <source>Safar</source>
-        <translation type="unfinished"></translation>
+        <translation>صفر</translation>
     </message>
     <message>
         <source>Rabi Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>ربیع‌الاول</translation>
     </message>
     <message>
         <source>Rabi Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>ربیع‌الثانی</translation>
     </message>
     <message>
         <source>Jamad Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>جمادی‌الاول</translation>
     </message>
     <message>
         <source>Jamad Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>جمادی‌الثانی</translation>
     </message>
     <message>
         <source>Rajab</source>
-        <translation type="unfinished"></translation>
+        <translation>رجب</translation>
     </message>
     <message>
         <source>Sha&apos;aban</source>
-        <translation type="unfinished"></translation>
+        <translation>شعبان</translation>
     </message>
     <message>
         <source>Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان</translation>
     </message>
     <message>
         <source>Shawwal</source>
-        <translation type="unfinished"></translation>
+        <translation>شوال</translation>
     </message>
     <message>
         <source>Dhul Qa&apos;ad</source>
-        <translation type="unfinished"></translation>
+        <translation>ذیقعده</translation>
     </message>
     <message>
         <source>Dhul Hijja</source>
-        <translation type="unfinished"></translation>
+        <translation>ذیحجه</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>یک ساعت</translation>
     </message>
     <message numerus="yes">
         <source>%n Hours</source>
         <extracomment>The hours of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعت</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>یک دقیقه</translation>
     </message>
     <message numerus="yes">
         <source>%n Minutes</source>
         <extracomment>The minutes of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دقیقه</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 for %3</source>
         <extracomment>The countdown: %1 the hours (&quot;2 Hours&quot;), %2 the minutes (&quot;15 Minutes&quot;), %3 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و %2 تا %3</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>The countdown under an hour: %1 the minutes (&quot;15 Minutes&quot;), %2 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 تا %2</translation>
     </message>
     <message>
         <source>Twilight lasts all night: Fajr and Isha follow the high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق تمام شب می‌ماند: صبح و عشا از قاعدهٔ عرض‌های بالا پیروی می‌کنند</translation>
     </message>
     <message>
         <source>Twilight lasts all night: no Fajr or Isha time without a high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق تمام شب می‌ماند: بدون قاعدهٔ عرض‌های بالا وقت صبح یا عشا وجود ندارد</translation>
     </message>
     <message>
         <source>Polar day: the Sun does not set today</source>
-        <translation type="unfinished"></translation>
+        <translation>روز قطبی: خورشید امروز غروب نمی‌کند</translation>
     </message>
     <message>
         <source>Polar night: the Sun does not rise today</source>
-        <translation type="unfinished"></translation>
+        <translation>شب قطبی: خورشید امروز طلوع نمی‌کند</translation>
     </message>
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جهت قبله= %1 درجه از شمال، پادساعتگرد</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME روی یک پوشه تنظیم نشده است، پس جایی برای تنظیمات و پایگاه دادهٔ شهرها نیست (HOME یا XDG_CONFIG_HOME و XDG_DATA_HOME را تنظیم کنید)</translation>
     </message>
 </context>
 <context>
@@ -357,115 +383,165 @@
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: این تغییر آن را بزرگ‌تر از %2 مگابایت می‌کند که برنامه آن را نمی‌خواند</translation>
+    </message>
+</context>
+<context>
     <name>ReportPeriod</name>
     <message>
         <source>The last day lies before the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>روز پایانی پیش از روز نخست است.</translation>
     </message>
     <message>
         <source>A report covers at most %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>هر گزارش حداکثر %1 سال را در بر می‌گیرد.</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>داده‌های شهرها از GeoNames (www.geonames.org)، با پروانهٔ CC BY 4.0.</translation>
     </message>
     <message>
         <source>Nuvar Times for City %1</source>
         <extracomment>The title of the report page and of the calendar; %1 is the city&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اوقات شرعی شهر %1</translation>
     </message>
     <message>
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>روش</translation>
     </message>
     <message>
         <source>%1 min after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقیقه پس از مغرب</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
         <extracomment>%1 the method&apos;s name, %2 the Sun&apos;s angle for Fajr, %3 Isha&apos;s angle or minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، صبح %2، عشا %3</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض‌های جغرافیایی بالا</translation>
     </message>
     <message>
         <source>Classic, Fajr %1, Isha %2</source>
         <extracomment>The program&apos;s own method: %1 and %2 the Sun&apos;s angles for Fajr and Isha.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کلاسیک، صبح %1، عشا %2</translation>
     </message>
     <message>
         <source>Adjusted</source>
         <extracomment>The caption of the minutes the user added to the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم‌شده</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض جغرافیایی:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>طول جغرافیایی:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ</translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>صبح</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوع آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهر</translation>
     </message>
     <message>
         <source>Asr (Shafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر (شافعی)</translation>
     </message>
     <message>
         <source>Asr (Hanafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر (حنفی)</translation>
     </message>
     <message>
         <source>Magrib</source>
         <extracomment>The sunset prayer, a column of the report (spelt &quot;Magrib&quot; there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>عشا</translation>
     </message>
     <message>
         <source>Made with nuvar %1, prayer times for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخته‌شده با nuvar %1، اوقات شرعی برای میزکار لینوکس.</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fa</translation>
     </message>
 </context>
 <context>
     <name>WindowPlatform</name>
     <message>
         <source>This Wayland session does not let nuvar shape, place or keep its windows on top, nor make them translucent; with Xwayland it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>این نشست Wayland به nuvar اجازه نمی‌دهد پنجره‌هایش را شکل دهد، جابه‌جا کند یا همیشه رو نگه دارد، یا نیمه‌شفاف کند؛ با Xwayland این کار شدنی است.</translation>
+    </message>
+</context>
+<context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>انتخاب کشور</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>انتخاب منطقه</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>انتخاب شهر</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>انتخاب %1</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>لطفاً صبر کنید..... در حال بارگیری شهرهای جهان...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>%1 شهر جهان بارگیری شد...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 تبدیل نمی‌شود؛ مقدار پیش‌فرض آن %2 به کار می‌رود</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%1 خط ناخوانا در %2؛ کنار گذاشتن آن‌ها ممکن نشد، پس پرونده همان‌طور ماند</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%1 خط ناخوانا در %2، در %3 نگه داشته شد</translation>
     </message>
 </context>
 <context>
@@ -473,94 +549,279 @@
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3: the program&apos;s version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ %1.%2.%3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اطلاعات سیستم...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ %1</translation>
     </message>
     <message>
         <source> Nuvar Timings and Qibla direction for anywhere in the Universe.Also calculates Lunar Phase for any day in this century or the next </source>
-        <translation type="unfinished"></translation>
+        <translation> اوقات شرعی و جهت قبله برای هر جای جهان. همچنین اهلهٔ ماه را برای هر روز از این قرن یا قرن بعد حساب می‌کند </translation>
     </message>
     <message>
         <source> If you like this software Please make Dua for the author. 
 If you would like to show your appreciation, a gift to the author is welcome.</source>
-        <translation type="unfinished"></translation>
+        <translation> اگر این نرم‌افزار را پسندیدید، لطفاً برای نویسنده‌اش دعا کنید. 
+اگر مایلید قدردانی کنید، هدیه به نویسنده پذیرفته است.</translation>
     </message>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.
 Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style licence).</source>
-        <translation type="unfinished"></translation>
+        <translation>داده‌های شهرها از GeoNames (www.geonames.org)، با پروانهٔ CC BY 4.0.
+ساخته‌شده بر پایهٔ Qt (LGPL 3)، ICU (پروانهٔ یونیکد)، SQLite (مالکیت عمومی) و flite (پروانه‌ای به سبک BSD).</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات سیستم در حال حاضر در دسترس نیست</translation>
     </message>
 </context>
 <context>
     <name>nuvar::CheckedBoxes</name>
     <message>
         <source>a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی بر حسب درجه از ‎-90 تا 90</translation>
     </message>
     <message>
         <source>a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی بر حسب درجه از ‎-180 تا 180</translation>
     </message>
     <message>
         <source>a number of hours from -12 to 14 or a time zone name such as Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی بر حسب ساعت از ‎-12 تا 14 یا نام منطقهٔ زمانی مانند Asia/Karachi</translation>
     </message>
     <message>
         <source>a number of metres from -500 to 9000</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی بر حسب متر از ‎-500 تا 9000</translation>
     </message>
     <message>
         <source>a whole number from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی صحیح از 0 تا 255</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;Latitude&quot;), %2 what it takes (&quot;a number of degrees from -90 to 90&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 می‌پذیرد.</translation>
     </message>
     <message>
         <source>%1 Nothing was stored.</source>
         <extracomment>%1 says what the box takes (&quot;Latitude takes a number of degrees from -90 to 90.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 چیزی ذخیره نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>کشور</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>منطقه/استان</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>کشور، منطقه یا استان و شهر خود را انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>لطفاً صبر کنید... در حال بارگیری شهرهای جهان...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>نخست یک کشور انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>نخست کشور و منطقه را انتخاب کنید</translation>
     </message>
 </context>
 <context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>درجه</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقیقه</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>ویرایش شهر</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>نام شهر</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>منطقه</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>کشور</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>مقادیر منفی برای غرب </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;ذخیره</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>عصر حنفی</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>نیمکرهٔ شمالی</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>ارتفاع از سطح دریا به متر</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>زاویهٔ شفق</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>شهر ذخیره نشد؛ پایگاه داده تغییری نکرد.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>شناسهٔ شهر</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>شهر</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>منطقه</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>کشور</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>ارتفاع</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>حنفی</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>نیمکرهٔ شمالی</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>زاویهٔ شفق</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>نام منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>انتخاب مکان</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>برای یافتن شهر بنویسید</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>یک شهر، منطقه یا کشور، یا بخشی از نام آن؛ اعراب و بزرگی و کوچکی حروف مهم نیست. برای محدود کردن نام شهر، یک ویرگول و منطقه، سپس ویرگولی دیگر و کشور را بیفزایید: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>یک شهر انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>&amp;انتخاب شهر</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>%1 به‌عنوان مکان کنونی تنظیم شود؟</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>مکان کنونی تغییر کرد!!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::MainWindow</name>
     <message>
         <source>Starting up...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال آغاز...</translation>
     </message>
     <message>
         <source>In the name of, Allah, the Beneficient, the Merciful</source>
         <extracomment>Spoken at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>به نام خداوند بخشنده مهربان</translation>
     </message>
     <message>
         <source>Location: %1
@@ -569,158 +830,162 @@ Latitude: %3
  Longitude: %4
 Hijri Date: %5</source>
         <extracomment>The location label&apos;s five lines: %1 the city, %2 its region and country, %3 the latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مکان: %1
+%2
+عرض جغرافیایی: %3
+ طول جغرافیایی: %4
+تاریخ قمری: %5</translation>
     </message>
     <message>
         <source>Brenlo Nuvar Information</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات Nuvar از Brenlo</translation>
     </message>
     <message>
         <source>Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Software Zododurazid</translation>
     </message>
     <message>
         <source>The star clock is hidden: this screen has no room for it beside the main window&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعت ستاره‌ای پنهان است: این صفحه کنار اوقات پنجرهٔ اصلی جایی برای آن ندارد</translation>
     </message>
     <message>
         <source>Please wait... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً صبر کنید... در حال بارگیری شهرهای جهان...</translation>
     </message>
     <message>
         <source>Select a City from database</source>
-        <translation type="unfinished"></translation>
+        <translation>یک شهر را از پایگاه داده انتخاب کنید</translation>
     </message>
     <message>
         <source>Bismilla</source>
         <extracomment>Spoken as the tray&apos;s menu opens: &quot;in the name of God&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بسم‌الله</translation>
     </message>
     <message>
         <source>Nuvar is now Uninstalled!!(Will not start at login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar اکنون حذف شد!! (هنگام ورود به سیستم اجرا نمی‌شود)</translation>
     </message>
     <message>
         <source>nuvar help</source>
         <extracomment>The title of the help page (whose text stays in English), as the browser shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>راهنمای nuvar</translation>
     </message>
     <message>
         <source>Select Country, Region, City</source>
-        <translation type="unfinished"></translation>
+        <translation>کشور، منطقه و شهر را انتخاب کنید</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>مکان</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>جدید (عرض و طول جغرافیایی شما)</translation>
     </message>
     <message>
         <source>Open from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن از پایگاه داده</translation>
     </message>
     <message>
         <source>Edit Existing Location</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش مکان موجود</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش‌ها</translation>
     </message>
     <message>
         <source>Minimise to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>کوچک کردن به سینی سیستم</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>همیشه رو</translation>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ساعت ستاره‌ای</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>صداها</translation>
     </message>
     <message>
         <source>Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>اهلهٔ ماه</translation>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سینی سیستم</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;گزینه‌ها</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;توقف صدا</translation>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;شروع به‌صورت کوچک</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>اهلهٔ ماه</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بازگرداندن</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;کوچک کردن</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>A tray menu item that opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درباره</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌ها...</translation>
     </message>
     <message>
         <source>Internet Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>مرورگر اینترنت</translation>
     </message>
     <message>
         <source>Select City from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب شهر از پایگاه داده</translation>
     </message>
     <message>
         <source>Edit Current City</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش شهر کنونی</translation>
     </message>
     <message>
         <source>Create Reports of Nuvar Times</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت گزارش اوقات شرعی</translation>
     </message>
     <message>
         <source>View Lunar Phases for Two Centuries</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش اهلهٔ ماه برای دو قرن</translation>
     </message>
     <message>
         <source>About Nuvar</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Nuvar</translation>
     </message>
     <message>
         <source>Nuvar Timings Software Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>نرم‌افزار اوقات Nuvar، Brenlo Software Zododurazid</translation>
     </message>
 </context>
 <context>
@@ -728,129 +993,129 @@ Hijri Date: %5</source>
     <message>
         <source>NEW</source>
         <extracomment>A phase of the Moon: new Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ماه نو</translation>
     </message>
     <message>
         <source>Evening crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>هلال شامگاهی</translation>
     </message>
     <message>
         <source>First quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>تربیع اول</translation>
     </message>
     <message>
         <source>Waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژ افزایشی</translation>
     </message>
     <message>
         <source>FULL</source>
         <extracomment>A phase of the Moon: full Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ماه کامل</translation>
     </message>
     <message>
         <source>Waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>کوژ کاهشی</translation>
     </message>
     <message>
         <source>Last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>تربیع دوم</translation>
     </message>
     <message>
         <source>Morning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>هلال بامدادی</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>حوت</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>حمل</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>ثور</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>جوزا</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>سرطان</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>اسد</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>سنبله</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>میزان</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>عقرب</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>جدی</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>دلو</translation>
     </message>
     <message>
         <source>new Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه نو</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>تربیع اول</translation>
     </message>
     <message>
         <source>full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>ماه کامل</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>تربیع دوم</translation>
     </message>
     <message>
         <source>Moon Phase Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>محاسبهٔ اهلهٔ ماه</translation>
     </message>
     <message>
         <source>Click the Calendar for a date to see the Lunar details</source>
-        <translation type="unfinished"></translation>
+        <translation>برای دیدن جزئیات ماه، روی تاریخی در تقویم کلیک کنید</translation>
     </message>
     <message>
         <source>1 day past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>یک روز پس از %1</translation>
     </message>
     <message>
         <source>1 day before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>یک روز پیش از %1</translation>
     </message>
     <message numerus="yes">
         <source>%n days past %1</source>
         <extracomment>%n days (more than one) after the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n روز پس از %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days before %1</source>
         <extracomment>%n days (more than one) before the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n روز پیش از %1</numerusform>
         </translation>
     </message>
     <message>
@@ -859,513 +1124,661 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فاصلهٔ ماه %1 برابر شعاع زمین است
+برج ماه %2 است
+عرض دایره‌البروجی ماه %3 است
+طول دایره‌البروجی ماه %4 است</translation>
     </message>
     <message>
         <source>
 Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+سن ماه %1 روز است
+%2</translation>
     </message>
     <message>
         <source>%1
  Hijri Date %2</source>
         <extracomment>%1 the phase (&quot;2 days before full Moon&quot;), %2 the Hijri date (day, then month and year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ تاریخ قمری %2</translation>
     </message>
     <message>
         <source>%1 Error Number:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 شمارهٔ خطا:%2</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>شهر:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>منطقه:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>کشور:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>عرض جغرافیایی:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>طول جغرافیایی:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>منطقهٔ زمانی:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>شناسهٔ شهر:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>متر از سطح دریا</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>مکان‌های اخیراً استفاده‌شده</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>مذهب حنفی</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;افزودن جدید</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;نوسازی</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;لغو</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>&amp;انتخاب</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>نخستین</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>قبلی</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>بعدی</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>آخرین</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>افزودن رکورد</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>رکورد: %1</translation>
     </message>
 </context>
 <context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>هر دوره</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>از:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>تا:</translation>
     </message>
 </context>
 <context>
     <name>nuvar::ReportDialog</name>
     <message>
         <source>Create Nuvar Times for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت اوقات شرعی برای یک سال</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A button that writes the report for the chosen city.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Hanafi School</source>
-        <translation type="unfinished"></translation>
+        <translation>مذهب حنفی</translation>
     </message>
     <message>
         <source>Write the report as a web page to print, as CSV for a spreadsheet, or as iCalendar to import into a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش را به‌صورت صفحهٔ وب برای چاپ، CSV برای صفحه‌گسترده یا iCalendar برای وارد کردن در تقویم بنویسید</translation>
     </message>
     <message>
         <source>Create report for a period of:</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت گزارش برای دورهٔ:</translation>
     </message>
     <message>
         <source>One Year</source>
-        <translation type="unfinished"></translation>
+        <translation>یک سال</translation>
     </message>
     <message>
         <source>One Month</source>
-        <translation type="unfinished"></translation>
+        <translation>یک ماه</translation>
     </message>
     <message>
         <source>One Week</source>
-        <translation type="unfinished"></translation>
+        <translation>یک هفته</translation>
     </message>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>هر دوره</translation>
     </message>
     <message>
         <source>366 days from 1 January of this year</source>
-        <translation type="unfinished"></translation>
+        <translation>۳۶۶ روز از ۱ ژانویهٔ امسال</translation>
     </message>
     <message>
         <source>This calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>همین ماه تقویمی</translation>
     </message>
     <message>
         <source>Seven days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>هفت روز از امروز</translation>
     </message>
     <message>
         <source>From one day to another, at most ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>از یک روز تا روز دیگر، حداکثر ده سال</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Add it to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>متأسفیم، شهر شما پیدا نشد... آن را به پایگاه داده بیفزایید.</translation>
     </message>
     <message>
         <source>Report written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش نوشته شد: %1</translation>
     </message>
     <message>
         <source>The report was written to
 %1
 but no program could be found to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش در
+%1
+نوشته شد، اما برنامه‌ای برای باز کردن آن یافت نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>شهر خود را انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>انتخاب</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>متأسفیم، شهر شما پیدا نشد... می‌خواهید آن را به پایگاه داده بیفزایید؟</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SettingsWindow</name>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>صبح</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوع آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهر</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>عشا</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>سفید</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>کرم</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>نعنایی</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>گلی</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>نقره‌ای</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>آبی آسمانی</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>مکان</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>صداها</translation>
     </message>
     <message>
         <source>Set Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم صداها</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>محاسبه</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط کاربری</translation>
     </message>
     <message>
         <source>Interface Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات رابط کاربری</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعت</translation>
     </message>
     <message>
         <source>Clock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ساعت</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌اندازی</translation>
     </message>
     <message>
         <source>Startup options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های راه‌اندازی</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>روش</translation>
     </message>
     <message>
         <source>Calculation method</source>
-        <translation type="unfinished"></translation>
+        <translation>روش محاسبه</translation>
     </message>
     <message>
         <source>Other file...</source>
-        <translation type="unfinished"></translation>
+        <translation>پروندهٔ دیگر...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اعمال</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام شهر</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقه</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>کشور</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقهٔ زمانی</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
-        <translation type="unfinished"></translation>
+        <translation>مقادیر منفی برای غرب </translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>طول جغرافیایی</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض جغرافیایی</translation>
     </message>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>نیمکرهٔ شمالی</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع از سطح دریا به متر</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ شفق</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر حنفی</translation>
     </message>
     <message>
         <source>Enable Adan</source>
         <extracomment>Adan: the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فعال‌سازی اذان</translation>
     </message>
     <message>
         <source>Play %1</source>
         <extracomment>The play button&apos;s name, for a screen reader; %1 is its list&apos;s caption (&quot;Select Adan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پخش %1</translation>
     </message>
     <message>
         <source>Select Adan</source>
         <extracomment>The file dialog&apos;s filter; %1 lists the patterns (*.mp3 *.wav ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب اذان</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب اذان صبح</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال‌سازی هشدار</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>دقایق هشدار پیش از اذان</translation>
     </message>
     <message>
         <source>Warning Text</source>
-        <translation type="unfinished"></translation>
+        <translation>متن هشدار</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ پیش‌فرض شفق</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ شفق برای صبح</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ شفق برای عشا</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>پیروی از ساعت تابستانی</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زبان</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض سیستم</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <source>Transparency Level</source>
-        <translation type="unfinished"></translation>
+        <translation>میزان شفافیت</translation>
     </message>
     <message>
         <source>Speak the greeting at start</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن خوشامد در آغاز</translation>
     </message>
     <message>
         <source>Animate the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>متحرک کردن نماد سینی</translation>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اعلان‌های میزکار</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>اعلان‌های میزکار</translation>
     </message>
     <message>
         <source>The warning and the adhan also show as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>هشدار و اذان به‌صورت اعلان هم نشان داده می‌شوند</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعت ۲۴ ساعته</translation>
     </message>
     <message>
         <source>Latin digits</source>
-        <translation type="unfinished"></translation>
+        <translation>ارقام لاتین</translation>
     </message>
     <message>
         <source>Times and dates in the digits 0 to 9 in every language</source>
         <extracomment>Tooltip of &quot;Latin digits&quot;: times and dates in 0-9 rather than the language&apos;s own digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اوقات و تاریخ‌ها در همهٔ زبان‌ها با رقم‌های 0 تا 9</translation>
     </message>
     <message>
         <source>Hour Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>رنگ عقربهٔ ساعت‌شمار</translation>
     </message>
     <message>
         <source>Minute Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>رنگ عقربهٔ دقیقه‌شمار</translation>
     </message>
     <message>
         <source>Second Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>رنگ عقربهٔ ثانیه‌شمار</translation>
     </message>
     <message>
         <source>Clock Face </source>
-        <translation type="unfinished"></translation>
+        <translation>صفحهٔ ساعت </translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرا هنگام ورود به سیستم؟</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع به‌صورت کوچک؟</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;روش</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض‌های جغرافیایی بالا</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویه‌های دلخواه: صبح</translation>
     </message>
     <message>
         <source>or Isha minutes after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>یا دقایق عشا پس از مغرب</translation>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation type="unfinished"></translation>
+        <translation>دقایق افزوده به هر وقت</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم تاریخ قمری (روز)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>دقیقهٔ صحیح از ‎-30 تا 30</translation>
     </message>
     <message>
         <source>Whole days from -2 to 2, after the local sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>روز صحیح از ‎-2 تا 2، بر پایهٔ رؤیت محلی</translation>
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاسیک (زاویه‌های زبانهٔ محاسبه)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;The custom Fajr angle&quot;), %2 what it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 می‌پذیرد.</translation>
     </message>
     <message>
         <source>The custom Fajr angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ دلخواه صبح</translation>
     </message>
     <message>
         <source>The custom Isha angle</source>
-        <translation type="unfinished"></translation>
+        <translation>زاویهٔ دلخواه عشا</translation>
     </message>
     <message>
         <source>The custom Isha minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقایق دلخواه عشا</translation>
     </message>
     <message>
         <source>The %1 offset</source>
         <extracomment>%1 is a prayer time&apos;s name (&quot;Fajr&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جابه‌جایی %1</translation>
     </message>
     <message>
         <source>The Hijri date adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم تاریخ قمری</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>صداها (%1)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>پخش</translation>
     </message>
     <message>
         <source>The settings were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ذخیره نشد.</translation>
     </message>
     <message>
         <source>Method&apos;s own: %1</source>
         <extracomment>The high-latitude rule that the chosen method uses; %1 is that rule (&quot;middle of the night&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض روش: %1</translation>
     </message>
     <message>
         <source>This will cancel all setting changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>با این کار همهٔ تغییرات تنظیمات لغو می‌شود!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ %1.%2.%3</translation>
     </message>
     <message>
         <source>Every prayer in its time</source>
-        <translation type="unfinished"></translation>
+        <translation>هر نماز در وقت خود</translation>
     </message>
     <message>
         <source>Copyright (C) Brenlo Software</source>
-        <translation type="unfinished"></translation>
+        <translation>حق نشر (C) Brenlo Software</translation>
     </message>
     <message>
         <source>Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>میزکار لینوکس</translation>
     </message>
     <message>
         <source>Free to use and to share. The times are computed from the Sun&apos;s position; check them against your local mosque before you rely on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده و اشتراک آن رایگان است. اوقات از روی موقعیت خورشید محاسبه می‌شوند؛ پیش از تکیه بر آن‌ها، با مسجد محل خود مقایسه کنید.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::StarWindow</name>
     <message>
         <source>Nuvar Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>اوقات Nuvar</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2 بیرون از بازهٔ %3 تا %4 است</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>شهر ذخیره‌شدهٔ %1 (شناسهٔ شهر %2) به کار نرفت: %3</translation>
     </message>
 </context>
 </TS>

@@ -6,182 +6,201 @@
     <message>
         <source>It is time for Adan.</source>
         <extracomment>The notification at the prayer&apos;s time; Adan is the call to prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezan vakti geldi.</translation>
     </message>
     <message>
         <source>Stop adhan</source>
         <extracomment>The notification&apos;s button that stops the call to prayer being played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezanı durdur</translation>
     </message>
 </context>
 <context>
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araç Çubuğu</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durum Çubuğu</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yenile</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seçenekler...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Web Tarayıcısı</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>İçi&amp;ndekiler</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardımda Ara...</translation>
     </message>
     <message>
         <source>&amp;About </source>
         <extracomment>The Help menu&apos;s item; the program&apos;s name follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hakkında: </translation>
+    </message>
+</context>
+<context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>Şehir veritabanında bulunamadı</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>Veritabanından bir şehir seçin</translation>
     </message>
 </context>
 <context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
-        <translation type="unfinished"></translation>
+        <translation>Müslüman Dünya Birliği</translation>
     </message>
     <message>
         <source>Egyptian General Authority of Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Mısır Genel Ölçme Kurumu</translation>
     </message>
     <message>
         <source>University of Islamic Sciences, Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>İslami İlimler Üniversitesi, Karaçi</translation>
     </message>
     <message>
         <source>Umm al-Qura University, Makkah</source>
-        <translation type="unfinished"></translation>
+        <translation>Ümmü&apos;l-Kurâ Üniversitesi, Mekke</translation>
     </message>
     <message>
         <source>Dubai (UAE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubai (BAE)</translation>
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonsighting Committee Worldwide (Dünya Hilal Gözlem Komitesi)</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuzey Amerika İslam Birliği (ISNA)</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuveyt</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation type="unfinished"></translation>
+        <translation>Majlis Ugama Islam Singapura (Singapur İslam Dini Konseyi)</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Malezya İslami Kalkınma Dairesi (JAKIM)</translation>
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endonezya Din İşleri Bakanlığı (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahran Üniversitesi Jeofizik Enstitüsü</translation>
     </message>
     <message>
         <source>Diyanet (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diyanet İşleri Başkanlığı (Türkiye)</translation>
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation type="unfinished"></translation>
+        <translation>Fransa İslami Kuruluşlar Birliği (UOIF)</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusya Müslümanları Dini İdaresi</translation>
     </message>
     <message>
         <source>Ministry of Habous, Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Vakıflar Bakanlığı, Fas</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Din İşleri ve Vakıflar Bakanlığı, Cezayir</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Din İşleri Bakanlığı, Tunus</translation>
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Evkaf ve İslami İşler Bakanlığı, Ürdün</translation>
     </message>
     <message>
         <source>Gulf region</source>
-        <translation type="unfinished"></translation>
+        <translation>Körfez bölgesi</translation>
     </message>
     <message>
         <source>Custom angles</source>
         <extracomment>The method whose Fajr and Isha angles the user types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Özel açılar</translation>
     </message>
     <message>
         <source>the method&apos;s own</source>
         <extracomment>The high-latitude rule: the one the chosen calculation method uses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yöntemin kendi kuralı</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>The high-latitude rule: no rule</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>middle of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>gecenin yarısı</translation>
     </message>
     <message>
         <source>one seventh of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>gecenin yedide biri</translation>
     </message>
     <message>
         <source>twilight angle</source>
-        <translation type="unfinished"></translation>
+        <translation>şafak açısı</translation>
     </message>
     <message>
         <source>seasonal minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>mevsimsel dakikalar</translation>
     </message>
 </context>
 <context>
@@ -189,163 +208,170 @@
     <message>
         <source>FAJR</source>
         <extracomment>The countdown&apos;s name of the dawn prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İMSAK</translation>
     </message>
     <message>
         <source>SUNRISE</source>
         <extracomment>The countdown&apos;s name of sunrise, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GÜNEŞ</translation>
     </message>
     <message>
         <source>ZUHR</source>
         <extracomment>The countdown&apos;s name of the noon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ÖĞLE</translation>
     </message>
     <message>
         <source>ASR</source>
         <extracomment>The countdown&apos;s name of the afternoon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İKİNDİ</translation>
     </message>
     <message>
         <source>MAGRIB</source>
         <extracomment>The countdown&apos;s name of the sunset prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AKŞAM</translation>
     </message>
     <message>
         <source>ISHA</source>
         <extracomment>The countdown&apos;s name of the night prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>YATSI</translation>
     </message>
     <message>
         <source>Fajr</source>
         <extracomment>The dawn prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İmsak</translation>
     </message>
     <message>
         <source>Sun Rise</source>
         <extracomment>Sunrise, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Güneş</translation>
     </message>
     <message>
         <source>Zuhr</source>
         <extracomment>The noon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öğle</translation>
     </message>
     <message>
         <source>Asr</source>
         <extracomment>The afternoon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İkindi</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <extracomment>The sunset prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Akşam</translation>
     </message>
     <message>
         <source>Isha</source>
         <extracomment>The night prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yatsı</translation>
     </message>
     <message>
         <source>Muharram</source>
-        <translation type="unfinished"></translation>
+        <translation>Muharrem</translation>
     </message>
     <message>
         <source>Safar</source>
-        <translation type="unfinished"></translation>
+        <translation>Safer</translation>
     </message>
     <message>
         <source>Rabi Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebiülevvel</translation>
     </message>
     <message>
         <source>Rabi Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebiülahir</translation>
     </message>
     <message>
         <source>Jamad Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cemaziyelevvel</translation>
     </message>
     <message>
         <source>Jamad Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cemaziyelahir</translation>
     </message>
     <message>
         <source>Rajab</source>
-        <translation type="unfinished"></translation>
+        <translation>Recep</translation>
     </message>
     <message>
         <source>Sha&apos;aban</source>
-        <translation type="unfinished"></translation>
+        <translation>Şaban</translation>
     </message>
     <message>
         <source>Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramazan</translation>
     </message>
     <message>
         <source>Shawwal</source>
-        <translation type="unfinished"></translation>
+        <translation>Şevval</translation>
     </message>
     <message>
         <source>Dhul Qa&apos;ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Zilkade</translation>
     </message>
     <message>
         <source>Dhul Hijja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zilhicce</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 saat</translation>
     </message>
     <message numerus="yes">
         <source>%n Hours</source>
         <extracomment>The hours of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dakika</translation>
     </message>
     <message numerus="yes">
         <source>%n Minutes</source>
         <extracomment>The minutes of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 for %3</source>
         <extracomment>The countdown: %1 the hours (&quot;2 Hours&quot;), %2 the minutes (&quot;15 Minutes&quot;), %3 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%3 vaktine %1 %2</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>The countdown under an hour: %1 the minutes (&quot;15 Minutes&quot;), %2 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 vaktine %1</translation>
     </message>
     <message>
         <source>Twilight lasts all night: Fajr and Isha follow the high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Şafak bütün gece sürüyor: imsak ve yatsı yüksek enlem kuralına göre</translation>
     </message>
     <message>
         <source>Twilight lasts all night: no Fajr or Isha time without a high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Şafak bütün gece sürüyor: yüksek enlem kuralı olmadan imsak ya da yatsı vakti yok</translation>
     </message>
     <message>
         <source>Polar day: the Sun does not set today</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutup gündüzü: Güneş bugün batmıyor</translation>
     </message>
     <message>
         <source>Polar night: the Sun does not rise today</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutup gecesi: Güneş bugün doğmuyor</translation>
     </message>
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kıble Yönü= Kuzeyden saat yönünün tersine %1 derece</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME bir klasöre ayarlanmamış, bu yüzden ayarlar ve şehir veritabanı için yer yok (HOME ya da XDG_CONFIG_HOME ve XDG_DATA_HOME ayarlayın)</translation>
     </message>
 </context>
 <context>
@@ -357,115 +383,165 @@
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: değişiklik onu programın okumadığı %2 MB boyutundan büyük yapar</translation>
+    </message>
+</context>
+<context>
     <name>ReportPeriod</name>
     <message>
         <source>The last day lies before the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son gün ilk günden önce.</translation>
     </message>
     <message>
         <source>A report covers at most %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir rapor en çok %1 yılı kapsar.</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir verileri GeoNames&apos;ten (www.geonames.org), CC BY 4.0 lisansıyla.</translation>
     </message>
     <message>
         <source>Nuvar Times for City %1</source>
         <extracomment>The title of the report page and of the calendar; %1 is the city&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 için namaz vakitleri</translation>
     </message>
     <message>
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yöntem</translation>
     </message>
     <message>
         <source>%1 min after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Akşamdan %1 dk sonra</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
         <extracomment>%1 the method&apos;s name, %2 the Sun&apos;s angle for Fajr, %3 Isha&apos;s angle or minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, İmsak %2, Yatsı %3</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek enlemler</translation>
     </message>
     <message>
         <source>Classic, Fajr %1, Isha %2</source>
         <extracomment>The program&apos;s own method: %1 and %2 the Sun&apos;s angles for Fajr and Isha.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klasik, İmsak %1, Yatsı %2</translation>
     </message>
     <message>
         <source>Adjusted</source>
         <extracomment>The caption of the minutes the user added to the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Düzeltilmiş</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlem:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boylam:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>İmsak</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Güneş</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğle</translation>
     </message>
     <message>
         <source>Asr (Shafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>İkindi (Şafii)</translation>
     </message>
     <message>
         <source>Asr (Hanafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>İkindi (Hanefi)</translation>
     </message>
     <message>
         <source>Magrib</source>
         <extracomment>The sunset prayer, a column of the report (spelt &quot;Magrib&quot; there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Akşam</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatsı</translation>
     </message>
     <message>
         <source>Made with nuvar %1, prayer times for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar %1 ile yapıldı, Linux masaüstü için namaz vakitleri.</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Akşam</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tr</translation>
     </message>
 </context>
 <context>
     <name>WindowPlatform</name>
     <message>
         <source>This Wayland session does not let nuvar shape, place or keep its windows on top, nor make them translucent; with Xwayland it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Wayland oturumu nuvar&apos;ın pencerelerini biçimlendirmesine, yerleştirmesine, üstte tutmasına ya da yarı saydam yapmasına izin vermiyor; Xwayland ile yapabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>Ülke seçin</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>Bölge seçin</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>Şehir seçin</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>%1 seçin</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>Lütfen bekleyin..... Dünya şehirleri yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>Dünyanın %1 şehri yüklendi...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 dönüştürülemiyor; varsayılan değeri %2 kullanılıyor</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%2 içinde %1 okunamayan satır; bir kenara ayrılamadı, bu yüzden dosya olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%2 içinde %1 okunamayan satır, %3 içinde saklandı</translation>
     </message>
 </context>
 <context>
@@ -473,94 +549,279 @@
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3: the program&apos;s version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1.%2.%3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistem Bilgisi...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hakkında</translation>
     </message>
     <message>
         <source> Nuvar Timings and Qibla direction for anywhere in the Universe.Also calculates Lunar Phase for any day in this century or the next </source>
-        <translation type="unfinished"></translation>
+        <translation> Evrenin her yeri için namaz vakitleri ve kıble yönü. Bu yüzyılın ya da bir sonrakinin herhangi bir günü için Ay evresini de hesaplar </translation>
     </message>
     <message>
         <source> If you like this software Please make Dua for the author. 
 If you would like to show your appreciation, a gift to the author is welcome.</source>
-        <translation type="unfinished"></translation>
+        <translation> Bu yazılımı beğendiyseniz lütfen yazarına dua edin. 
+Takdirinizi göstermek isterseniz yazara bir hediye memnuniyetle karşılanır.</translation>
     </message>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.
 Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style licence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir verileri GeoNames&apos;ten (www.geonames.org), CC BY 4.0 lisansıyla.
+Qt (LGPL 3), ICU (Unicode lisansı), SQLite (kamu malı) ve flite (BSD tarzı lisans) üzerine kurulmuştur.</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Bilgisi Şu Anda Kullanılamıyor</translation>
     </message>
 </context>
 <context>
     <name>nuvar::CheckedBoxes</name>
     <message>
         <source>a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>-90 ile 90 arası bir derece değeri</translation>
     </message>
     <message>
         <source>a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180 ile 180 arası bir derece değeri</translation>
     </message>
     <message>
         <source>a number of hours from -12 to 14 or a time zone name such as Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>-12 ile 14 arası bir saat değeri ya da Asia/Karachi gibi bir saat dilimi adı</translation>
     </message>
     <message>
         <source>a number of metres from -500 to 9000</source>
-        <translation type="unfinished"></translation>
+        <translation>-500 ile 9000 arası bir metre değeri</translation>
     </message>
     <message>
         <source>a whole number from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ile 255 arası bir tam sayı</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;Latitude&quot;), %2 what it takes (&quot;a number of degrees from -90 to 90&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 için %2 girilebilir.</translation>
     </message>
     <message>
         <source>%1 Nothing was stored.</source>
         <extracomment>%1 says what the box takes (&quot;Latitude takes a number of degrees from -90 to 90.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hiçbir şey kaydedilmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>Bölge/Eyalet</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>Ülkenizi, bölgenizi ya da eyaletinizi ve şehrinizi seçin</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>Lütfen bekleyin... Dünya şehirleri yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>Önce bir ülke seçin</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>Önce bir ülke ve bölge seçin</translation>
     </message>
 </context>
 <context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Derece</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakika</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>Şehri Düzenle</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Şehir Adı</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Bölge</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Saat Dilimi</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>Batı için eksi değerler </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>Hanefi İkindi</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Kuzey Yarımküre</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>Deniz seviyesinden yükseklik (metre)</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>Şafak Açısı</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>Şehir kaydedilmedi; veritabanı değişmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>Şehir No</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Şehir</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Bölge</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Ülke</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>Saat Dilimi</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>Rakım</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>Hanefi</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>Kuzey Yarımküre</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>Şafak Açısı</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>Saat Dilimi Adı</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>Konum Seçin</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>Şehir bulmak için yazın</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>Bir şehir, bölge ya da ülke veya adının bir kısmı; aksanlar ve büyük/küçük harf fark etmez. Şehir adını daraltmak için virgül ve bölgeyi, sonra bir virgül daha ve ülkeyi ekleyin: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>Bir Şehir Seçin</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>Şehri &amp;Seç</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>Geçerli konum %1 olarak ayarlansın mı?</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>Geçerli Konum Değişti!!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::MainWindow</name>
     <message>
         <source>Starting up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>In the name of, Allah, the Beneficient, the Merciful</source>
         <extracomment>Spoken at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmân ve Rahîm olan Allah&apos;ın adıyla</translation>
     </message>
     <message>
         <source>Location: %1
@@ -569,158 +830,162 @@ Latitude: %3
  Longitude: %4
 Hijri Date: %5</source>
         <extracomment>The location label&apos;s five lines: %1 the city, %2 its region and country, %3 the latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konum: %1
+%2
+Enlem: %3
+ Boylam: %4
+Hicri Tarih: %5</translation>
     </message>
     <message>
         <source>Brenlo Nuvar Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Nuvar Bilgisi</translation>
     </message>
     <message>
         <source>Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Software Zododurazid</translation>
     </message>
     <message>
         <source>The star clock is hidden: this screen has no room for it beside the main window&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>Yıldız saati gizlendi: bu ekranda ana penceredeki vakitlerin yanında ona yer yok</translation>
     </message>
     <message>
         <source>Please wait... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bekleyin... Dünya şehirleri yükleniyor...</translation>
     </message>
     <message>
         <source>Select a City from database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanından bir şehir seçin</translation>
     </message>
     <message>
         <source>Bismilla</source>
         <extracomment>Spoken as the tray&apos;s menu opens: &quot;in the name of God&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Besmele</translation>
     </message>
     <message>
         <source>Nuvar is now Uninstalled!!(Will not start at login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar artık kaldırıldı!! (Oturum açılışında başlamayacak)</translation>
     </message>
     <message>
         <source>nuvar help</source>
         <extracomment>The title of the help page (whose text stays in English), as the browser shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nuvar yardımı</translation>
     </message>
     <message>
         <source>Select Country, Region, City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke, Bölge, Şehir Seçin</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni (Enleminiz ve Boylamınız)</translation>
     </message>
     <message>
         <source>Open from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanından Aç</translation>
     </message>
     <message>
         <source>Edit Existing Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut Konumu Düzenle</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporlar</translation>
     </message>
     <message>
         <source>Minimise to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Tepsisine Küçült</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman üstte</translation>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yıldız Saati</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesler</translation>
     </message>
     <message>
         <source>Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay Evresi</translation>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistem Tepsisi</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seçenekler</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesi &amp;Durdur</translation>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş &amp;Başlat</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay Evresi</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geri Yükle</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Küçült</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>A tray menu item that opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler...</translation>
     </message>
     <message>
         <source>Internet Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet Tarayıcısı</translation>
     </message>
     <message>
         <source>Select City from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanından Şehir Seç</translation>
     </message>
     <message>
         <source>Edit Current City</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Şehri Düzenle</translation>
     </message>
     <message>
         <source>Create Reports of Nuvar Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Namaz Vakitleri Raporları Oluştur</translation>
     </message>
     <message>
         <source>View Lunar Phases for Two Centuries</source>
-        <translation type="unfinished"></translation>
+        <translation>İki Yüzyılın Ay Evrelerini Görüntüle</translation>
     </message>
     <message>
         <source>About Nuvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar Hakkında</translation>
     </message>
     <message>
         <source>Nuvar Timings Software Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar Vakitler Yazılımı, Brenlo Software Zododurazid</translation>
     </message>
 </context>
 <context>
@@ -728,129 +993,129 @@ Hijri Date: %5</source>
     <message>
         <source>NEW</source>
         <extracomment>A phase of the Moon: new Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>YENİ AY</translation>
     </message>
     <message>
         <source>Evening crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akşam hilali</translation>
     </message>
     <message>
         <source>First quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk dördün</translation>
     </message>
     <message>
         <source>Waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyüyen şişkin ay</translation>
     </message>
     <message>
         <source>FULL</source>
         <extracomment>A phase of the Moon: full Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DOLUNAY</translation>
     </message>
     <message>
         <source>Waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçülen şişkin ay</translation>
     </message>
     <message>
         <source>Last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dördün</translation>
     </message>
     <message>
         <source>Morning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabah hilali</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Balık</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Koç</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Boğa</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>İkizler</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yengeç</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aslan</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Başak</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Terazi</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Akrep</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Yay</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Oğlak</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Kova</translation>
     </message>
     <message>
         <source>new Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni ay</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>ilk dördün</translation>
     </message>
     <message>
         <source>full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>dolunay</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>son dördün</translation>
     </message>
     <message>
         <source>Moon Phase Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay Evresi Hesabı</translation>
     </message>
     <message>
         <source>Click the Calendar for a date to see the Lunar details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay ayrıntılarını görmek için takvimde bir tarihe tıklayın</translation>
     </message>
     <message>
         <source>1 day past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 evresinden 1 gün sonra</translation>
     </message>
     <message>
         <source>1 day before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 evresinden 1 gün önce</translation>
     </message>
     <message numerus="yes">
         <source>%n days past %1</source>
         <extracomment>%n days (more than one) after the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 evresinden %n gün sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days before %1</source>
         <extracomment>%n days (more than one) before the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 evresinden %n gün önce</numerusform>
         </translation>
     </message>
     <message>
@@ -859,513 +1124,661 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ay&apos;ın uzaklığı %1 Dünya yarıçapı
+Ay&apos;ın burcu %2
+Ay&apos;ın ekliptik enlemi %3
+Ay&apos;ın ekliptik boylamı %4</translation>
     </message>
     <message>
         <source>
 Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Ay&apos;ın yaşı %1 gün
+%2</translation>
     </message>
     <message>
         <source>%1
  Hijri Date %2</source>
         <extracomment>%1 the phase (&quot;2 days before full Moon&quot;), %2 the Hijri date (day, then month and year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ Hicri Tarih %2</translation>
     </message>
     <message>
         <source>%1 Error Number:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hata Numarası:%2</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>Şehir:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Bölge:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Ülke:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Enlem:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Boylam:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>Saat Dilimi:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>Şehir No:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>Deniz Seviyesinden Metre</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>Saat Dilimi</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>Son Kullanılan Konumlar</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>Hanefi Mezhebi</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Yeni Ekle</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Güncelle</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Yenile</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>İ&amp;ptal</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>&amp;Seç</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>İlk</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>Sonraki</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>Kayıt ekle</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>Kayıt: %1</translation>
     </message>
 </context>
 <context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi Bir Süre</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş:</translation>
     </message>
 </context>
 <context>
     <name>nuvar::ReportDialog</name>
     <message>
         <source>Create Nuvar Times for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yıllık namaz vakitleri oluştur</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A button that writes the report for the chosen city.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Hanafi School</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanefi Mezhebi</translation>
     </message>
     <message>
         <source>Write the report as a web page to print, as CSV for a spreadsheet, or as iCalendar to import into a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporu yazdırmak için web sayfası, hesap tablosu için CSV ya da bir takvime aktarmak için iCalendar olarak yazın</translation>
     </message>
     <message>
         <source>Create report for a period of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor oluşturulacak süre:</translation>
     </message>
     <message>
         <source>One Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Yıl</translation>
     </message>
     <message>
         <source>One Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Ay</translation>
     </message>
     <message>
         <source>One Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Hafta</translation>
     </message>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhangi Bir Süre</translation>
     </message>
     <message>
         <source>366 days from 1 January of this year</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu yılın 1 Ocak gününden itibaren 366 gün</translation>
     </message>
     <message>
         <source>This calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu takvim ayı</translation>
     </message>
     <message>
         <source>Seven days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünden itibaren yedi gün</translation>
     </message>
     <message>
         <source>From one day to another, at most ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir günden diğerine, en çok on yıl</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Add it to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzgünüz, şehriniz bulunamadı... Onu veritabanına ekleyin.</translation>
     </message>
     <message>
         <source>Report written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor yazıldı: %1</translation>
     </message>
     <message>
         <source>The report was written to
 %1
 but no program could be found to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapor şuraya yazıldı:
+%1
+ancak onu açacak bir program bulunamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>Şehrinizi seçin</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>Üzgünüz, şehriniz bulunamadı... Veritabanına eklemek ister misiniz?</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SettingsWindow</name>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>İmsak</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Güneş</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğle</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>İkindi</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Akşam</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatsı</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Beyaz</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Krem</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Nane</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Gül</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gümüş</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Gök mavisi</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesler</translation>
     </message>
     <message>
         <source>Set Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesleri Ayarla</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz</translation>
     </message>
     <message>
         <source>Interface Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz Ayarları</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>Clock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat Ayarları</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Startup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç seçenekleri</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Yöntem</translation>
     </message>
     <message>
         <source>Calculation method</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplama yöntemi</translation>
     </message>
     <message>
         <source>Other file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka dosya...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uygula</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Şehir Adı</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölge</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Ülke</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat Dilimi</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
-        <translation type="unfinished"></translation>
+        <translation>Batı için eksi değerler </translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Boylam</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlem</translation>
     </message>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuzey Yarımküre</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation type="unfinished"></translation>
+        <translation>Deniz seviyesinden yükseklik (metre)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Şafak Açısı</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanefi İkindi</translation>
     </message>
     <message>
         <source>Enable Adan</source>
         <extracomment>Adan: the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezanı Etkinleştir</translation>
     </message>
     <message>
         <source>Play %1</source>
         <extracomment>The play button&apos;s name, for a screen reader; %1 is its list&apos;s caption (&quot;Select Adan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Çal</translation>
     </message>
     <message>
         <source>Select Adan</source>
         <extracomment>The file dialog&apos;s filter; %1 lists the patterns (*.mp3 *.wav ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezan Seçin</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabah Ezanını Seçin</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarıyı Etkinleştir</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezandan kaç dakika önce uyarı</translation>
     </message>
     <message>
         <source>Warning Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı Metni</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan Şafak Açısı</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>İmsak için Şafak Açısı</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatsı için Şafak Açısı</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaz saatini uygula</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dil</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem varsayılanı</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Transparency Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydamlık Düzeyi</translation>
     </message>
     <message>
         <source>Speak the greeting at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlarken selamlamayı seslendir</translation>
     </message>
     <message>
         <source>Animate the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepsi simgesini canlandır</translation>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masaüstü bildirimleri</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü bildirimleri</translation>
     </message>
     <message>
         <source>The warning and the adhan also show as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı ve ezan bildirim olarak da gösterilir</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation type="unfinished"></translation>
+        <translation>24 saat biçimi</translation>
     </message>
     <message>
         <source>Latin digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin rakamları</translation>
     </message>
     <message>
         <source>Times and dates in the digits 0 to 9 in every language</source>
         <extracomment>Tooltip of &quot;Latin digits&quot;: times and dates in 0-9 rather than the language&apos;s own digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Her dilde saat ve tarihler 0-9 rakamlarıyla</translation>
     </message>
     <message>
         <source>Hour Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Akrep Rengi</translation>
     </message>
     <message>
         <source>Minute Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Yelkovan Rengi</translation>
     </message>
     <message>
         <source>Second Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Saniye İbresi Rengi</translation>
     </message>
     <message>
         <source>Clock Face </source>
-        <translation type="unfinished"></translation>
+        <translation>Saat Kadranı </translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılışında başlasın mı?</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçültülmüş başlasın mı?</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yöntem</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yüksek enlemler</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel açılar: İmsak</translation>
     </message>
     <message>
         <source>or Isha minutes after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>ya da akşamdan sonra yatsı dakikaları</translation>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Her vakte eklenen dakikalar</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri tarih düzeltmesi (gün)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>-30 ile 30 arası tam dakika</translation>
     </message>
     <message>
         <source>Whole days from -2 to 2, after the local sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel hilal gözlemine göre -2 ile 2 arası tam gün</translation>
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasik (Hesaplama sekmesinin açıları)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;The custom Fajr angle&quot;), %2 what it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 için %2 girilebilir.</translation>
     </message>
     <message>
         <source>The custom Fajr angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel imsak açısı</translation>
     </message>
     <message>
         <source>The custom Isha angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel yatsı açısı</translation>
     </message>
     <message>
         <source>The custom Isha minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel yatsı dakikaları</translation>
     </message>
     <message>
         <source>The %1 offset</source>
         <extracomment>%1 is a prayer time&apos;s name (&quot;Fajr&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 düzeltmesi</translation>
     </message>
     <message>
         <source>The Hijri date adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Hicri tarih düzeltmesi</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesler (%1)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Çal</translation>
     </message>
     <message>
         <source>The settings were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar kaydedilmedi.</translation>
     </message>
     <message>
         <source>Method&apos;s own: %1</source>
         <extracomment>The high-latitude rule that the chosen method uses; %1 is that rule (&quot;middle of the night&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yöntemin kendi kuralı: %1</translation>
     </message>
     <message>
         <source>This will cancel all setting changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, tüm ayar değişikliklerini iptal edecek!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1.%2.%3</translation>
     </message>
     <message>
         <source>Every prayer in its time</source>
-        <translation type="unfinished"></translation>
+        <translation>Her namaz vaktinde</translation>
     </message>
     <message>
         <source>Copyright (C) Brenlo Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Telif Hakkı (C) Brenlo Software</translation>
     </message>
     <message>
         <source>Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux masaüstü</translation>
     </message>
     <message>
         <source>Free to use and to share. The times are computed from the Sun&apos;s position; check them against your local mosque before you rely on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanması ve paylaşması ücretsizdir. Vakitler Güneş&apos;in konumundan hesaplanır; onlara güvenmeden önce yerel caminizin vakitleriyle karşılaştırın.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::StarWindow</name>
     <message>
         <source>Nuvar Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar Vakitleri</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2, %3 ile %4 aralığının dışında</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>kayıtlı şehir %1 (Şehir No %2) kullanılmadı: %3</translation>
     </message>
 </context>
 </TS>

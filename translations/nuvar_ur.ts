@@ -6,182 +6,201 @@
     <message>
         <source>It is time for Adan.</source>
         <extracomment>The notification at the prayer&apos;s time; Adan is the call to prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اذان کا وقت ہو گیا ہے۔</translation>
     </message>
     <message>
         <source>Stop adhan</source>
         <extracomment>The notification&apos;s button that stops the call to prayer being played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اذان روکیں</translation>
     </message>
 </context>
 <context>
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;باہر نکلیں</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;منظر</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ٹول بار</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اسٹیٹس بار</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تازہ کریں</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اختیارات...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ویب براؤزر</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اوزار</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مدد</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فہرست</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>مدد میں &amp;تلاش کریں...</translation>
     </message>
     <message>
         <source>&amp;About </source>
         <extracomment>The Help menu&apos;s item; the program&apos;s name follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تعارف </translation>
+    </message>
+</context>
+<context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>فولڈر %1 نہیں بنایا جا سکتا</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 پڑھا نہیں جا سکتا: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>شہر ڈیٹا بیس میں نہیں ملا</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>ڈیٹا بیس سے شہر منتخب کریں</translation>
     </message>
 </context>
 <context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
-        <translation type="unfinished"></translation>
+        <translation>رابطہ عالم اسلامی</translation>
     </message>
     <message>
         <source>Egyptian General Authority of Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>مصری جنرل اتھارٹی آف سروے</translation>
     </message>
     <message>
         <source>University of Islamic Sciences, Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>جامعۃ العلوم الاسلامیہ، کراچی</translation>
     </message>
     <message>
         <source>Umm al-Qura University, Makkah</source>
-        <translation type="unfinished"></translation>
+        <translation>جامعہ ام القریٰ، مکہ مکرمہ</translation>
     </message>
     <message>
         <source>Dubai (UAE)</source>
-        <translation type="unfinished"></translation>
+        <translation>دبئی (متحدہ عرب امارات)</translation>
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>مون سائٹنگ کمیٹی ورلڈ وائیڈ</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
-        <translation type="unfinished"></translation>
+        <translation>اسلامک سوسائٹی آف نارتھ امریکا</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>کویت</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر</translation>
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلس اوگاما اسلام سنگاپورا (MUIS)</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>
-        <translation type="unfinished"></translation>
+        <translation>جاباتن کیماجوان اسلام ملائیشیا (JAKIM)</translation>
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارتِ مذہبی امور، انڈونیشیا (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹی ٹیوٹ آف جیو فزکس، تہران یونیورسٹی</translation>
     </message>
     <message>
         <source>Diyanet (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>دیانت (ترکی)</translation>
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation type="unfinished"></translation>
+        <translation>یونین آف اسلامک آرگنائزیشنز آف فرانس (UOIF)</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>روس کے مسلمانوں کی دینی انتظامیہ</translation>
     </message>
     <message>
         <source>Ministry of Habous, Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارتِ اوقاف، مراکش</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارتِ مذہبی امور و اوقاف، الجزائر</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارتِ مذہبی امور، تیونس</translation>
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>وزارتِ اوقاف و اسلامی امور، اردن</translation>
     </message>
     <message>
         <source>Gulf region</source>
-        <translation type="unfinished"></translation>
+        <translation>خلیجی خطہ</translation>
     </message>
     <message>
         <source>Custom angles</source>
         <extracomment>The method whose Fajr and Isha angles the user types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اپنے زاویے</translation>
     </message>
     <message>
         <source>the method&apos;s own</source>
         <extracomment>The high-latitude rule: the one the chosen calculation method uses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طریقے کا اپنا</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>The high-latitude rule: no rule</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کوئی نہیں</translation>
     </message>
     <message>
         <source>middle of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>آدھی رات</translation>
     </message>
     <message>
         <source>one seventh of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>رات کا ساتواں حصہ</translation>
     </message>
     <message>
         <source>twilight angle</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق کا زاویہ</translation>
     </message>
     <message>
         <source>seasonal minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>موسمی منٹ</translation>
     </message>
 </context>
 <context>
@@ -189,165 +208,172 @@
     <message>
         <source>FAJR</source>
         <extracomment>The countdown&apos;s name of the dawn prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فجر</translation>
     </message>
     <message>
         <source>SUNRISE</source>
         <extracomment>The countdown&apos;s name of sunrise, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلوعِ آفتاب</translation>
     </message>
     <message>
         <source>ZUHR</source>
         <extracomment>The countdown&apos;s name of the noon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ظہر</translation>
     </message>
     <message>
         <source>ASR</source>
         <extracomment>The countdown&apos;s name of the afternoon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>MAGRIB</source>
         <extracomment>The countdown&apos;s name of the sunset prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>ISHA</source>
         <extracomment>The countdown&apos;s name of the night prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عشاء</translation>
     </message>
     <message>
         <source>Fajr</source>
         <extracomment>The dawn prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فجر</translation>
     </message>
     <message>
         <source>Sun Rise</source>
         <extracomment>Sunrise, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طلوعِ آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
         <extracomment>The noon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ظہر</translation>
     </message>
     <message>
         <source>Asr</source>
         <extracomment>The afternoon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <extracomment>The sunset prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
         <extracomment>The night prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عشاء</translation>
     </message>
     <message>
         <source>Muharram</source>
-        <translation type="unfinished"></translation>
+        <translation>محرم</translation>
     </message>
     <message>
         <source>Safar</source>
-        <translation type="unfinished"></translation>
+        <translation>صفر</translation>
     </message>
     <message>
         <source>Rabi Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>ربیع الاول</translation>
     </message>
     <message>
         <source>Rabi Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>ربیع الثانی</translation>
     </message>
     <message>
         <source>Jamad Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>جمادی الاول</translation>
     </message>
     <message>
         <source>Jamad Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>جمادی الثانی</translation>
     </message>
     <message>
         <source>Rajab</source>
-        <translation type="unfinished"></translation>
+        <translation>رجب</translation>
     </message>
     <message>
         <source>Sha&apos;aban</source>
-        <translation type="unfinished"></translation>
+        <translation>شعبان</translation>
     </message>
     <message>
         <source>Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>رمضان</translation>
     </message>
     <message>
         <source>Shawwal</source>
-        <translation type="unfinished"></translation>
+        <translation>شوال</translation>
     </message>
     <message>
         <source>Dhul Qa&apos;ad</source>
-        <translation type="unfinished"></translation>
+        <translation>ذوالقعدہ</translation>
     </message>
     <message>
         <source>Dhul Hijja</source>
-        <translation type="unfinished"></translation>
+        <translation>ذوالحجہ</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک گھنٹہ</translation>
     </message>
     <message numerus="yes">
         <source>%n Hours</source>
         <extracomment>The hours of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک منٹ</translation>
     </message>
     <message numerus="yes">
         <source>%n Minutes</source>
         <extracomment>The minutes of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 for %3</source>
         <extracomment>The countdown: %1 the hours (&quot;2 Hours&quot;), %2 the minutes (&quot;15 Minutes&quot;), %3 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%3 میں %1 اور %2</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>The countdown under an hour: %1 the minutes (&quot;15 Minutes&quot;), %2 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 میں %1</translation>
     </message>
     <message>
         <source>Twilight lasts all night: Fajr and Isha follow the high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق ساری رات رہتا ہے: فجر اور عشاء بلند عرض بلد کے قاعدے پر ہیں</translation>
     </message>
     <message>
         <source>Twilight lasts all night: no Fajr or Isha time without a high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق ساری رات رہتا ہے: بلند عرض بلد کے قاعدے کے بغیر فجر یا عشاء کا وقت نہیں</translation>
     </message>
     <message>
         <source>Polar day: the Sun does not set today</source>
-        <translation type="unfinished"></translation>
+        <translation>قطبی دن: آج سورج غروب نہیں ہوتا</translation>
     </message>
     <message>
         <source>Polar night: the Sun does not rise today</source>
-        <translation type="unfinished"></translation>
+        <translation>قطبی رات: آج سورج طلوع نہیں ہوتا</translation>
     </message>
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قبلہ کی سمت= شمال سے گھڑی کی الٹی سمت %1 ڈگری</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME کسی فولڈر پر مقرر نہیں، اس لیے ترتیبات اور شہروں کے ڈیٹا بیس کی کوئی جگہ نہیں (HOME، یا XDG_CONFIG_HOME اور XDG_DATA_HOME مقرر کریں)</translation>
     </message>
 </context>
 <context>
@@ -359,115 +385,165 @@
     </message>
 </context>
 <context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: یہ تبدیلی اسے %2 MB سے بڑا کر دے گی، جسے پروگرام نہیں پڑھتا</translation>
+    </message>
+</context>
+<context>
     <name>ReportPeriod</name>
     <message>
         <source>The last day lies before the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>آخری دن پہلے دن سے پہلے ہے۔</translation>
     </message>
     <message>
         <source>A report covers at most %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک رپورٹ زیادہ سے زیادہ %1 سال پر محیط ہوتی ہے۔</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>شہروں کا ڈیٹا GeoNames (www.geonames.org) سے، CC BY 4.0 کے تحت لائسنس یافتہ۔</translation>
     </message>
     <message>
         <source>Nuvar Times for City %1</source>
         <extracomment>The title of the report page and of the calendar; %1 is the city&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے نماز کے اوقات</translation>
     </message>
     <message>
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طریقہ</translation>
     </message>
     <message>
         <source>%1 min after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب کے %1 منٹ بعد</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
         <extracomment>%1 the method&apos;s name, %2 the Sun&apos;s angle for Fajr, %3 Isha&apos;s angle or minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، فجر %2، عشاء %3</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>بلند عرض بلد</translation>
     </message>
     <message>
         <source>Classic, Fajr %1, Isha %2</source>
         <extracomment>The program&apos;s own method: %1 and %2 the Sun&apos;s angles for Fajr and Isha.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>روایتی، فجر %1، عشاء %2</translation>
     </message>
     <message>
         <source>Adjusted</source>
         <extracomment>The caption of the minutes the user added to the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ردوبدل شدہ</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بلد:</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>طول بلد:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ</translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>فجر</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوعِ آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>ظہر</translation>
     </message>
     <message>
         <source>Asr (Shafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر (شافعی)</translation>
     </message>
     <message>
         <source>Asr (Hanafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر (حنفی)</translation>
     </message>
     <message>
         <source>Magrib</source>
         <extracomment>The sunset prayer, a column of the report (spelt &quot;Magrib&quot; there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>عشاء</translation>
     </message>
     <message>
         <source>Made with nuvar %1, prayer times for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar %1 سے بنایا گیا، لینکس ڈیسک ٹاپ کے لیے نماز کے اوقات۔</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ur</translation>
     </message>
 </context>
 <context>
     <name>WindowPlatform</name>
     <message>
         <source>This Wayland session does not let nuvar shape, place or keep its windows on top, nor make them translucent; with Xwayland it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ Wayland سیشن nuvar کو اپنی ونڈوز کی شکل بنانے، جگہ دینے یا سب سے اوپر رکھنے، یا انہیں نیم شفاف کرنے نہیں دیتا؛ Xwayland کے ساتھ یہ ممکن ہے۔</translation>
+    </message>
+</context>
+<context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>ملک منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>علاقہ منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>شہر منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>%1 منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>براہِ کرم انتظار کریں..... دنیا کے شہر لوڈ ہو رہے ہیں...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>دنیا کے %1 شہر لوڈ ہو گئے...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 تبدیل نہیں ہوتا؛ اس کی طے شدہ قدر %2 استعمال ہو رہی ہے</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%2 میں %1 ناقابلِ فہم سطریں؛ انہیں الگ نہیں رکھا جا سکا، اس لیے فائل جوں کی توں چھوڑ دی گئی</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%2 میں %1 ناقابلِ فہم سطریں، %3 میں محفوظ کی گئیں</translation>
     </message>
 </context>
 <context>
@@ -475,94 +551,279 @@
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3: the program&apos;s version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ورژن %1.%2.%3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹھیک ہے</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سسٹم کی معلومات...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے بارے میں</translation>
     </message>
     <message>
         <source> Nuvar Timings and Qibla direction for anywhere in the Universe.Also calculates Lunar Phase for any day in this century or the next </source>
-        <translation type="unfinished"></translation>
+        <translation> کائنات میں کہیں کے لیے بھی نماز کے اوقات اور قبلہ کی سمت۔ اس صدی یا اگلی صدی کے کسی بھی دن کے چاند کے مرحلے کا حساب بھی کرتا ہے </translation>
     </message>
     <message>
         <source> If you like this software Please make Dua for the author. 
 If you would like to show your appreciation, a gift to the author is welcome.</source>
-        <translation type="unfinished"></translation>
+        <translation> اگر آپ کو یہ سافٹ ویئر پسند آئے تو براہِ کرم مصنف کے لیے دعا کریں۔ 
+اگر آپ قدردانی ظاہر کرنا چاہیں تو مصنف کے لیے تحفہ خوش آئند ہے۔</translation>
     </message>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.
 Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style licence).</source>
-        <translation type="unfinished"></translation>
+        <translation>شہروں کا ڈیٹا GeoNames (www.geonames.org) سے، CC BY 4.0 کے تحت لائسنس یافتہ۔
+Qt (LGPL 3)، ICU (یونیکوڈ لائسنس)، SQLite (پبلک ڈومین) اور flite (BSD طرز کا لائسنس) پر مبنی۔</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>سسٹم کی معلومات اس وقت دستیاب نہیں</translation>
     </message>
 </context>
 <context>
     <name>nuvar::CheckedBoxes</name>
     <message>
         <source>a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>-90 سے 90 تک ڈگریوں کا عدد</translation>
     </message>
     <message>
         <source>a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180 سے 180 تک ڈگریوں کا عدد</translation>
     </message>
     <message>
         <source>a number of hours from -12 to 14 or a time zone name such as Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>-12 سے 14 تک گھنٹوں کا عدد یا ٹائم زون کا نام جیسے Asia/Karachi</translation>
     </message>
     <message>
         <source>a number of metres from -500 to 9000</source>
-        <translation type="unfinished"></translation>
+        <translation>-500 سے 9000 تک میٹر کا عدد</translation>
     </message>
     <message>
         <source>a whole number from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>0 سے 255 تک کوئی پورا عدد</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;Latitude&quot;), %2 what it takes (&quot;a number of degrees from -90 to 90&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں %2 درج ہو سکتا ہے۔</translation>
     </message>
     <message>
         <source>%1 Nothing was stored.</source>
         <extracomment>%1 says what the box takes (&quot;Latitude takes a number of degrees from -90 to 90.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کچھ محفوظ نہیں ہوا۔</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>ملک</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>علاقہ/صوبہ</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>شہر</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>اپنا ملک، علاقہ یا صوبہ اور شہر منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>براہِ کرم انتظار کریں... دنیا کے شہر لوڈ ہو رہے ہیں...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>پہلے ملک منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>پہلے ملک اور علاقہ منتخب کریں</translation>
     </message>
 </context>
 <context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈگری</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>منٹ</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>شہر میں ترمیم</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>شہر کا نام</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>علاقہ</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>ملک</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>ٹائم زون</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>مغرب کے لیے منفی قدریں </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;محفوظ کریں</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول بلد</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>حنفی عصر</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض بلد</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>شمالی نصف کرہ</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>سطحِ سمندر سے اونچائی (میٹر)</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>شفق کا زاویہ</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>شہر محفوظ نہیں ہوا؛ ڈیٹا بیس میں کوئی تبدیلی نہیں ہوئی۔</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>شہر کا نمبر</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>شہر</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>علاقہ</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>ملک</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض بلد</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول بلد</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>ٹائم زون</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>بلندی</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>حنفی</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>شمالی نصف کرہ</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>شفق کا زاویہ</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>ٹائم زون کا نام</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>مقام منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>شہر تلاش کرنے کے لیے لکھیں</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>کوئی شہر، علاقہ یا ملک، یا اس کے نام کا حصہ؛ اعراب اور چھوٹے بڑے حروف سے فرق نہیں پڑتا۔ شہر کا نام محدود کرنے کے لیے کاما اور علاقہ لکھیں، پھر ایک اور کاما اور ملک: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>شہر منتخب کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>شہر &amp;منتخب کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>کیا %1 کو موجودہ مقام بنایا جائے؟</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>موجودہ مقام بدل گیا!!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::MainWindow</name>
     <message>
         <source>Starting up...</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع ہو رہا ہے...</translation>
     </message>
     <message>
         <source>In the name of, Allah, the Beneficient, the Merciful</source>
         <extracomment>Spoken at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شروع اللہ کے نام سے جو بڑا مہربان، نہایت رحم والا ہے</translation>
     </message>
     <message>
         <source>Location: %1
@@ -571,158 +832,162 @@ Latitude: %3
  Longitude: %4
 Hijri Date: %5</source>
         <extracomment>The location label&apos;s five lines: %1 the city, %2 its region and country, %3 the latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مقام: %1
+%2
+عرض بلد: %3
+ طول بلد: %4
+ہجری تاریخ: %5</translation>
     </message>
     <message>
         <source>Brenlo Nuvar Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Nuvar کی معلومات</translation>
     </message>
     <message>
         <source>Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Software Zododurazid</translation>
     </message>
     <message>
         <source>The star clock is hidden: this screen has no room for it beside the main window&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>ستارہ گھڑی چھپی ہوئی ہے: اس اسکرین پر مرکزی ونڈو کے اوقات کے ساتھ اس کی جگہ نہیں</translation>
     </message>
     <message>
         <source>Please wait... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>براہِ کرم انتظار کریں... دنیا کے شہر لوڈ ہو رہے ہیں...</translation>
     </message>
     <message>
         <source>Select a City from database</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس سے شہر منتخب کریں</translation>
     </message>
     <message>
         <source>Bismilla</source>
         <extracomment>Spoken as the tray&apos;s menu opens: &quot;in the name of God&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بسم اللہ</translation>
     </message>
     <message>
         <source>Nuvar is now Uninstalled!!(Will not start at login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar اب ہٹا دیا گیا ہے!! (لاگ اِن پر شروع نہیں ہوگا)</translation>
     </message>
     <message>
         <source>nuvar help</source>
         <extracomment>The title of the help page (whose text stays in English), as the browser shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nuvar مدد</translation>
     </message>
     <message>
         <source>Select Country, Region, City</source>
-        <translation type="unfinished"></translation>
+        <translation>ملک، علاقہ، شہر منتخب کریں</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;باہر نکلیں</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>مقام</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا (آپ کا عرض بلد اور طول بلد)</translation>
     </message>
     <message>
         <source>Open from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس سے کھولیں</translation>
     </message>
     <message>
         <source>Edit Existing Location</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ مقام میں ترمیم کریں</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>رپورٹیں</translation>
     </message>
     <message>
         <source>Minimise to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>سسٹم ٹرے میں چھوٹا کریں</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>ہمیشہ سب سے اوپر</translation>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>ستارہ &amp;گھڑی</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>آوازیں</translation>
     </message>
     <message>
         <source>Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>چاند کا مرحلہ</translation>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سسٹم ٹرے</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اختیارات</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>آواز &amp;بند کریں</translation>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;چھوٹا شروع کریں</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>چاند کا مرحلہ</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بحال کریں</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;چھوٹا کریں</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>A tray menu item that opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بارے میں</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختیارات...</translation>
     </message>
     <message>
         <source>Internet Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرنیٹ براؤزر</translation>
     </message>
     <message>
         <source>Select City from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس سے شہر منتخب کریں</translation>
     </message>
     <message>
         <source>Edit Current City</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ شہر میں ترمیم کریں</translation>
     </message>
     <message>
         <source>Create Reports of Nuvar Times</source>
-        <translation type="unfinished"></translation>
+        <translation>نماز کے اوقات کی رپورٹیں بنائیں</translation>
     </message>
     <message>
         <source>View Lunar Phases for Two Centuries</source>
-        <translation type="unfinished"></translation>
+        <translation>دو صدیوں کے چاند کے مراحل دیکھیں</translation>
     </message>
     <message>
         <source>About Nuvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar کے بارے میں</translation>
     </message>
     <message>
         <source>Nuvar Timings Software Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar اوقات سافٹ ویئر، Brenlo Software Zododurazid</translation>
     </message>
 </context>
 <context>
@@ -730,131 +995,131 @@ Hijri Date: %5</source>
     <message>
         <source>NEW</source>
         <extracomment>A phase of the Moon: new Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نیا چاند</translation>
     </message>
     <message>
         <source>Evening crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>شام کا ہلال</translation>
     </message>
     <message>
         <source>First quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلی چوتھائی</translation>
     </message>
     <message>
         <source>Waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>بڑھتا ہوا کُبڑا چاند</translation>
     </message>
     <message>
         <source>FULL</source>
         <extracomment>A phase of the Moon: full Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پورا چاند</translation>
     </message>
     <message>
         <source>Waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>گھٹتا ہوا کُبڑا چاند</translation>
     </message>
     <message>
         <source>Last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>آخری چوتھائی</translation>
     </message>
     <message>
         <source>Morning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>صبح کا ہلال</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>حوت</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>حمل</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>ثور</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>جوزا</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>سرطان</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>اسد</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>سنبلہ</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>میزان</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>عقرب</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>جدی</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>دلو</translation>
     </message>
     <message>
         <source>new Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا چاند</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلی چوتھائی</translation>
     </message>
     <message>
         <source>full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>پورا چاند</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>آخری چوتھائی</translation>
     </message>
     <message>
         <source>Moon Phase Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>چاند کے مرحلے کا حساب</translation>
     </message>
     <message>
         <source>Click the Calendar for a date to see the Lunar details</source>
-        <translation type="unfinished"></translation>
+        <translation>چاند کی تفصیل دیکھنے کے لیے کیلنڈر میں تاریخ پر کلک کریں</translation>
     </message>
     <message>
         <source>1 day past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے ایک دن بعد</translation>
     </message>
     <message>
         <source>1 day before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے ایک دن پہلے</translation>
     </message>
     <message numerus="yes">
         <source>%n days past %1</source>
         <extracomment>%n days (more than one) after the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 سے %n دن بعد</numerusform>
+            <numerusform>%1 سے %n دن بعد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days before %1</source>
         <extracomment>%n days (more than one) before the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 سے %n دن پہلے</numerusform>
+            <numerusform>%1 سے %n دن پہلے</numerusform>
         </translation>
     </message>
     <message>
@@ -863,513 +1128,661 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>چاند کا فاصلہ %1 زمینی نصف قطر ہے
+چاند کا برج %2 ہے
+چاند کا دائرۃ البروجی عرض %3 ہے
+چاند کا دائرۃ البروجی طول %4 ہے</translation>
     </message>
     <message>
         <source>
 Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+چاند کی عمر %1 دن ہے
+%2</translation>
     </message>
     <message>
         <source>%1
  Hijri Date %2</source>
         <extracomment>%1 the phase (&quot;2 days before full Moon&quot;), %2 the Hijri date (day, then month and year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ ہجری تاریخ %2</translation>
     </message>
     <message>
         <source>%1 Error Number:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 خرابی نمبر:%2</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>شہر:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>علاقہ:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>ملک:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>عرض بلد:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>طول بلد:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>ٹائم زون:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>شہر کا نمبر:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>سطحِ سمندر سے بلندی (میٹر)</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض بلد</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول بلد</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>ٹائم زون</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>حال ہی میں استعمال شدہ مقامات</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>حنفی مسلک</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;نیا شامل کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;اپ ڈیٹ کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;تازہ کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>&amp;منتخب کریں</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>پہلا</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>پچھلا</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>اگلا</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>آخری</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>ریکارڈ شامل کریں</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>ریکارڈ: %1</translation>
     </message>
 </context>
 <context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی بھی مدت</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>سے:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>تک:</translation>
     </message>
 </context>
 <context>
     <name>nuvar::ReportDialog</name>
     <message>
         <source>Create Nuvar Times for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک سال کے نماز کے اوقات بنائیں</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A button that writes the report for the chosen city.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منتخب کریں</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>Hanafi School</source>
-        <translation type="unfinished"></translation>
+        <translation>حنفی مسلک</translation>
     </message>
     <message>
         <source>Write the report as a web page to print, as CSV for a spreadsheet, or as iCalendar to import into a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>رپورٹ کو پرنٹ کے لیے ویب صفحے، اسپریڈشیٹ کے لیے CSV، یا کیلنڈر میں درآمد کے لیے iCalendar کے طور پر لکھیں</translation>
     </message>
     <message>
         <source>Create report for a period of:</source>
-        <translation type="unfinished"></translation>
+        <translation>رپورٹ اس مدت کے لیے بنائیں:</translation>
     </message>
     <message>
         <source>One Year</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک سال</translation>
     </message>
     <message>
         <source>One Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک مہینہ</translation>
     </message>
     <message>
         <source>One Week</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک ہفتہ</translation>
     </message>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی بھی مدت</translation>
     </message>
     <message>
         <source>366 days from 1 January of this year</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سال کی یکم جنوری سے 366 دن</translation>
     </message>
     <message>
         <source>This calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ کیلنڈر مہینہ</translation>
     </message>
     <message>
         <source>Seven days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>آج سے سات دن</translation>
     </message>
     <message>
         <source>From one day to another, at most ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>ایک دن سے دوسرے دن تک، زیادہ سے زیادہ دس سال</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Add it to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>معذرت، آپ کا شہر نہیں مل سکا... اسے ڈیٹا بیس میں شامل کریں۔</translation>
     </message>
     <message>
         <source>Report written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رپورٹ لکھ دی گئی: %1</translation>
     </message>
     <message>
         <source>The report was written to
 %1
 but no program could be found to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>رپورٹ یہاں لکھی گئی
+%1
+لیکن اسے کھولنے کے لیے کوئی پروگرام نہیں ملا۔</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>اپنا شہر منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>معذرت، آپ کا شہر نہیں مل سکا... کیا آپ اسے ڈیٹا بیس میں شامل کرنا چاہتے ہیں؟</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SettingsWindow</name>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>فجر</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوعِ آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>ظہر</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>عشاء</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>سفید</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>کریم</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>پودینہ سبز</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>گلابی</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرئی</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>آسمانی</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>مقام</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>آوازیں</translation>
     </message>
     <message>
         <source>Set Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>آوازیں مقرر کریں</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرفیس</translation>
     </message>
     <message>
         <source>Interface Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرفیس کی ترتیبات</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>گھڑی</translation>
     </message>
     <message>
         <source>Clock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>گھڑی کی ترتیبات</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز</translation>
     </message>
     <message>
         <source>Startup options</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز کے اختیارات</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>طریقہ</translation>
     </message>
     <message>
         <source>Calculation method</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب کا طریقہ</translation>
     </message>
     <message>
         <source>Other file...</source>
-        <translation type="unfinished"></translation>
+        <translation>دوسری فائل...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹھیک ہے</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لاگو کریں</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>شہر کا نام</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>علاقہ</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>ملک</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹائم زون</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
-        <translation type="unfinished"></translation>
+        <translation>مغرب کے لیے منفی قدریں </translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>طول بلد</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بلد</translation>
     </message>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>شمالی نصف کرہ</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation type="unfinished"></translation>
+        <translation>سطحِ سمندر سے اونچائی (میٹر)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق کا زاویہ</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>حنفی عصر</translation>
     </message>
     <message>
         <source>Enable Adan</source>
         <extracomment>Adan: the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اذان فعال کریں</translation>
     </message>
     <message>
         <source>Play %1</source>
         <extracomment>The play button&apos;s name, for a screen reader; %1 is its list&apos;s caption (&quot;Select Adan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 چلائیں</translation>
     </message>
     <message>
         <source>Select Adan</source>
         <extracomment>The file dialog&apos;s filter; %1 lists the patterns (*.mp3 *.wav ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اذان منتخب کریں</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>فجر کی اذان منتخب کریں</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>انتباہ فعال کریں</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>اذان سے پہلے انتباہ کے منٹ</translation>
     </message>
     <message>
         <source>Warning Text</source>
-        <translation type="unfinished"></translation>
+        <translation>انتباہ کا متن</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>شفق کا طے شدہ زاویہ</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>فجر کے لیے شفق کا زاویہ</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>عشاء کے لیے شفق کا زاویہ</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈے لائٹ سیونگ ٹائم کی پیروی کریں</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زبان</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>سسٹم کی طے شدہ</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <source>Transparency Level</source>
-        <translation type="unfinished"></translation>
+        <translation>شفافیت کی سطح</translation>
     </message>
     <message>
         <source>Speak the greeting at start</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز پر سلام بولیں</translation>
     </message>
     <message>
         <source>Animate the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرے آئیکن کو متحرک کریں</translation>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ڈیسک ٹاپ اطلاعات</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیسک ٹاپ اطلاعات</translation>
     </message>
     <message>
         <source>The warning and the adhan also show as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>انتباہ اور اذان اطلاعات کے طور پر بھی دکھائی دیتے ہیں</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation type="unfinished"></translation>
+        <translation>24 گھنٹے کی گھڑی</translation>
     </message>
     <message>
         <source>Latin digits</source>
-        <translation type="unfinished"></translation>
+        <translation>لاطینی ہندسے</translation>
     </message>
     <message>
         <source>Times and dates in the digits 0 to 9 in every language</source>
         <extracomment>Tooltip of &quot;Latin digits&quot;: times and dates in 0-9 rather than the language&apos;s own digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہر زبان میں اوقات اور تاریخیں 0 سے 9 کے ہندسوں میں</translation>
     </message>
     <message>
         <source>Hour Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>گھنٹے کی سوئی کا رنگ</translation>
     </message>
     <message>
         <source>Minute Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>منٹ کی سوئی کا رنگ</translation>
     </message>
     <message>
         <source>Second Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکنڈ کی سوئی کا رنگ</translation>
     </message>
     <message>
         <source>Clock Face </source>
-        <translation type="unfinished"></translation>
+        <translation>گھڑی کا چہرہ </translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ اِن پر شروع کریں؟</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
-        <translation type="unfinished"></translation>
+        <translation>چھوٹا کر کے شروع کریں؟</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طریقہ</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بلند عرض بلد</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنے زاویے: فجر</translation>
     </message>
     <message>
         <source>or Isha minutes after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>یا مغرب کے بعد عشاء کے منٹ</translation>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر وقت میں شامل کیے گئے منٹ</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>ہجری تاریخ میں ردوبدل (دن)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>-30 سے 30 تک پورے منٹ</translation>
     </message>
     <message>
         <source>Whole days from -2 to 2, after the local sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>-2 سے 2 تک پورے دن، مقامی رؤیت کے مطابق</translation>
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation type="unfinished"></translation>
+        <translation>روایتی (حساب والے ٹیب کے زاویے)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;The custom Fajr angle&quot;), %2 what it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں %2 درج ہو سکتا ہے۔</translation>
     </message>
     <message>
         <source>The custom Fajr angle</source>
-        <translation type="unfinished"></translation>
+        <translation>فجر کا اپنا زاویہ</translation>
     </message>
     <message>
         <source>The custom Isha angle</source>
-        <translation type="unfinished"></translation>
+        <translation>عشاء کا اپنا زاویہ</translation>
     </message>
     <message>
         <source>The custom Isha minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>عشاء کے اپنے منٹ</translation>
     </message>
     <message>
         <source>The %1 offset</source>
         <extracomment>%1 is a prayer time&apos;s name (&quot;Fajr&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کا فرق</translation>
     </message>
     <message>
         <source>The Hijri date adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>ہجری تاریخ کا ردوبدل</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>آوازیں (%1)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>روکیں</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>چلائیں</translation>
     </message>
     <message>
         <source>The settings were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات محفوظ نہیں ہوئیں۔</translation>
     </message>
     <message>
         <source>Method&apos;s own: %1</source>
         <extracomment>The high-latitude rule that the chosen method uses; %1 is that rule (&quot;middle of the night&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طریقے کا اپنا: %1</translation>
     </message>
     <message>
         <source>This will cancel all setting changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سے ترتیبات کی تمام تبدیلیاں منسوخ ہو جائیں گی!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ورژن %1.%2.%3</translation>
     </message>
     <message>
         <source>Every prayer in its time</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر نماز اپنے وقت پر</translation>
     </message>
     <message>
         <source>Copyright (C) Brenlo Software</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی رائٹ (C) Brenlo Software</translation>
     </message>
     <message>
         <source>Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>لینکس ڈیسک ٹاپ</translation>
     </message>
     <message>
         <source>Free to use and to share. The times are computed from the Sun&apos;s position; check them against your local mosque before you rely on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>استعمال اور شیئر کرنے کے لیے مفت۔ اوقات سورج کے مقام سے نکالے جاتے ہیں؛ ان پر بھروسا کرنے سے پہلے اپنی مقامی مسجد سے ملا لیں۔</translation>
     </message>
 </context>
 <context>
     <name>nuvar::StarWindow</name>
     <message>
         <source>Nuvar Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar اوقات</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2، %3 سے %4 کی حد سے باہر ہے</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>محفوظ شہر %1 (شہر کا نمبر %2) استعمال نہیں ہوا: اس کا %3</translation>
     </message>
 </context>
 </TS>
