@@ -690,7 +690,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>المنطقة الزمنية</translation>
+        <translation>التوقيت</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1520,7 +1520,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>المنطقة الزمنية</translation>
+        <translation>التوقيت</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1583,7 +1583,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>زاوية الشفق الافتراضية</translation>
+        <translation>الزاوية الافتراضية</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
@@ -1676,7 +1676,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>خطوط العرض ال&amp;عليا</translation>
+        <translation>ال&amp;عروض العليا</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>

@@ -702,7 +702,7 @@ Qt (LGPL 3), ICU (ইউনিকোড লাইসেন্স), SQLite (প�
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>হানাফী আসর</translation>
+        <translation>হানাফী</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -1532,7 +1532,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>হানাফী আসর</translation>
+        <translation>হানাফী</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1551,7 +1551,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>ফজরের আযান নির্বাচন করুন</translation>
+        <translation>ফজরের আযান</translation>
     </message>
     <message>
         <source>Enable Warning</source>
@@ -1567,15 +1567,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>গোধূলির পূর্বনির্ধারিত কোণ</translation>
+        <translation>ডিফল্ট কোণ</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation>ফজরের জন্য গোধূলির কোণ</translation>
+        <translation>ফজরের কোণ</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation>এশার জন্য গোধূলির কোণ</translation>
+        <translation>এশার কোণ</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>

@@ -680,7 +680,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>منطقهٔ زمانی</translation>
+        <translation>اختلاف ساعت</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1376,7 +1376,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>طلوع آفتاب</translation>
+        <translation>طلوع</translation>
     </message>
     <message>
         <source>Zuhr</source>
@@ -1500,7 +1500,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>منطقهٔ زمانی</translation>
+        <translation>اختلاف ساعت</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1656,7 +1656,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>&amp;عرض‌های جغرافیایی بالا</translation>
+        <translation>عرض‌های &amp;بالا</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>

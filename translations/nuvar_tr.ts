@@ -700,7 +700,7 @@ Qt (LGPL 3), ICU (Unicode lisansı), SQLite (kamu malı) ve flite (BSD tarzı li
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Hanefi İkindi</translation>
+        <translation>Asr-ı Sani</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -712,7 +712,7 @@ Qt (LGPL 3), ICU (Unicode lisansı), SQLite (kamu malı) ve flite (BSD tarzı li
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Deniz seviyesinden yükseklik (metre)</translation>
+        <translation>Rakım (metre)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
@@ -1520,7 +1520,7 @@ ancak onu açacak bir program bulunamadı.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Deniz seviyesinden yükseklik (metre)</translation>
+        <translation>Rakım (metre)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
@@ -1528,7 +1528,7 @@ ancak onu açacak bir program bulunamadı.</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Hanefi İkindi</translation>
+        <translation>Asr-ı Sani</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1547,7 +1547,7 @@ ancak onu açacak bir program bulunamadı.</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>Sabah Ezanını Seçin</translation>
+        <translation>Sabah Ezanı</translation>
     </message>
     <message>
         <source>Enable Warning</source>
@@ -1644,7 +1644,7 @@ ancak onu açacak bir program bulunamadı.</translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation>Oturum açılışında başlasın mı?</translation>
+        <translation>Açılışta başlasın mı?</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
@@ -1656,7 +1656,7 @@ ancak onu açacak bir program bulunamadı.</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>&amp;Yüksek enlemler</translation>
+        <translation>&amp;Yüksek enlem</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>

@@ -694,7 +694,7 @@ Qt (LGPL 3)، ICU (یونیکوڈ لائسنس)، SQLite (پبلک ڈومین) �
     </message>
     <message>
         <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>Longitude</source>
@@ -714,11 +714,11 @@ Qt (LGPL 3)، ICU (یونیکوڈ لائسنس)، SQLite (پبلک ڈومین) �
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>سطحِ سمندر سے اونچائی (میٹر)</translation>
+        <translation>بلندی (میٹر)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>شفق کا زاویہ</translation>
+        <translation>زاویۂ شفق</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -802,7 +802,7 @@ Qt (LGPL 3)، ICU (یونیکوڈ لائسنس)، SQLite (پبلک ڈومین) �
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;منسوخ کریں</translation>
+        <translation>&amp;منسوخ</translation>
     </message>
     <message>
         <source>Set the current Location as %1?</source>
@@ -1224,7 +1224,7 @@ Moon&apos;s Age is %1 Days
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;منسوخ کریں</translation>
+        <translation>&amp;منسوخ</translation>
     </message>
     <message>
         <source>&amp;Select</source>
@@ -1289,7 +1289,7 @@ Moon&apos;s Age is %1 Days
     </message>
     <message>
         <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>Hanafi School</source>
@@ -1365,7 +1365,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
@@ -1380,7 +1380,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>طلوعِ آفتاب</translation>
+        <translation>طلوع</translation>
     </message>
     <message>
         <source>Zuhr</source>
@@ -1484,7 +1484,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -1524,11 +1524,11 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>سطحِ سمندر سے اونچائی (میٹر)</translation>
+        <translation>بلندی (میٹر)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>شفق کا زاویہ</translation>
+        <translation>زاویۂ شفق</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
@@ -1551,7 +1551,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>فجر کی اذان منتخب کریں</translation>
+        <translation>فجر کی اذان</translation>
     </message>
     <message>
         <source>Enable Warning</source>
@@ -1567,19 +1567,19 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>شفق کا طے شدہ زاویہ</translation>
+        <translation>طے شدہ زاویہ</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation>فجر کے لیے شفق کا زاویہ</translation>
+        <translation>فجر کا زاویہ</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation>عشاء کے لیے شفق کا زاویہ</translation>
+        <translation>عشاء کا زاویہ</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
-        <translation>ڈے لائٹ سیونگ ٹائم کی پیروی کریں</translation>
+        <translation>ڈے لائٹ سیونگ اپنائیں</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -1660,7 +1660,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>&amp;بلند عرض بلد</translation>
+        <translation>&amp;بلند عرض</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
