@@ -1676,7 +1676,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>ال&amp;عروض العليا</translation>
+        <translation>&amp;عرض عالٍ</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>

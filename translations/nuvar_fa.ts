@@ -680,7 +680,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>اختلاف ساعت</translation>
+        <translation>منطقهٔ زمانی</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1500,7 +1500,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>اختلاف ساعت</translation>
+        <translation>منطقهٔ زمانی</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
