@@ -1124,10 +1124,10 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation>فاصلهٔ ماه %1 برابر شعاع زمین است
-برج ماه %2 است
-عرض دایره‌البروجی ماه %3 است
-طول دایره‌البروجی ماه %4 است</translation>
+        <translation>فاصلهٔ ماه: %1 شعاع زمین
+برج ماه: %2
+عرض دایره‌البروجی: %3
+طول دایره‌البروجی: %4</translation>
     </message>
     <message>
         <source>
@@ -1135,7 +1135,7 @@ Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
         <translation>
-سن ماه %1 روز است
+سن ماه: %1 روز
 %2</translation>
     </message>
     <message>

@@ -1074,19 +1074,19 @@ Hicri Tarih: %5</translation>
     </message>
     <message>
         <source>new Moon</source>
-        <translation>yeni ay</translation>
+        <translation>Yeni ay</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation>ilk dördün</translation>
+        <translation>İlk dördün</translation>
     </message>
     <message>
         <source>full Moon</source>
-        <translation>dolunay</translation>
+        <translation>Dolunay</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation>son dördün</translation>
+        <translation>Son dördün</translation>
     </message>
     <message>
         <source>Moon Phase Calculation</source>
@@ -1184,7 +1184,7 @@ Ay&apos;ın yaşı %1 gün
     </message>
     <message>
         <source>Metres Above Sea Level</source>
-        <translation>Deniz Seviyesinden Metre</translation>
+        <translation>Rakım (metre)</translation>
     </message>
     <message>
         <source>Latitude</source>

@@ -568,19 +568,19 @@
     </message>
     <message>
         <source> Nuvar Timings and Qibla direction for anywhere in the Universe.Also calculates Lunar Phase for any day in this century or the next </source>
-        <translation> کائنات میں کہیں کے لیے بھی نماز کے اوقات اور قبلہ کی سمت۔ اس صدی یا اگلی صدی کے کسی بھی دن کے چاند کے مرحلے کا حساب بھی کرتا ہے </translation>
+        <translation> کائنات میں کہیں بھی نماز کے اوقات اور قبلہ کی سمت۔ اس صدی یا اگلی صدی کے ہر دن کے چاند کا مرحلہ بھی بتاتا ہے </translation>
     </message>
     <message>
         <source> If you like this software Please make Dua for the author. 
 If you would like to show your appreciation, a gift to the author is welcome.</source>
-        <translation> اگر آپ کو یہ سافٹ ویئر پسند آئے تو براہِ کرم مصنف کے لیے دعا کریں۔ 
-اگر آپ قدردانی ظاہر کرنا چاہیں تو مصنف کے لیے تحفہ خوش آئند ہے۔</translation>
+        <translation> یہ سافٹ ویئر پسند آئے تو مصنف کے لیے دعا کریں۔ 
+قدردانی کے لیے مصنف کو تحفہ خوش آئند ہے۔</translation>
     </message>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.
 Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style licence).</source>
-        <translation>شہروں کا ڈیٹا GeoNames (www.geonames.org) سے، CC BY 4.0 کے تحت لائسنس یافتہ۔
-Qt (LGPL 3)، ICU (یونیکوڈ لائسنس)، SQLite (پبلک ڈومین) اور flite (BSD طرز کا لائسنس) پر مبنی۔</translation>
+        <translation>شہروں کا ڈیٹا: GeoNames (www.geonames.org)، لائسنس CC BY 4.0۔
+بنیاد: Qt (LGPL 3)، ICU (یونیکوڈ لائسنس)، SQLite (پبلک ڈومین)، flite (BSD طرز)۔</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -1128,10 +1128,10 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation>چاند کا فاصلہ %1 زمینی نصف قطر ہے
-چاند کا برج %2 ہے
-چاند کا دائرۃ البروجی عرض %3 ہے
-چاند کا دائرۃ البروجی طول %4 ہے</translation>
+        <translation>چاند کا فاصلہ: %1 زمینی نصف قطر
+برج: %2
+دائرۃ البروجی عرض: %3
+دائرۃ البروجی طول: %4</translation>
     </message>
     <message>
         <source>
@@ -1139,7 +1139,7 @@ Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
         <translation>
-چاند کی عمر %1 دن ہے
+چاند کی عمر: %1 دن
 %2</translation>
     </message>
     <message>
@@ -1188,7 +1188,7 @@ Moon&apos;s Age is %1 Days
     </message>
     <message>
         <source>Metres Above Sea Level</source>
-        <translation>سطحِ سمندر سے بلندی (میٹر)</translation>
+        <translation>بلندی (میٹر)</translation>
     </message>
     <message>
         <source>Latitude</source>
