@@ -1128,7 +1128,7 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation>چاند کا فاصلہ: %1 زمینی نصف قطر
+        <translation>فاصلہ: %1 زمینی نصف قطر
 برج: %2
 دائرۃ البروجی عرض: %3
 دائرۃ البروجی طول: %4</translation>
