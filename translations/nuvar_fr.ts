@@ -160,7 +160,7 @@
     <message>
         <source>the method&apos;s own</source>
         <extracomment>The high-latitude rule: the one the chosen calculation method uses</extracomment>
-        <translation>celle de la méthode</translation>
+        <translation>selon la méthode</translation>
     </message>
     <message>
         <source>none</source>
@@ -1349,7 +1349,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     <message>
         <source>Method&apos;s own: %1</source>
         <extracomment>The high-latitude rule that the chosen method uses; %1 is that rule (&quot;middle of the night&quot;)</extracomment>
-        <translation>Celle de la méthode : %1</translation>
+        <translation>Selon la méthode : %1</translation>
     </message>
     <message>
         <source>This will cancel all setting changes!</source>

@@ -799,7 +799,7 @@ Tanggal Hijriah: %5</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation>Scorpio</translation>
+        <translation>Skorpio</translation>
     </message>
     <message>
         <source>Sagittarius</source>
@@ -807,11 +807,11 @@ Tanggal Hijriah: %5</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation>Capricorn</translation>
+        <translation>Kaprikornus</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation>Aquarius</translation>
+        <translation>Akuarius</translation>
     </message>
     <message>
         <source>new Moon</source>
@@ -895,7 +895,7 @@ Umur Bulan %1 hari
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
-        <translation>Jangka Bebas</translation>
+        <translation>Periode Bebas</translation>
     </message>
     <message>
         <source>From:</source>
@@ -947,7 +947,7 @@ Umur Bulan %1 hari
     </message>
     <message>
         <source>Any Period</source>
-        <translation>Jangka Bebas</translation>
+        <translation>Periode Bebas</translation>
     </message>
     <message>
         <source>366 days from 1 January of this year</source>
@@ -1229,7 +1229,7 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation>Jam 24 jam</translation>
+        <translation>Format 24 jam</translation>
     </message>
     <message>
         <source>Latin digits</source>
@@ -1262,7 +1262,7 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
-        <translation>Mulai dalam keadaan kecil?</translation>
+        <translation>Mulai diminimalkan?</translation>
     </message>
     <message>
         <source>&amp;Method</source>

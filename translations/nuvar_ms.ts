@@ -1098,7 +1098,7 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>&amp;Guna</translation>
+        <translation>&amp;Laksana</translation>
     </message>
     <message>
         <source>City Name</source>
@@ -1229,7 +1229,7 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation>Jam 24 jam</translation>
+        <translation>Format 24 jam</translation>
     </message>
     <message>
         <source>Latin digits</source>
