@@ -65,8 +65,9 @@ QString ProgramPaths::missingHomeFolder() {
     if (absolute("HOME") ||
         (absolute("XDG_CONFIG_HOME") && (absolute("XDG_DATA_HOME") || absolute("NUVAR_DATA_DIR"))))
         return {};
-    return QStringLiteral("HOME is not set to a folder, so there is no place for the settings and the city "
-                          "database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)");
+    return QCoreApplication::translate(
+        "ProgramPaths", "HOME is not set to a folder, so there is no place for the settings "
+                        "and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)");
 }
 
 ProgramPaths ProgramPaths::forCurrentExecutable() {

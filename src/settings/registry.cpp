@@ -4,6 +4,7 @@
 #include "platform/regular_file.h"
 #include "settings/registry_document.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -200,11 +201,14 @@ void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
     // A file the program would then refuse to read would lose every setting at once.
     const QByteArray bytes = document.serialize();
     if (bytes.size() > kMaxFileBytes)
-        throw FailureError(
-            static_cast<int>(ErrorNumber::DiskFull),
-            std::string(describe(ErrorNumber::DiskFull)) + " (" +
-                QFile::encodeName(m_filePath).toStdString() + ": the change would make it larger than " +
-                std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB, which the program does not read)");
+        throw FailureError(static_cast<int>(ErrorNumber::DiskFull),
+                           std::string(describe(ErrorNumber::DiskFull)) + " (" +
+                               QCoreApplication::translate("Registry",
+                                                           "%1: the change would make it larger than %2 MB, "
+                                                           "which the program does not read")
+                                   .arg(m_filePath, QString::number(kMaxFileBytes / (1024 * 1024)))
+                                   .toStdString() +
+                               ")");
     if (damaged) {
         // The rewritten file keeps every readable key and value; the whole damaged file is kept
         // beside it so nothing the program could not read is thrown away.

@@ -4,6 +4,8 @@
 #include "settings/setting_fields.h"
 #include "settings/utility.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace nuvar {
@@ -33,7 +35,8 @@ void reportWithDetail(FailureSink& sink, const Failure& failure, const QString& 
 
 // A value that does not convert names itself and the default that takes its place.
 QString defaultUsed(const QString& name, const QString& defaultValue) {
-    return QStringLiteral("%1 does not convert; its default %2 is used").arg(name, defaultValue);
+    return QCoreApplication::translate("loadSettings", "%1 does not convert; its default %2 is used")
+        .arg(name, defaultValue);
 }
 
 } // namespace
@@ -89,17 +92,17 @@ void repairDamage(Registry& registry, qsizetype damagedLines, FailureSink& sink)
     try {
         registry.repair();
     } catch (const std::exception& error) {
-        reportWithDetail(
-            sink, format,
-            QStringLiteral("%1 unreadable lines in %2; they could not be kept aside, so the file "
-                           "is left as it is")
-                .arg(damagedLines)
-                .arg(registry.filePath()));
+        reportWithDetail(sink, format,
+                         QCoreApplication::translate("loadSettings",
+                                                     "%1 unreadable lines in %2; they could not be kept "
+                                                     "aside, so the file is left as it is")
+                             .arg(damagedLines)
+                             .arg(registry.filePath()));
         sink.reportFailure(formatFailure(kLoadStyle, failureOf(error)));
         return;
     }
     reportWithDetail(sink, format,
-                     QStringLiteral("%1 unreadable lines in %2, kept in %3")
+                     QCoreApplication::translate("loadSettings", "%1 unreadable lines in %2, kept in %3")
                          .arg(damagedLines)
                          .arg(registry.filePath(), registry.damagedCopyFile()));
 }

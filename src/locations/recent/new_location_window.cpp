@@ -42,14 +42,16 @@ struct Field {
     int boxTop;
 };
 constexpr Field kFields[8] = {
-    {"City:", RecentColumn::City, 60, 60},
-    {"Region:", RecentColumn::Region, 386, 385},
-    {"Country:", RecentColumn::Country, 712, 710},
-    {"Latitude:", RecentColumn::Latitude, 1038, 1035},
-    {"Longitude:", RecentColumn::Longitude, 1364, 1360},
-    {"TimeZone:", RecentColumn::TimeZone, 1690, 1685},
-    {"CityId:", RecentColumn::CityId, 2340, 2340},
-    {"Metres Above Sea Level", RecentColumn::MSL, 2016, 2010},
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "City:"), RecentColumn::City, 60, 60},
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "Region:"), RecentColumn::Region, 386, 385},
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "Country:"), RecentColumn::Country, 712, 710},
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "Latitude:"), RecentColumn::Latitude, 1038, 1035},
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "Longitude:"), RecentColumn::Longitude, 1364, 1360},
+    //: The time zone's offset from UTC in hours, or its name.
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "TimeZone:"), RecentColumn::TimeZone, 1690, 1685},
+    //: The city's number in the database.
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "CityId:"), RecentColumn::CityId, 2340, 2340},
+    {QT_TRANSLATE_NOOP("nuvar::NewLocationWindow", "Metres Above Sea Level"), RecentColumn::MSL, 2016, 2010},
 };
 
 std::string utf8(const QString& text) {
@@ -77,12 +79,12 @@ NewLocationWindow::NewLocationWindow(NewLocationServices services, CurrentPlace&
       m_records(m_services.beep ? m_services.beep : std::function<void()>([] { QApplication::beep(); })),
       m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("frmNewLoc"));
-    setWindowTitle(QString::fromLatin1(kNewLocationCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
     setFont(designFont(sansSerifFamilies(), 8.25, false));
     buildWindow();
+    retranslate();
 
     connect(&m_records, &RecentLocations::MoveComplete, this, [this] {
         showRecord();
@@ -100,7 +102,7 @@ void NewLocationWindow::buildWindow() {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = kFields[i];
         const bool narrow = i >= 6;
-        m_labels[i] = new QLabel(QString::fromLatin1(field.caption), this);
+        m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("lblLabels%1").arg(i));
         place(m_labels[i], 120, field.labelTop, narrow ? 1812 : 1815, narrow ? 252 : 255);
         m_fields[i] = new QLineEdit(this);
@@ -132,54 +134,55 @@ void NewLocationWindow::buildWindow() {
                                                  [column](const Field& f) { return f.column == column; }) -
                                     std::begin(kFields))];
     };
-    m_checked->addRange(field(RecentColumn::Latitude), QStringLiteral("Latitude"),
-                        valueRange(RangedValue::Latitude));
-    m_checked->addRange(field(RecentColumn::Longitude), QStringLiteral("Longitude"),
-                        valueRange(RangedValue::Longitude));
+    // Each refusal names its box in the language of the moment it is shown.
+    m_checked->addRange(
+        field(RecentColumn::Latitude), [] { return tr("Latitude"); }, valueRange(RangedValue::Latitude));
+    m_checked->addRange(
+        field(RecentColumn::Longitude), [] { return tr("Longitude"); }, valueRange(RangedValue::Longitude));
     // A number of hours or a zone's name; left empty, it reads as 0.
     m_checked->add(
         field(RecentColumn::TimeZone),
         [](const QString& text) { return text.trimmed().isEmpty() || typedTimeZone(text).has_value(); },
-        QString::fromStdString(refusalText("TimeZone", valueRange(RangedValue::TimeZone))));
-    m_checked->addRange(field(RecentColumn::MSL), QStringLiteral("Metres Above Sea Level"),
-                        valueRange(RangedValue::Height), true);
+        CheckedBoxes::Text(
+            [] { return translatedRefusal(tr("TimeZone"), valueRange(RangedValue::TimeZone)); }));
+    m_checked->addRange(
+        field(RecentColumn::MSL), [] { return tr("Metres Above Sea Level"); },
+        valueRange(RangedValue::Height), true);
 
-    m_check1 = new QCheckBox(QStringLiteral("Hanafi School"), this);
+    m_check1 = new QCheckBox(this);
     m_check1->setObjectName(QStringLiteral("Check1"));
     place(m_check1, 2040, 2640, 1815, 375);
 
     auto* picButtons = new QWidget(this);
     picButtons->setObjectName(QStringLiteral("picButtons"));
     place(picButtons, 0, 3084, kStripWidth, 300);
-    const auto button = [&](const char* name, const QString& caption, int left) {
-        auto* pushButton = new QPushButton(caption, picButtons);
+    const auto button = [&](const char* name, int left) {
+        auto* pushButton = new QPushButton(picButtons);
         pushButton->setObjectName(QString::fromLatin1(name));
         pushButton->setAutoDefault(false);
         place(pushButton, left, 0, 1095, 300);
         return pushButton;
     };
-    m_cmdAdd = button("cmdAdd", QStringLiteral("&Add New"), 360);
-    m_cmdUpdate = button("cmdUpdate", QStringLiteral("&Update"), 360);
-    m_cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), 1920);
-    m_cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), 1920);
-    m_cmdClose = button("cmdClose", QStringLiteral("&Select"), 3600);
+    m_cmdAdd = button("cmdAdd", 360);
+    m_cmdUpdate = button("cmdUpdate", 360);
+    m_cmdRefresh = button("cmdRefresh", 1920);
+    m_cmdCancel = button("cmdCancel", 1920);
+    m_cmdClose = button("cmdClose", 3600);
 
     auto* picStatBox = new QWidget(this);
     picStatBox->setObjectName(QStringLiteral("picStatBox"));
     place(picStatBox, 0, 3384, kStripWidth, 300);
-    const auto arrow = [&](const char* name, const QString& tip, QStyle::StandardPixmap icon, int left) {
+    const auto arrow = [&](const char* name, QStyle::StandardPixmap icon, int left) {
         auto* toolButton = new QToolButton(picStatBox);
         toolButton->setObjectName(QString::fromLatin1(name));
         toolButton->setIcon(style()->standardIcon(icon));
-        toolButton->setToolTip(tip);
-        toolButton->setAccessibleName(tip);
         place(toolButton, left, 0, 345, 300);
         return toolButton;
     };
-    m_cmdFirst = arrow("cmdFirst", QStringLiteral("First"), QStyle::SP_MediaSkipBackward, 0);
-    m_cmdPrevious = arrow("cmdPrevious", QStringLiteral("Previous"), QStyle::SP_MediaSeekBackward, 345);
-    m_cmdNext = arrow("cmdNext", QStringLiteral("Next"), QStyle::SP_MediaSeekForward, 4200);
-    m_cmdLast = arrow("cmdLast", QStringLiteral("Last"), QStyle::SP_MediaSkipForward, 4545);
+    m_cmdFirst = arrow("cmdFirst", QStyle::SP_MediaSkipBackward, 0);
+    m_cmdPrevious = arrow("cmdPrevious", QStyle::SP_MediaSeekBackward, 345);
+    m_cmdNext = arrow("cmdNext", QStyle::SP_MediaSeekForward, 4200);
+    m_cmdLast = arrow("cmdLast", QStyle::SP_MediaSkipForward, 4545);
     m_lblStatus = new QLabel(picStatBox);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setFrameShape(QFrame::Box);
@@ -218,6 +221,38 @@ void NewLocationWindow::buildWindow() {
     // The window sees the keys before its controls do.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+}
+
+void NewLocationWindow::retranslate() {
+    setWindowTitle(tr("Recently Used Locations"));
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(tr(kFields[i].caption));
+    m_check1->setText(tr("Hanafi School"));
+    m_cmdAdd->setText(tr("&Add New"));
+    m_cmdUpdate->setText(tr("&Update"));
+    m_cmdRefresh->setText(tr("&Refresh"));
+    m_cmdCancel->setText(tr("&Cancel"));
+    //: A button: takes the shown location as the current one.
+    m_cmdClose->setText(tr("&Select"));
+    const auto tip = [](QToolButton* arrow, const QString& text) {
+        arrow->setToolTip(text);
+        arrow->setAccessibleName(text);
+    };
+    //: Moves to the first recent location.
+    tip(m_cmdFirst, tr("First"));
+    //: Moves to the previous recent location.
+    tip(m_cmdPrevious, tr("Previous"));
+    //: Moves to the next recent location.
+    tip(m_cmdNext, tr("Next"));
+    //: Moves to the last recent location.
+    tip(m_cmdLast, tr("Last"));
+    showStatus();
+}
+
+void NewLocationWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 bool NewLocationWindow::act(std::string_view procedure, const std::function<void()>& step) {
@@ -259,9 +294,10 @@ QString NewLocationWindow::shownTimeZone() const {
 
 void NewLocationWindow::showStatus() {
     if (m_adding)
-        m_lblStatus->setText(QString::fromLatin1(kAddRecordText));
+        m_lblStatus->setText(tr("Add record"));
     else
-        m_lblStatus->setText(QStringLiteral("Record: %1").arg(m_records.AbsolutePosition()));
+        //: %1 is the shown row's position among the recent locations.
+        m_lblStatus->setText(tr("Record: %1").arg(m_records.AbsolutePosition()));
 }
 
 void NewLocationWindow::setBrowsing(bool browsing) {

@@ -34,9 +34,6 @@ struct NewLocationServices {
     std::function<void()> beep; // empty: the desktop's bell
 };
 
-inline constexpr char kNewLocationCaption[] = "Recently Used Locations";
-inline constexpr char kAddRecordText[] = "Add record";
-
 class NewLocationWindow : public QDialog {
     Q_OBJECT
 public:
@@ -54,12 +51,15 @@ public:
     void cmdClose_Click(); // Select
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
+    // The captions in the language now installed.
+    void retranslate();
     // Keys the window sees before its controls; true when it acted on the key.
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
     // Runs a button's step; a failure is shown with the step's name in a message box and the

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/value_ranges.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 
 #include <cmath>
@@ -65,8 +66,13 @@ std::string toText(const QVariant& value) {
 std::string outOfRangeNumbers(const CityRecord& city) {
     std::string text;
     const auto add = [&](std::string_view name, const std::string& value, const ValueRange& range) {
-        text += (text.empty() ? "" : "; ") + std::string(name) + " " + value + " lies outside " +
-                formatGeneral(range.low) + " to " + formatGeneral(range.high);
+        //: %1 is a column's name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.
+        text += (text.empty() ? "" : "; ") +
+                QCoreApplication::translate("readCityRow", "%1 %2 lies outside %3 to %4")
+                    .arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                         QString::fromStdString(value), QString::fromStdString(formatGeneral(range.low)),
+                         QString::fromStdString(formatGeneral(range.high)))
+                    .toStdString();
     };
     const auto check = [&](std::string_view name, double value, RangedValue which) {
         const ValueRange& range = valueRange(which);
@@ -126,10 +132,13 @@ bool readCityRow(const QSqlRecord& row, CityRecord& taken, FailureSink& sink, co
     // times that are plainly wrong (a TimeZone of 99 is four days ahead) without a word.
     const std::string outOfRange = outOfRangeNumbers(city);
     if (!outOfRange.empty()) {
-        sink.reportFailure(formatFailure(style, Failure{static_cast<int>(ErrorNumber::Overflow),
-                                                        "the stored city " + isolatedName(city.city) +
-                                                            " (CityId " + std::to_string(city.CityID) +
-                                                            ") is not used: its " + outOfRange}));
+        //: %1 is a city's name, %2 its number in the database, %3 the numbers out of range.
+        const QString refusal =
+            QCoreApplication::translate("readCityRow", "the stored city %1 (CityId %2) is not used: its %3")
+                .arg(QString::fromStdString(isolatedName(city.city)), QString::number(city.CityID),
+                     QString::fromStdString(outOfRange));
+        sink.reportFailure(
+            formatFailure(style, Failure{static_cast<int>(ErrorNumber::Overflow), refusal.toStdString()}));
         return false;
     }
     taken = std::move(city);

@@ -45,19 +45,22 @@ void copyShippedDatabase(const QString& shipped, const QString& target) {
         raise(ErrorNumber::DatabaseNotFound);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
-        fail(ErrorNumber::PathNotFound, QStringLiteral("the folder %1 cannot be made").arg(folder));
+        fail(ErrorNumber::PathNotFound,
+             QCoreApplication::translate("LocationStore", "the folder %1 cannot be made").arg(folder));
 
     QFile source(shipped);
     if (!source.open(QIODevice::ReadOnly))
         fail(ErrorNumber::PermissionDenied,
-             QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
+             QCoreApplication::translate("LocationStore", "%1 cannot be read: %2")
+                 .arg(shipped, source.errorString()));
     // A copy made first by another process is the user's database now.
     writeRegularFile(target, ExistingFile::Keep, [&](const FileWriter& write) {
         while (!source.atEnd()) {
             const QByteArray chunk = source.read(1 << 20);
             if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
                 fail(ErrorNumber::PathFileAccessError,
-                     QStringLiteral("%1 cannot be read: %2").arg(shipped, source.errorString()));
+                     QCoreApplication::translate("LocationStore", "%1 cannot be read: %2")
+                         .arg(shipped, source.errorString()));
             write(chunk.constData(), chunk.size());
         }
     });
@@ -209,7 +212,8 @@ CityRecord LocationStore::getcity(std::int32_t cityId, const QString& table) {
         query.bindValue(QStringLiteral(":cityId"), cityId);
         execOrThrow(query);
         if (!query.next()) {
-            m_messages.showMessage(QString::fromLatin1(kCityNotFoundMessage));
+            m_messages.showMessage(
+                QCoreApplication::translate("LocationStore", "City not found in database"));
             return;
         }
         readCityRow(query.record(), city, m_sink, kGetcityStyle);
@@ -239,7 +243,8 @@ CurrentCityLoad LocationStore::loadCurrentCity(CityRecord& currentCity) {
         const NewestRow newest = readNewestCurrentCity(database(), currentCity, m_sink);
         if (newest == NewestRow::None) {
             result = CurrentCityLoad::Empty;
-            m_messages.showMessage(QString::fromLatin1(kSelectCityMessage));
+            m_messages.showMessage(
+                QCoreApplication::translate("LocationStore", "Select a City from database"));
             return;
         }
         if (newest == NewestRow::Taken)

@@ -8,9 +8,6 @@
 
 namespace nuvar {
 
-inline constexpr char kCityNotFoundMessage[] = "City not found in database";
-inline constexpr char kSelectCityMessage[] = "Select a City from database";
-
 class StoreMessages {
 public:
     virtual ~StoreMessages() = default;

@@ -30,7 +30,9 @@ constexpr int kLabelHeight = 255;
 constexpr int kBoxWidth = 2055;
 constexpr int kBoxHeight = 315;
 
-const char* const kCaptions[3] = {"Country", "Region/State", "City"};
+const char* const kCaptions[3] = {QT_TRANSLATE_NOOP("nuvar::CitySelectionFrame", "Country"),
+                                  QT_TRANSLATE_NOOP("nuvar::CitySelectionFrame", "Region/State"),
+                                  QT_TRANSLATE_NOOP("nuvar::CitySelectionFrame", "City")};
 const char* const kBoxNames[3] = {"cmbCountry", "cmbRegion", "cmbCity"};
 
 const QString kMessageTitle = QStringLiteral("nuvar");
@@ -104,11 +106,11 @@ void showLongTextInTooltip(QComboBox& box) {
 
 CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelectionServices services,
                                        QWidget* parent)
-    : QGroupBox(QString::fromLatin1(kSelectionFrameCaption), parent), m_services(std::move(services)) {
+    : QGroupBox(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("Frame1"));
     const auto place = setTwipsGeometry;
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
+        auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setProperty("index", static_cast<int>(i));
         place(label, layout.labelLeft, layout.tops[i], kLabelWidth, kLabelHeight);
@@ -126,6 +128,8 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
         m_boxes[i] = box;
     }
 
+    retranslate();
+
     m_drawnBoxWidth = m_boxes[0]->width();
     // An open list is as wide as its longest entry, up to the screen's width.
     connect(this, &CitySelectionFrame::listFilled, this, [this] {
@@ -140,6 +144,20 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
             guarded(failures, "cmbRegion", [this] { regionPicked(); }));
     connect(regionBox(), &QComboBox::editTextChanged, this,
             guarded(failures, "cmbRegion", [this] { regionTextChanged(); }));
+}
+
+void CitySelectionFrame::retranslate() {
+    setTitle(tr("Selct your Country, Region or State and City"));
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(tr(kCaptions[i]));
+    for (QComboBox* box : m_boxes)
+        retranslatePrompt(*box);
+}
+
+void CitySelectionFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
 }
 
 void CitySelectionFrame::keyPressEvent(QKeyEvent* event) {
@@ -171,7 +189,7 @@ QString CitySelectionFrame::city() const {
 
 void CitySelectionFrame::openLists() {
     if (m_services.showLocationText)
-        m_services.showLocationText(QString::fromLatin1(kLoadingCitiesText));
+        m_services.showLocationText(tr("Please wait... Loading Cities of the world..."));
     getField(*countryBox(), FieldSource::table(QString::fromLatin1(kLocationsTable)),
              QStringLiteral("Country"), {m_services.store, m_services.failures, m_services.showLocationText});
     // A country completes by the other names it goes by too: "uk", "türkiye".
@@ -190,7 +208,7 @@ void CitySelectionFrame::openLists() {
 
 void CitySelectionFrame::LoadRegion() {
     if (!m_loaded) {
-        MessageBox::information(window(), kMessageTitle, QString::fromLatin1(kSelectCountryFirst));
+        MessageBox::information(window(), kMessageTitle, tr("Select a country first"));
         return;
     }
     {
@@ -208,7 +226,7 @@ void CitySelectionFrame::LoadRegion() {
 
 void CitySelectionFrame::LoadCity() {
     if (!m_loaded) {
-        MessageBox::information(window(), kMessageTitle, QString::fromLatin1(kSelectCountryAndRegionFirst));
+        MessageBox::information(window(), kMessageTitle, tr("Select a country and region first"));
         return;
     }
     cityBox()->clear();

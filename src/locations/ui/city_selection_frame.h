@@ -34,11 +34,6 @@ struct CitySelectionServices {
     std::function<void(const QString&)> showLocationText;
 };
 
-inline constexpr char kSelectionFrameCaption[] = "Selct your Country, Region or State and City";
-inline constexpr char kSelectCountryFirst[] = "Select a country first";
-inline constexpr char kSelectCountryAndRegionFirst[] = "Select a country and region first";
-inline constexpr char kLoadingCitiesText[] = "Please wait... Loading Cities of the world...";
-
 class CitySelectionFrame : public QGroupBox {
     Q_OBJECT
 public:
@@ -76,9 +71,12 @@ signals:
     void listFilled();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The captions in the language now installed.
+    void retranslate();
     void regionPicked();
     void regionTextChanged();
 

@@ -12,6 +12,7 @@
 #include "ui/common/window_helpers.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,10 +44,11 @@ QLineEdit* addBox(QWidget* parent, const char* name, int left, int top, int widt
     return box;
 }
 
-void addLabel(QWidget* parent, const char* name, const char* caption, int left, int top, int width) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+QLabel* addLabel(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     setTwipsGeometry(label, left, top, width, 252);
+    return label;
 }
 
 } // namespace
@@ -58,60 +60,82 @@ EditCityDialog::EditCityDialog(LocationStore& store, FailureSink& failures, Prog
       m_store(store), m_failures(failures), m_state(state), m_place(place),
       m_checked(new CheckedBoxes(this)) {
     setObjectName(QStringLiteral("dlgEditCity"));
-    setWindowTitle(QString::fromLatin1(kEditCityCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     setFont(designFont(sansSerifFamilies(), 8.25, false));
     buildWindow();
+    retranslate();
     connectHandlers();
     loadCopy();
 }
 
 void EditCityDialog::buildWindow() {
-    addLabel(this, "lblCityName", "City Name", 120, 120, 852);
+    m_cityNameLabel = addLabel(this, "lblCityName", 120, 120, 852);
     m_cityName = addBox(this, "txtcityname", 960, 120, 1092);
-    addLabel(this, "Label4", "Region", 2280, 120, 852);
+    m_regionLabel = addLabel(this, "Label4", 2280, 120, 852);
     m_region = addBox(this, "txtRegion", 3240, 120, 1092);
-    addLabel(this, "Label5", "Country", 120, 600, 732);
+    m_countryLabel = addLabel(this, "Label5", 120, 600, 732);
     m_country = addBox(this, "txtCountry", 960, 600, 1092);
-    addLabel(this, "Label6", "Time Zone", 2280, 600, 852);
+    m_timeZoneLabel = addLabel(this, "Label6", 2280, 600, 852);
     m_timeZone = addBox(this, "txtTimezone", 3240, 600, 1092);
-    m_timeZone->setToolTip(QStringLiteral("Negative Values for West "));
 
-    m_saveButton = new QPushButton(QStringLiteral("&Save"), this);
+    m_saveButton = new QPushButton(this);
     m_saveButton->setObjectName(QStringLiteral("OKButton"));
     m_saveButton->setDefault(true);
     setTwipsGeometry(m_saveButton, 4680, 120, 1215, 375);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     setTwipsGeometry(m_cancelButton, 4680, 600, 1215, 375);
 
-    m_longitude = new DegreesMinutesEdit(QStringLiteral("Longitude"), QStringLiteral("Text1_5"),
-                                         QStringLiteral("Text1_4"), QStringLiteral("Text1_3"), this);
+    m_longitude = new DegreesMinutesEdit(QString(), QStringLiteral("Text1_5"), QStringLiteral("Text1_4"),
+                                         QStringLiteral("Text1_3"), this);
     m_longitude->setObjectName(QStringLiteral("Frame1_1"));
     setTwipsGeometry(m_longitude, 120, 960, kDegreesMinutesFrameWidth, 732);
-    m_hanafi = new QCheckBox(QStringLiteral("Hanafi Asr"), this);
+    m_hanafi = new QCheckBox(this);
     m_hanafi->setObjectName(QStringLiteral("chkHanafi"));
     // The two boxes reach to the edge of their frame: at the design's widths their captions are
     // cut off in today's fonts.
     setTwipsGeometry(m_hanafi, 4680, 1200, 1300, 372);
 
-    m_latitude = new DegreesMinutesEdit(QStringLiteral("Latitude"), QStringLiteral("Text1_0"),
-                                        QStringLiteral("Text1_1"), QStringLiteral("Text1_2"), this);
+    m_latitude = new DegreesMinutesEdit(QString(), QStringLiteral("Text1_0"), QStringLiteral("Text1_1"),
+                                        QStringLiteral("Text1_2"), this);
     m_latitude->setObjectName(QStringLiteral("Frame1_0"));
     setTwipsGeometry(m_latitude, 120, 1800, 6360, 732);
-    m_hemisphere = new QCheckBox(QStringLiteral("Northern Hemisphere"), m_latitude);
+    m_hemisphere = new QCheckBox(m_latitude);
     m_hemisphere->setObjectName(QStringLiteral("chkHemisphere"));
     m_hemisphere->setChecked(true);
     setTwipsGeometry(m_hemisphere, kDegreesMinutesBoxesEnd + 120, 240, 2100, 372);
 
-    auto* heightLabel = new QLabel(QStringLiteral("Height in metres above sea level"), this);
-    heightLabel->setObjectName(QStringLiteral("Label2"));
-    setTwipsGeometry(heightLabel, 120, 2760, 2412, 252);
+    m_heightLabel = new QLabel(this);
+    m_heightLabel->setObjectName(QStringLiteral("Label2"));
+    setTwipsGeometry(m_heightLabel, 120, 2760, 2412, 252);
     m_msl = addBox(this, "txtMSL", 2640, 2760, 852);
-    addLabel(this, "Label3", "Twilight Angle", 3840, 2760, 1092);
+    m_twilightLabel = addLabel(this, "Label3", 3840, 2760, 1092);
     m_twilight = addBox(this, "txtTwilight", 5040, 2760, 852);
+}
+
+void EditCityDialog::retranslate() {
+    setWindowTitle(tr("Edit City"));
+    m_cityNameLabel->setText(tr("City Name"));
+    m_regionLabel->setText(tr("Region"));
+    m_countryLabel->setText(tr("Country"));
+    m_timeZoneLabel->setText(tr("Time Zone"));
+    m_timeZone->setToolTip(tr("Negative Values for West "));
+    m_saveButton->setText(tr("&Save"));
+    m_cancelButton->setText(tr("Cancel"));
+    m_longitude->setTitle(tr("Longitude"));
+    m_hanafi->setText(tr("Hanafi Asr"));
+    m_latitude->setTitle(tr("Latitude"));
+    m_hemisphere->setText(tr("Northern Hemisphere"));
+    m_heightLabel->setText(tr("Height in metres above sea level"));
+    m_twilightLabel->setText(tr("Twilight Angle"));
+}
+
+void EditCityDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void EditCityDialog::connectHandlers() {
@@ -143,14 +167,16 @@ void EditCityDialog::connectHandlers() {
 
     // What Save stores must make sense to every reader of the rows: a refused box is shown as it is
     // typed and stops Save with one message.
-    m_checked->addRange(m_latitude->decimalBox(), QStringLiteral("Latitude"),
-                        valueRange(RangedValue::Latitude));
-    m_checked->addRange(m_longitude->decimalBox(), QStringLiteral("Longitude"),
-                        valueRange(RangedValue::Longitude));
-    m_checked->addTimeZone(m_timeZone, QStringLiteral("Time Zone"));
-    m_checked->addRange(m_msl, QStringLiteral("Height in metres above sea level"),
-                        valueRange(RangedValue::Height), true);
-    m_checked->addRange(m_twilight, QStringLiteral("Twilight Angle"), valueRange(RangedValue::Byte));
+    // Each refusal names its box in the language of the moment it is shown.
+    m_checked->addRange(
+        m_latitude->decimalBox(), [] { return tr("Latitude"); }, valueRange(RangedValue::Latitude));
+    m_checked->addRange(
+        m_longitude->decimalBox(), [] { return tr("Longitude"); }, valueRange(RangedValue::Longitude));
+    m_checked->addTimeZone(m_timeZone, [] { return tr("Time Zone"); });
+    m_checked->addRange(
+        m_msl, [] { return tr("Height in metres above sea level"); }, valueRange(RangedValue::Height), true);
+    m_checked->addRange(
+        m_twilight, [] { return tr("Twilight Angle"); }, valueRange(RangedValue::Byte));
 
     connect(m_saveButton, &QPushButton::clicked, this,
             guarded(m_failures, "OKButton", [this] { OKButton_Click(); }));
@@ -201,7 +227,7 @@ void EditCityDialog::OKButton_Click() {
         // The status panel may lie behind the dialog: say it here too. Both rows are as they were
         // and the dialog keeps what was typed.
         MessageBox::warning(this, QStringLiteral("nuvar"),
-                            QStringLiteral("The city was not saved; the database is unchanged."));
+                            tr("The city was not saved; the database is unchanged."));
         return;
     }
     m_copy = saved;

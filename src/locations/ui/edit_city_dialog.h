@@ -15,6 +15,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,8 +25,6 @@ class CheckedBoxes;
 class DegreesMinutesEdit;
 class CurrentPlace;
 class LocationStore;
-
-inline constexpr char kEditCityCaption[] = "Edit City";
 
 class EditCityDialog : public QDialog {
     Q_OBJECT
@@ -49,8 +48,13 @@ public:
     // failure stores nothing, is reported, and the dialog stays open with everything typed.
     void OKButton_Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildWindow();
+    // The captions in the language now installed.
+    void retranslate();
     void connectHandlers();
     void loadCopy();
 
@@ -61,6 +65,12 @@ private:
     CityRecord m_copy;
     CheckedBoxes* m_checked;
 
+    QLabel* m_cityNameLabel = nullptr;
+    QLabel* m_regionLabel = nullptr;
+    QLabel* m_countryLabel = nullptr;
+    QLabel* m_timeZoneLabel = nullptr;
+    QLabel* m_heightLabel = nullptr;
+    QLabel* m_twilightLabel = nullptr;
     QLineEdit* m_cityName = nullptr;
     QLineEdit* m_region = nullptr;
     QLineEdit* m_country = nullptr;

@@ -27,12 +27,15 @@ struct FieldServices {
 // Each entry's name folded for search (foldForSearch), for the box's completion.
 inline constexpr int kFoldedNameRole = Qt::UserRole + 1;
 
-inline constexpr char kLoadingRowsText[] = "Please wait..... Loading Cities of the world...";
-
 // Empties the box, adds every distinct non-null value of the column (letter case counts) with its
 // folded name (kFoldedNameRole), sets the main window's label to "Loaded <rows> Cities of the
-// world..." and the box's text to "Select <column>". A failure is reported as "In get field <description>
-// <number>" and the steps after it still run. Returns the number of rows read.
+// world..." and the box's text to "Select <column>" (the prompt of a known column in the user's language). A
+// failure is reported as "In get field <description> <number>" and the steps after it still run. Returns the
+// number of rows read.
 int getField(QComboBox& box, const FieldSource& source, const QString& column, const FieldServices& services);
+
+// A box that still shows getField's "Select <column>" (nothing picked or typed since) shows it in
+// the language now installed; the box's lists are not refilled.
+void retranslatePrompt(QComboBox& box);
 
 } // namespace nuvar

@@ -37,6 +37,31 @@ constexpr std::array<int, 10> kColumnWidths{600, 1600, 1500, 1500, 800, 800, 800
 constexpr FailureStyle kLoadStyle{"In frmLocations load "};
 constexpr FailureStyle kFilterStyle{"In frmLocations find "};
 
+// The table's columns as the grid heads them; a column not named here shows its own name.
+struct ColumnCaption {
+    const char* column;
+    const char* caption;
+};
+constexpr ColumnCaption kColumnCaptions[] = {
+    {"CityId", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "CityId")},
+    {"City", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "City")},
+    {"Region", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "Region")},
+    {"Country", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "Country")},
+    {"Latitude", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "Latitude")},
+    {"Longitude", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "Longitude")},
+    //: Column heading: the time zone's offset from UTC in hours.
+    {"TimeZone", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "TimeZone")},
+    //: Column heading: height in metres above mean sea level.
+    {"MSL", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "MSL")},
+    //: Column heading: whether Asr is reckoned by the Hanafi school.
+    {"isHanafi", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "isHanafi")},
+    {"isNorthernHemisphere", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "isNorthernHemisphere")},
+    //: Column heading: the Sun's depth below the horizon for Fajr and Isha.
+    {"TwilightAngle", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "TwilightAngle")},
+    //: Column heading: the time zone's name, such as Asia/Karachi.
+    {"ZoneName", QT_TRANSLATE_NOOP("nuvar::LocationsGridWindow", "ZoneName")},
+};
+
 const QString kAllCities = QStringLiteral("SELECT * FROM Locations ORDER BY City COLLATE %1")
                                .arg(QLatin1String(kAlphabeticalCollation));
 // The table view with word of the user's own moves: a click on a cell, or a key that leaves a row
@@ -82,7 +107,6 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
                                          CurrentPlace& currentPlace, QWidget* parent)
     : QDialog(parent, Qt::Window), m_store(store), m_failures(failures), m_place(currentPlace) {
     setObjectName(QStringLiteral("frmLocations"));
-    setWindowTitle(QString::fromLatin1(kLocationsGridCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
@@ -91,10 +115,6 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
 
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("txtFind"));
-    m_filter->setPlaceholderText(QString::fromLatin1(kLocationsFilterHint));
-    m_filter->setToolTip(QStringLiteral("A city, region or country, or part of its name; accents and case "
-                                        "do not matter. To narrow a city's name, add a comma and the region, "
-                                        "then another and the country: \"Hyderabad, , Pakistan\""));
     m_filter->setClearButtonEnabled(true);
     m_filter->installEventFilter(this);
     place(m_filter, 120, 300, 5000, 360);
@@ -108,7 +128,6 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
         this);
     m_grid = grid;
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    m_grid->setAccessibleName(QStringLiteral("Select A City"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,15 +137,16 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     m_model = new QSqlQueryModel(this);
     m_grid->setModel(m_model);
 
-    m_selectButton = new QPushButton(QStringLiteral("&Select City"), this);
+    m_selectButton = new QPushButton(this);
     m_selectButton->setObjectName(QStringLiteral("Command1"));
     place(m_selectButton, 4030, 3600, 1215, 495);
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
     place(m_cancelButton, 5915, 3600, 1215, 495);
     // Enter presses Select City; the find box and the grid handle it first (see eventFilter).
     m_selectButton->setDefault(true);
     m_cancelButton->setAutoDefault(false);
+    retranslate();
 
     connect(m_selectButton, &QPushButton::clicked, this,
             guarded(m_failures, "Command1", [this] { Command1_Click(); }));
@@ -143,9 +163,27 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     m_filter->setFocus();
 }
 
+void LocationsGridWindow::retranslate() {
+    setWindowTitle(tr("Select Location"));
+    m_filter->setPlaceholderText(tr("Type to find a city"));
+    m_filter->setToolTip(tr("A city, region or country, or part of its name; accents and case do not "
+                            "matter. To narrow a city's name, add a comma and the region, then another "
+                            "and the country: \"Hyderabad, , Pakistan\""));
+    m_grid->setAccessibleName(tr("Select A City"));
+    m_selectButton->setText(tr("&Select City"));
+    m_cancelButton->setText(tr("&Cancel"));
+    captionColumns();
+}
+
+void LocationsGridWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 bool LocationsGridWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        setWindowTitle(QString::fromLatin1(kLocationsGridCaption));
+        setWindowTitle(tr("Select Location"));
     return QDialog::event(event);
 }
 
@@ -192,13 +230,24 @@ void LocationsGridWindow::loadAll() {
         execOrThrow(query, kAllCities);
         m_model->setQuery(std::move(query));
     });
-    setColumnWidths();
+    fitColumns();
 }
 
-void LocationsGridWindow::setColumnWidths() {
+void LocationsGridWindow::fitColumns() {
     const int columns = std::min<int>(m_model->columnCount(), int(kColumnWidths.size()));
     for (int column = 0; column < columns; ++column)
         m_grid->setColumnWidth(column, twipsToPixels(this, kColumnWidths[std::size_t(column)]));
+    captionColumns();
+}
+
+void LocationsGridWindow::captionColumns() {
+    const QSqlRecord record = m_model->record();
+    for (int column = 0; column < record.count(); ++column) {
+        for (const ColumnCaption& known : kColumnCaptions) {
+            if (record.fieldName(column) == QLatin1String(known.column))
+                m_model->setHeaderData(column, Qt::Horizontal, tr(known.caption));
+        }
+    }
 }
 
 void LocationsGridWindow::applyFilter(const QString& text) {
@@ -209,7 +258,7 @@ void LocationsGridWindow::applyFilter(const QString& text) {
     }
     runStep(m_failures, kFilterStyle,
             [&] { m_model->setQuery(CityFinder(m_store.database()).anyNameRows(text)); });
-    setColumnWidths();
+    fitColumns();
 }
 
 void LocationsGridWindow::Command1_Click() {
@@ -228,9 +277,10 @@ void LocationsGridWindow::Command1_Click() {
         return;
     }
     // The chosen city becomes current only on Yes: until then nothing follows it.
-    const auto answer = MessageBox::question(this, QString::fromLatin1(kCurrentLocationQuestionTitle),
-                                             QStringLiteral("Set the current Location as %1?")
-                                                 .arg(QString::fromStdString(isolatedName(chosen.city))),
+    //: %1 is the chosen city's name.
+    const QString question =
+        tr("Set the current Location as %1?").arg(QString::fromStdString(isolatedName(chosen.city)));
+    const auto answer = MessageBox::question(this, tr("Current Location Changed!!"), question,
                                              QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         m_place.set(chosen);

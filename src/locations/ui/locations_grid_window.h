@@ -20,10 +20,6 @@ namespace nuvar {
 class CurrentPlace;
 class LocationStore;
 
-inline constexpr char kLocationsGridCaption[] = "Select Location";
-inline constexpr char kLocationsFilterHint[] = "Type to find a city";
-inline constexpr char kCurrentLocationQuestionTitle[] = "Current Location Changed!!";
-
 class LocationsGridWindow : public QDialog {
     Q_OBJECT
 public:
@@ -46,12 +42,17 @@ public:
     bool rowChosen() const { return m_rowChosen; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadAll();
-    void setColumnWidths();
+    // The captions in the language now installed.
+    void retranslate();
+    // The columns' widths and captions, after each new query.
+    void fitColumns();
+    void captionColumns();
     void chooseRow(int row);
 
     LocationStore& m_store;

@@ -8,6 +8,7 @@
 #include "ui/common/window_helpers.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimeZone>
@@ -37,7 +38,6 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CurrentPlace& cu
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)), m_place(currentPlace) {
     setObjectName(QStringLiteral("dlgSelect"));
-    setWindowTitle(QString::fromLatin1(kSelectCityCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
@@ -48,13 +48,15 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CurrentPlace& cu
     m_frame = new CitySelectionFrame(kSelectDialogLayout, m_services.lists, this);
     place(m_frame, 120, 120, 4455, 2895);
 
-    m_okButton = new QPushButton(QStringLiteral("Select"), this);
+    m_okButton = new QPushButton(this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     m_okButton->setDefault(true);
     place(m_okButton, kButtonLeft, 120, 1215, 375);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     place(m_cancelButton, kButtonLeft, 600, 1215, 375);
+
+    retranslate();
 
     FailureSink& failures = m_services.lists.failures;
     connect(m_okButton, &QPushButton::clicked, this,
@@ -62,6 +64,19 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CurrentPlace& cu
     connect(m_cancelButton, &QPushButton::clicked, this,
             guarded(failures, "CancelButton", [this] { close(); }));
     connect(m_frame, &CitySelectionFrame::listFilled, this, [this] { fitWidth(); });
+}
+
+void SelectCityDialog::retranslate() {
+    setWindowTitle(tr("Select your city"));
+    //: A button: takes the city chosen in the lists.
+    m_okButton->setText(tr("Select"));
+    m_cancelButton->setText(tr("Cancel"));
+}
+
+void SelectCityDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void SelectCityDialog::fitWidth() {
@@ -127,7 +142,8 @@ void SelectCityDialog::OKButton_Click() {
 }
 
 void SelectCityDialog::cityNotFound() {
-    if (MessageBox::question(this, kMessageTitle, QString::fromLatin1(kCityNotFoundQuestion),
+    if (MessageBox::question(this, kMessageTitle,
+                             tr("sorry, can't find your city... Do you want to add it to the database?"),
                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // The dialog goes (deleting itself), so the hook is held here.

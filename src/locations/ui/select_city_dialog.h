@@ -25,10 +25,6 @@ struct SelectCityServices {
     std::function<void()> openNewLocation;
 };
 
-inline constexpr char kSelectCityCaption[] = "Select your city";
-inline constexpr char kCityNotFoundQuestion[] =
-    "sorry, can't find your city... Do you want to add it to the database?";
-
 class SelectCityDialog : public QDialog {
     Q_OBJECT
 public:
@@ -42,9 +38,12 @@ public:
     void OKButton_Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The captions in the language now installed.
+    void retranslate();
     void cityNotFound();
     // With no location yet, the lists start on the country of the desktop's locale and the city
     // of the system's time zone.

@@ -105,17 +105,26 @@ private slots:
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     }
 
-    // A damaged file of Qt's leaves Qt's texts in English; nuvar's own translation still loads.
-    void unreadableQtFileIsSkipped() {
+    // A damaged file leaves its texts in English and nothing fails: Qt's, beside nuvar's own
+    // translation, or nuvar's (then Qt's is not used either).
+    void damagedFilesAreSkipped() {
         QTemporaryDir folder;
-        QFile damaged(folder.filePath(QStringLiteral("qtbase_de.qm")));
-        QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write("not a translation");
-        damaged.close();
-        ProgramLanguage language(folder.path());
+        for (const char* name : {"qtbase_de.qm", "nuvar_de.qm"}) {
+            QFile damaged(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("not a translation");
+        }
+        {
+            ProgramLanguage language(folder.path());
+            language.apply(QStringLiteral("de"));
+            QVERIFY(language.translated());
+            QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+        }
+        ProgramLanguage language(ProgramLanguage::defaultQtTranslations(), folder.path());
         language.apply(QStringLiteral("de"));
-        QVERIFY(language.translated());
+        QVERIFY(!language.translated());
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 };
 
