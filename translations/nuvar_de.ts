@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>Stadt nicht in der Datenbank gefunden</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>Wählen Sie eine Stadt aus der Datenbank</translation>
+    </message>
+</context>
+<context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
@@ -351,11 +370,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME ist auf keinen Ordner gesetzt, daher gibt es keinen Platz für die Einstellungen und die Städtedatenbank (setzen Sie HOME oder XDG_CONFIG_HOME und XDG_DATA_HOME)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL in a language written right to left, LTR in any other; nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: Durch die Änderung würde sie größer als %2 MB, was das Programm nicht liest</translation>
     </message>
 </context>
 <context>
@@ -471,6 +504,49 @@
     </message>
 </context>
 <context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>Land wählen</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>Region wählen</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>Stadt wählen</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>%1 wählen</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>Bitte warten..... Die Städte der Welt werden geladen...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>%1 Städte der Welt geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 lässt sich nicht umwandeln; der Standardwert %2 wird verwendet</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%1 unlesbare Zeilen in %2; sie konnten nicht beiseitegelegt werden, daher bleibt die Datei unverändert</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%1 unlesbare Zeilen in %2, aufbewahrt in %3</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::AboutBox</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -545,6 +621,37 @@ Aufgebaut auf Qt (LGPL 3), ICU (Unicode-Lizenz), SQLite (gemeinfrei) und flite (
     </message>
 </context>
 <context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>Region/Bundesland</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>Wählen Sie Ihr Land, Ihre Region oder Ihr Bundesland und Ihre Stadt</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>Bitte warten... Die Städte der Welt werden geladen...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>Wählen Sie zuerst ein Land</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>Wählen Sie zuerst ein Land und eine Region</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
@@ -553,6 +660,158 @@ Aufgebaut auf Qt (LGPL 3), ICU (Unicode-Lizenz), SQLite (gemeinfrei) und flite (
     <message>
         <source>Minutes</source>
         <translation>Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>Stadt bearbeiten</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Stadtname</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>Negative Werte für West </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>Asr nach Hanafi</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Nordhalbkugel</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>Höhe in Metern über dem Meeresspiegel</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>Dämmerungswinkel</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>Die Stadt wurde nicht gespeichert; die Datenbank ist unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>Stadtnummer</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>Hanafitisch</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>Nordhalbkugel</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>Dämmerungswinkel</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>Zeitzonenname</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>Ort wählen</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>Tippen, um eine Stadt zu finden</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>Eine Stadt, Region oder ein Land oder ein Teil des Namens; Akzente und Groß-/Kleinschreibung spielen keine Rolle. Um einen Stadtnamen einzugrenzen, fügen Sie ein Komma und die Region an, dann ein weiteres und das Land: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>Stadt wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>Stadt &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>%1 als aktuellen Ort festlegen?</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>Aktueller Ort geändert!!</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1155,113 @@ Alter des Mondes: %1 Tage
     </message>
 </context>
 <context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>Stadt:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Breitengrad:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Längengrad:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>Stadtnummer:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>Meter über dem Meeresspiegel</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>Zuletzt verwendete Orte</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>Hanafitische Rechtsschule</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Neu hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>A&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>Aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>Datensatz: %1</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
@@ -984,6 +1350,26 @@ but no program could be found to open it.</source>
         <translation>Der Bericht wurde nach
 %1
 geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>Wählen Sie Ihre Stadt</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>leider wurde Ihre Stadt nicht gefunden... Möchten Sie sie der Datenbank hinzufügen?</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1770,19 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     <message>
         <source>Nuvar Timings</source>
         <translation>Nuvar-Zeiten</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2 liegt außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>die gespeicherte Stadt %1 (CityId %2) wird nicht verwendet: %3</translation>
     </message>
 </context>
 </TS>

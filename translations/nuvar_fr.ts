@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>Ville introuvable dans la base de données</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>Choisissez une ville dans la base de données</translation>
+    </message>
+</context>
+<context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
@@ -351,11 +370,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME ne désigne pas un dossier : il n&apos;y a donc pas de place pour les paramètres et la base des villes (définissez HOME, ou XDG_CONFIG_HOME et XDG_DATA_HOME)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL in a language written right to left, LTR in any other; nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1 : la modification le rendrait plus grand que %2 Mo, taille que le programme ne lit pas</translation>
     </message>
 </context>
 <context>
@@ -471,6 +504,49 @@
     </message>
 </context>
 <context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>Choisissez le pays</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>Choisissez la région</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>Choisissez la ville</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>Choisissez : %1</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>Veuillez patienter..... Chargement des villes du monde...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>%1 villes du monde chargées...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 ne se convertit pas ; sa valeur par défaut %2 est utilisée</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%1 lignes illisibles dans %2 ; elles n&apos;ont pas pu être mises de côté, le fichier reste donc tel quel</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%1 lignes illisibles dans %2, conservées dans %3</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::AboutBox</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -545,6 +621,37 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
 </context>
 <context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>Région/État</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>Choisissez votre pays, votre région ou État et votre ville</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>Veuillez patienter... Chargement des villes du monde...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>Choisissez d&apos;abord un pays</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>Choisissez d&apos;abord un pays et une région</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
@@ -553,6 +660,158 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     <message>
         <source>Minutes</source>
         <translation>Minutes</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>Modifier la ville</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Nom de la ville</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>Valeurs négatives pour l&apos;ouest </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>Asr hanafite</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Hémisphère nord</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>Altitude en mètres au-dessus de la mer</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>Angle du crépuscule</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>La ville n&apos;a pas été enregistrée ; la base de données est inchangée.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>N° de ville</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>Hanafite</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>Hémisphère nord</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>Angle du crépuscule</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>Nom du fuseau</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>Choisir le lieu</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>Tapez pour trouver une ville</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>Une ville, une région ou un pays, ou une partie de son nom ; accents et majuscules sont indifférents. Pour préciser le nom d&apos;une ville, ajoutez une virgule et la région, puis une autre et le pays : &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>Choisir une ville</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>&amp;Choisir la ville</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>Définir %1 comme lieu actuel ?</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>Lieu actuel modifié !!</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1155,113 @@ Moon&apos;s Age is %1 Days
     </message>
 </context>
 <context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude :</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude :</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>N° de ville :</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>Mètres au-dessus de la mer</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>Lieux récemment utilisés</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>École hanafite</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Mettre à jour</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Ac&amp;tualiser</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>Premier</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>Ajouter un enregistrement</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>Enregistrement : %1</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
@@ -984,6 +1350,26 @@ but no program could be found to open it.</source>
         <translation>Le rapport a été écrit dans
 %1
 mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>Choisissez votre ville</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>désolé, votre ville est introuvable... Voulez-vous l&apos;ajouter à la base de données ?</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1770,19 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     <message>
         <source>Nuvar Timings</source>
         <translation>Horaires Nuvar</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2 hors de l&apos;intervalle %3 à %4</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>la ville enregistrée %1 (CityId %2) n&apos;est pas utilisée : %3</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>folder %1 tidak dapat dibuat</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 tidak dapat dibaca: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>Kota tidak ditemukan di basis data</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>Pilih kota dari basis data</translation>
+    </message>
+</context>
+<context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
@@ -349,11 +368,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME tidak menunjuk ke sebuah folder, sehingga tidak ada tempat untuk pengaturan dan basis data kota (setel HOME, atau XDG_CONFIG_HOME dan XDG_DATA_HOME)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL in a language written right to left, LTR in any other; nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: perubahan ini akan membuatnya lebih besar dari %2 MB, ukuran yang tidak dibaca oleh program</translation>
     </message>
 </context>
 <context>
@@ -469,6 +502,49 @@
     </message>
 </context>
 <context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>Pilih Negara</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>Pilih Wilayah</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>Pilih Kota</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>Pilih %1</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>Mohon tunggu..... Memuat kota-kota dunia...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>%1 kota dunia dimuat...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 tidak dapat dikonversi; nilai bawaannya %2 dipakai</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>%1 baris tak terbaca di %2; baris itu tidak dapat disisihkan, jadi berkas dibiarkan apa adanya</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>%1 baris tak terbaca di %2, disimpan di %3</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::AboutBox</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -543,6 +619,37 @@ Dibangun dengan Qt (LGPL 3), ICU (lisensi Unicode), SQLite (domain publik) dan f
     </message>
 </context>
 <context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>Negara</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>Wilayah/Provinsi</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Kota</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>Pilih Negara, Wilayah atau Provinsi, dan Kota Anda</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>Mohon tunggu... Memuat kota-kota dunia...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>Pilih negara terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>Pilih negara dan wilayah terlebih dahulu</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
@@ -551,6 +658,158 @@ Dibangun dengan Qt (LGPL 3), ICU (lisensi Unicode), SQLite (domain publik) dan f
     <message>
         <source>Minutes</source>
         <translation>Menit</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>Ubah Kota</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Nama Kota</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Wilayah</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Negara</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona Waktu</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>Nilai negatif untuk Barat </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Simpan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Bujur</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>Ashar Hanafi</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Lintang</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Belahan Bumi Utara</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>Ketinggian (meter di atas permukaan laut)</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>Sudut Fajar/Senja</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>Kota tidak disimpan; basis data tidak berubah.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>ID Kota</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Kota</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Wilayah</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Negara</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Lintang</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Bujur</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>Zona Waktu</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>Ketinggian</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>Hanafi</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>Belahan Utara</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>Sudut Fajar/Senja</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>Nama Zona</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>Pilih Lokasi</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>Ketik untuk mencari kota</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>Kota, wilayah, atau negara, atau sebagian namanya; aksen dan huruf besar/kecil tidak berpengaruh. Untuk mempersempit nama kota, tambahkan koma dan wilayahnya, lalu koma lagi dan negaranya: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>Pilih Kota</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>&amp;Pilih Kota</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>Jadikan %1 sebagai lokasi saat ini?</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>Lokasi saat ini diubah!!</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1151,113 @@ Umur Bulan %1 hari
     </message>
 </context>
 <context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>Kota:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Wilayah:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Negara:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Lintang:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Bujur:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>Zona Waktu:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>ID Kota:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>Meter di Atas Permukaan Laut</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Lintang</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Bujur</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>Zona Waktu</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>Lokasi yang Baru Dipakai</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>Mazhab Hanafi</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Tambah Baru</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Perbar&amp;ui</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Segarkan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Batal</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>&amp;Pilih</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>Pertama</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>Berikutnya</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>Terakhir</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>Tambah rekaman</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>Rekaman: %1</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
@@ -980,6 +1346,26 @@ but no program could be found to open it.</source>
         <translation>Laporan ditulis ke
 %1
 tetapi tidak ada program yang dapat membukanya.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>Pilih kota Anda</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>Pilih</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>maaf, kota Anda tidak ditemukan... Apakah Anda ingin menambahkannya ke basis data?</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1766,19 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     <message>
         <source>Nuvar Timings</source>
         <translation>Waktu Nuvar</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2 berada di luar %3 sampai %4</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>kota tersimpan %1 (CityId %2) tidak dipakai: %3</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation>Город не найден в базе данных</translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation>Выберите город из базы данных</translation>
+    </message>
+</context>
+<context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
@@ -353,11 +372,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation>HOME не указывает на папку, поэтому негде хранить настройки и базу городов (задайте HOME или XDG_CONFIG_HOME и XDG_DATA_HOME)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL in a language written right to left, LTR in any other; nothing else.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation>%1: после изменения файл превысит %2 МБ, а такие файлы программа не читает</translation>
     </message>
 </context>
 <context>
@@ -473,6 +506,49 @@
     </message>
 </context>
 <context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation>Выберите страну</translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation>Выберите регион</translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation>Выберите город</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation>Выберите: %1</translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation>Подождите..... Загружаются города мира...</translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation>Загружено городов мира: %1...</translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation>%1 не преобразуется; используется значение по умолчанию %2</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation>нечитаемых строк в %2: %1; отложить их не удалось, поэтому файл оставлен как есть</translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation>нечитаемых строк в %2: %1, они сохранены в %3</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::AboutBox</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -547,6 +623,37 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
 </context>
 <context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation>Регион/область</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation>Выберите страну, регион или область и город</translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation>Подождите... Загружаются города мира...</translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation>Сначала выберите страну</translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation>Сначала выберите страну и регион</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
@@ -555,6 +662,158 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     <message>
         <source>Minutes</source>
         <translation>Минуты</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation>Изменить город</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Название города</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation>Отрицательные значения — запад </translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation>Аср по-ханафитски</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation>Северное полушарие</translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation>Высота над уровнем моря, м</translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation>Угол сумерек</translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation>Город не сохранён; база данных не изменена.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation>Код города</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Город</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Регион</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Страна</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation>Ханафитский</translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation>Северное полушарие</translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation>Угол сумерек</translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation>Название пояса</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>Выбор местоположения</translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation>Введите, чтобы найти город</translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation>Город, регион или страна либо часть названия; диакритика и регистр не важны. Чтобы уточнить название города, добавьте запятую и регион, затем ещё одну запятую и страну: &quot;Hyderabad, , Pakistan&quot;</translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation>Выбор города</translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation>&amp;Выбрать город</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation>Сделать %1 текущим местоположением?</translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
+        <translation>Текущее местоположение изменено!!</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1159,113 @@ Moon&apos;s Age is %1 Days
     </message>
 </context>
 <context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation>Город:</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Регион:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Широта:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Долгота:</translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation>Часовой пояс:</translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation>Код города:</translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation>Метров над уровнем моря</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Широта</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Долгота</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>Часовой пояс</translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation>Недавние местоположения</translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation>Ханафитский мазхаб</translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation>В&amp;ыбрать</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation>Первая</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation>Предыдущая</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation>Последняя</translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation>Добавить запись</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation>Запись: %1</translation>
+    </message>
+</context>
+<context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
@@ -988,6 +1354,26 @@ but no program could be found to open it.</source>
         <translation>Отчёт записан в
 %1
 но не найдено программы, чтобы открыть его.</translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation>Выберите свой город</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
+        <translation>извините, ваш город не найден... Добавить его в базу данных?</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1774,19 @@ but no program could be found to open it.</source>
     <message>
         <source>Nuvar Timings</source>
         <translation>Времена Nuvar</translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation>%1 %2 вне диапазона от %3 до %4</translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
+        <translation>сохранённый город %1 (CityId %2) не используется: %3</translation>
     </message>
 </context>
 </TS>
