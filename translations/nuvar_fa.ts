@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>LocationStore</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City not found in database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a City from database</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
@@ -349,11 +368,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramPaths</name>
+    <message>
+        <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Write RTL in a language written right to left, LTR in any other; nothing else.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -469,6 +502,49 @@
     </message>
 </context>
 <context>
+    <name>getField</name>
+    <message>
+        <source>Select Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <extracomment>%1 is the name of a database column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait..... Loading Cities of the world...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1 Cities of the world...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>loadSettings</name>
+    <message>
+        <source>%1 does not convert; its default %2 is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 unreadable lines in %2, kept in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nuvar::AboutBox</name>
     <message>
         <source>Version %1.%2.%3</source>
@@ -541,6 +617,37 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
 </context>
 <context>
+    <name>nuvar::CitySelectionFrame</name>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region/State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selct your Country, Region or State and City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait... Loading Cities of the world...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a country first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a country and region first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
@@ -548,6 +655,158 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::EditCityDialog</name>
+    <message>
+        <source>Edit City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Values for West </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanafi Asr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Northern Hemisphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height in metres above sea level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twilight Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The city was not saved; the database is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::LocationsGridWindow</name>
+    <message>
+        <source>CityId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSL</source>
+        <extracomment>Column heading: height in metres above mean sea level.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isHanafi</source>
+        <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>isNorthernHemisphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TwilightAngle</source>
+        <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZoneName</source>
+        <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type to find a city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select A City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the current Location as %1?</source>
+        <extracomment>%1 is the chosen city&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Location Changed!!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -880,6 +1139,113 @@ Moon&apos;s Age is %1 Days
     </message>
 </context>
 <context>
+    <name>nuvar::NewLocationWindow</name>
+    <message>
+        <source>City:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone:</source>
+        <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CityId:</source>
+        <extracomment>The city&apos;s number in the database.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metres Above Sea Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recently Used Locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanafi School</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <extracomment>A button: takes the shown location as the current one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First</source>
+        <extracomment>Moves to the first recent location.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Moves to the previous recent location.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Moves to the next recent location.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <extracomment>Moves to the last recent location.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
@@ -965,6 +1331,26 @@ Moon&apos;s Age is %1 Days
         <source>The report was written to
 %1
 but no program could be found to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nuvar::SelectCityDialog</name>
+    <message>
+        <source>Select your city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <extracomment>A button: takes the city chosen in the lists.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1365,6 +1751,19 @@ but no program could be found to open it.</source>
     <name>nuvar::StarWindow</name>
     <message>
         <source>Nuvar Timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>readCityRow</name>
+    <message>
+        <source>%1 %2 lies outside %3 to %4</source>
+        <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stored city %1 (CityId %2) is not used: its %3</source>
+        <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
