@@ -388,7 +388,7 @@
     <name>Registry</name>
     <message>
         <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
-        <translation>%1: Durch die Änderung würde sie größer als %2 MB, was das Programm nicht liest</translation>
+        <translation>%1: Durch die Änderung würde die Datei größer als %2 MB; so große Dateien liest das Programm nicht</translation>
     </message>
 </context>
 <context>

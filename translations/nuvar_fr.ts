@@ -388,7 +388,7 @@
     <name>Registry</name>
     <message>
         <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
-        <translation>%1 : la modification le rendrait plus grand que %2 Mo, taille que le programme ne lit pas</translation>
+        <translation>%1 : avec cette modification, le fichier dépasserait %2 Mo, taille que le programme ne lit pas</translation>
     </message>
 </context>
 <context>
