@@ -6,201 +6,201 @@
     <message>
         <source>It is time for Adan.</source>
         <extracomment>The notification at the prayer&apos;s time; Adan is the call to prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure de l&apos;adhan.</translation>
     </message>
     <message>
         <source>Stop adhan</source>
         <extracomment>The notification&apos;s button that stops the call to prayer being played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;adhan</translation>
     </message>
 </context>
 <context>
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur &amp;Web</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;utils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher de l&apos;aide sur...</translation>
     </message>
     <message>
         <source>&amp;About </source>
         <extracomment>The Help menu&apos;s item; the program&apos;s name follows it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de </translation>
     </message>
 </context>
 <context>
     <name>LocationStore</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>City not found in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville introuvable dans la base de données</translation>
     </message>
     <message>
         <source>Select a City from database</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ville dans la base de données</translation>
     </message>
 </context>
 <context>
     <name>MethodTitles</name>
     <message>
         <source>Muslim World League</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue islamique mondiale</translation>
     </message>
     <message>
         <source>Egyptian General Authority of Survey</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorité générale égyptienne d&apos;arpentage</translation>
     </message>
     <message>
         <source>University of Islamic Sciences, Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Université des sciences islamiques, Karachi</translation>
     </message>
     <message>
         <source>Umm al-Qura University, Makkah</source>
-        <translation type="unfinished"></translation>
+        <translation>Université Umm al-Qura, La Mecque</translation>
     </message>
     <message>
         <source>Dubai (UAE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubaï (EAU)</translation>
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation type="unfinished"></translation>
+        <translation>Moonsighting Committee Worldwide</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
-        <translation type="unfinished"></translation>
+        <translation>Société islamique d&apos;Amérique du Nord (ISNA)</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Koweït</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation type="unfinished"></translation>
+        <translation>Majlis Ugama Islam Singapura</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jabatan Kemajuan Islam Malaysia (JAKIM)</translation>
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kementerian Agama Indonesia (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
-        <translation type="unfinished"></translation>
+        <translation>Institut de géophysique, Université de Téhéran</translation>
     </message>
     <message>
         <source>Diyanet (Turkey)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diyanet (Turquie)</translation>
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation type="unfinished"></translation>
+        <translation>Union des organisations islamiques de France</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction spirituelle des musulmans de Russie</translation>
     </message>
     <message>
         <source>Ministry of Habous, Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Ministère des Habous, Maroc</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Ministère des Affaires religieuses et des Wakfs, Algérie</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ministère des Affaires religieuses, Tunisie</translation>
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ministère des Awqaf et des Affaires islamiques, Jordanie</translation>
     </message>
     <message>
         <source>Gulf region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région du Golfe</translation>
     </message>
     <message>
         <source>Custom angles</source>
         <extracomment>The method whose Fajr and Isha angles the user types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angles personnalisés</translation>
     </message>
     <message>
         <source>the method&apos;s own</source>
         <extracomment>The high-latitude rule: the one the chosen calculation method uses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>selon la méthode</translation>
     </message>
     <message>
         <source>none</source>
         <extracomment>The high-latitude rule: no rule</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>middle of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>milieu de la nuit</translation>
     </message>
     <message>
         <source>one seventh of the night</source>
-        <translation type="unfinished"></translation>
+        <translation>un septième de la nuit</translation>
     </message>
     <message>
         <source>twilight angle</source>
-        <translation type="unfinished"></translation>
+        <translation>angle du crépuscule</translation>
     </message>
     <message>
         <source>seasonal minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes saisonnières</translation>
     </message>
 </context>
 <context>
@@ -208,172 +208,172 @@
     <message>
         <source>FAJR</source>
         <extracomment>The countdown&apos;s name of the dawn prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FAJR</translation>
     </message>
     <message>
         <source>SUNRISE</source>
         <extracomment>The countdown&apos;s name of sunrise, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CHOUROUK</translation>
     </message>
     <message>
         <source>ZUHR</source>
         <extracomment>The countdown&apos;s name of the noon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DHOHR</translation>
     </message>
     <message>
         <source>ASR</source>
         <extracomment>The countdown&apos;s name of the afternoon prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ASR</translation>
     </message>
     <message>
         <source>MAGRIB</source>
         <extracomment>The countdown&apos;s name of the sunset prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAGHRIB</translation>
     </message>
     <message>
         <source>ISHA</source>
         <extracomment>The countdown&apos;s name of the night prayer, written in capitals in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ICHA</translation>
     </message>
     <message>
         <source>Fajr</source>
         <extracomment>The dawn prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fajr</translation>
     </message>
     <message>
         <source>Sun Rise</source>
         <extracomment>Sunrise, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chourouk</translation>
     </message>
     <message>
         <source>Zuhr</source>
         <extracomment>The noon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dhohr</translation>
     </message>
     <message>
         <source>Asr</source>
         <extracomment>The afternoon prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
         <extracomment>The sunset prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
         <extracomment>The night prayer, a column of the time table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Icha</translation>
     </message>
     <message>
         <source>Muharram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouharram</translation>
     </message>
     <message>
         <source>Safar</source>
-        <translation type="unfinished"></translation>
+        <translation>Safar</translation>
     </message>
     <message>
         <source>Rabi Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabia al-awal</translation>
     </message>
     <message>
         <source>Rabi Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabia ath-thani</translation>
     </message>
     <message>
         <source>Jamad Ul Awwal</source>
-        <translation type="unfinished"></translation>
+        <translation>Joumada al-oula</translation>
     </message>
     <message>
         <source>Jamad Ul Akhar</source>
-        <translation type="unfinished"></translation>
+        <translation>Joumada ath-thania</translation>
     </message>
     <message>
         <source>Rajab</source>
-        <translation type="unfinished"></translation>
+        <translation>Rajab</translation>
     </message>
     <message>
         <source>Sha&apos;aban</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaabane</translation>
     </message>
     <message>
         <source>Ramadan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramadan</translation>
     </message>
     <message>
         <source>Shawwal</source>
-        <translation type="unfinished"></translation>
+        <translation>Chawwal</translation>
     </message>
     <message>
         <source>Dhul Qa&apos;ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhou al-qi&apos;da</translation>
     </message>
     <message>
         <source>Dhul Hijja</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhou al-hijja</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message numerus="yes">
         <source>%n Hours</source>
         <extracomment>The hours of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message numerus="yes">
         <source>%n Minutes</source>
         <extracomment>The minutes of the countdown; %n is more than one.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 for %3</source>
         <extracomment>The countdown: %1 the hours (&quot;2 Hours&quot;), %2 the minutes (&quot;15 Minutes&quot;), %3 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 avant %3</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>The countdown under an hour: %1 the minutes (&quot;15 Minutes&quot;), %2 the prayer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 avant %2</translation>
     </message>
     <message>
         <source>Twilight lasts all night: Fajr and Isha follow the high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Le crépuscule dure toute la nuit : Fajr et Icha suivent la règle des hautes latitudes</translation>
     </message>
     <message>
         <source>Twilight lasts all night: no Fajr or Isha time without a high-latitude rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Le crépuscule dure toute la nuit : sans règle des hautes latitudes, pas d&apos;heure pour Fajr ni Icha</translation>
     </message>
     <message>
         <source>Polar day: the Sun does not set today</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour polaire : le Soleil ne se couche pas aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Polar night: the Sun does not rise today</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit polaire : le Soleil ne se lève pas aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Direction de la qibla = %1 degrés depuis le nord, sens antihoraire</translation>
     </message>
 </context>
 <context>
     <name>ProgramPaths</name>
     <message>
         <source>HOME is not set to a folder, so there is no place for the settings and the city database (set HOME, or XDG_CONFIG_HOME and XDG_DATA_HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME ne désigne pas un dossier : il n&apos;y a donc pas de place pour les paramètres et la base des villes (définissez HOME, ou XDG_CONFIG_HOME et XDG_DATA_HOME)</translation>
     </message>
 </context>
 <context>
@@ -388,162 +388,162 @@
     <name>Registry</name>
     <message>
         <source>%1: the change would make it larger than %2 MB, which the program does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : avec cette modification, le fichier dépasserait %2 Mo, taille que le programme ne lit pas</translation>
     </message>
 </context>
 <context>
     <name>ReportPeriod</name>
     <message>
         <source>The last day lies before the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier jour précède le premier.</translation>
     </message>
     <message>
         <source>A report covers at most %1 years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rapport couvre au plus %1 ans.</translation>
     </message>
 </context>
 <context>
     <name>ReportWriter</name>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données des villes : GeoNames (www.geonames.org), sous licence CC BY 4.0.</translation>
     </message>
     <message>
         <source>Nuvar Times for City %1</source>
         <extracomment>The title of the report page and of the calendar; %1 is the city&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Horaires Nuvar pour la ville %1</translation>
     </message>
     <message>
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>%1 min after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min après le Maghrib</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
         <extracomment>%1 the method&apos;s name, %2 the Sun&apos;s angle for Fajr, %3 Isha&apos;s angle or minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Fajr %2, Icha %3</translation>
     </message>
     <message>
         <source>High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes latitudes</translation>
     </message>
     <message>
         <source>Classic, Fajr %1, Isha %2</source>
         <extracomment>The program&apos;s own method: %1 and %2 the Sun&apos;s angles for Fajr and Isha.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Classique, Fajr %1, Icha %2</translation>
     </message>
     <message>
         <source>Adjusted</source>
         <extracomment>The caption of the minutes the user added to the times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajusté</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude :</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude :</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>Fajr</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Chourouk</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhohr</translation>
     </message>
     <message>
         <source>Asr (Shafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asr (chaféite)</translation>
     </message>
     <message>
         <source>Asr (Hanafi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asr (hanafite)</translation>
     </message>
     <message>
         <source>Magrib</source>
         <extracomment>The sunset prayer, a column of the report (spelt &quot;Magrib&quot; there).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>Icha</translation>
     </message>
     <message>
         <source>Made with nuvar %1, prayer times for the Linux desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé avec nuvar %1, les horaires de prière pour le bureau Linux.</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>en</source>
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
     <name>WindowPlatform</name>
     <message>
         <source>This Wayland session does not let nuvar shape, place or keep its windows on top, nor make them translucent; with Xwayland it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session Wayland ne permet pas à nuvar de façonner ses fenêtres, de les placer ou de les garder au premier plan, ni de les rendre translucides ; avec Xwayland, c&apos;est possible.</translation>
     </message>
 </context>
 <context>
     <name>getField</name>
     <message>
         <source>Select Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le pays</translation>
     </message>
     <message>
         <source>Select Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la région</translation>
     </message>
     <message>
         <source>Select City</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la ville</translation>
     </message>
     <message>
         <source>Select %1</source>
         <extracomment>%1 is the name of a database column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez : %1</translation>
     </message>
     <message>
         <source>Please wait..... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter..... Chargement des villes du monde...</translation>
     </message>
     <message>
         <source>Loaded %1 Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 villes du monde chargées...</translation>
     </message>
 </context>
 <context>
     <name>loadSettings</name>
     <message>
         <source>%1 does not convert; its default %2 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne se convertit pas ; sa valeur par défaut %2 est utilisée</translation>
     </message>
     <message>
         <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes illisibles dans %2 ; elles n&apos;ont pas pu être mises de côté, le fichier reste donc tel quel</translation>
     </message>
     <message>
         <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes illisibles dans %2, conservées dans %3</translation>
     </message>
 </context>
 <context>
@@ -551,277 +551,279 @@
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3: the program&apos;s version numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations &amp;système...</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The window&apos;s title; %1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source> Nuvar Timings and Qibla direction for anywhere in the Universe.Also calculates Lunar Phase for any day in this century or the next </source>
-        <translation type="unfinished"></translation>
+        <translation> Horaires Nuvar et direction de la qibla pour n&apos;importe quel lieu de l&apos;univers. Calcule aussi la phase lunaire de n&apos;importe quel jour de ce siècle ou du suivant </translation>
     </message>
     <message>
         <source> If you like this software Please make Dua for the author. 
 If you would like to show your appreciation, a gift to the author is welcome.</source>
-        <translation type="unfinished"></translation>
+        <translation> Si ce logiciel vous plaît, faites une invocation (dua) pour son auteur. 
+Si vous souhaitez montrer votre reconnaissance, un don à l&apos;auteur est le bienvenu.</translation>
     </message>
     <message>
         <source>City data from GeoNames (www.geonames.org), licensed under CC BY 4.0.
 Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (BSD-style licence).</source>
-        <translation type="unfinished"></translation>
+        <translation>Données des villes : GeoNames (www.geonames.org), sous licence CC BY 4.0.
+Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et flite (licence de type BSD).</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
 </context>
 <context>
     <name>nuvar::CheckedBoxes</name>
     <message>
         <source>a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de degrés de -90 à 90</translation>
     </message>
     <message>
         <source>a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de degrés de -180 à 180</translation>
     </message>
     <message>
         <source>a number of hours from -12 to 14 or a time zone name such as Asia/Karachi</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre d&apos;heures de -12 à 14 ou un nom de fuseau horaire comme Asia/Karachi</translation>
     </message>
     <message>
         <source>a number of metres from -500 to 9000</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de mètres de -500 à 9000</translation>
     </message>
     <message>
         <source>a whole number from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre entier de 0 à 255</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;Latitude&quot;), %2 what it takes (&quot;a number of degrees from -90 to 90&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte %2.</translation>
     </message>
     <message>
         <source>%1 Nothing was stored.</source>
         <extracomment>%1 says what the box takes (&quot;Latitude takes a number of degrees from -90 to 90.&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::CitySelectionFrame</name>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Region/State</source>
-        <translation type="unfinished"></translation>
+        <translation>Région/État</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Selct your Country, Region or State and City</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre pays, votre région ou État et votre ville</translation>
     </message>
     <message>
         <source>Please wait... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter... Chargement des villes du monde...</translation>
     </message>
     <message>
         <source>Select a country first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un pays</translation>
     </message>
     <message>
         <source>Select a country and region first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord un pays et une région</translation>
     </message>
 </context>
 <context>
     <name>nuvar::DegreesMinutesEdit</name>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
 </context>
 <context>
     <name>nuvar::EditCityDialog</name>
     <message>
         <source>Edit City</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la ville</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la ville</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs négatives pour l&apos;ouest </translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Asr hanafite</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Hémisphère nord</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude en mètres au-dessus de la mer</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle du crépuscule</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ville n&apos;a pas été enregistrée ; la base de données est inchangée.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::LocationsGridWindow</name>
     <message>
         <source>CityId</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de ville</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>TimeZone</source>
         <extracomment>Column heading: the time zone&apos;s offset from UTC in hours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>MSL</source>
         <extracomment>Column heading: height in metres above mean sea level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altitude</translation>
     </message>
     <message>
         <source>isHanafi</source>
         <extracomment>Column heading: whether Asr is reckoned by the Hanafi school.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hanafite</translation>
     </message>
     <message>
         <source>isNorthernHemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Hémisphère nord</translation>
     </message>
     <message>
         <source>TwilightAngle</source>
         <extracomment>Column heading: the Sun&apos;s depth below the horizon for Fajr and Isha.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Angle du crépuscule</translation>
     </message>
     <message>
         <source>ZoneName</source>
         <extracomment>Column heading: the time zone&apos;s name, such as Asia/Karachi.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fuseau</translation>
     </message>
     <message>
         <source>Select Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le lieu</translation>
     </message>
     <message>
         <source>Type to find a city</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez pour trouver une ville</translation>
     </message>
     <message>
         <source>A city, region or country, or part of its name; accents and case do not matter. To narrow a city&apos;s name, add a comma and the region, then another and the country: &quot;Hyderabad, , Pakistan&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ville, une région ou un pays, ou une partie de son nom ; accents et majuscules sont indifférents. Pour préciser le nom d&apos;une ville, ajoutez une virgule et la région, puis une autre et le pays : &quot;Hyderabad, , Pakistan&quot;</translation>
     </message>
     <message>
         <source>Select A City</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une ville</translation>
     </message>
     <message>
         <source>&amp;Select City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir la ville</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Set the current Location as %1?</source>
         <extracomment>%1 is the chosen city&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir %1 comme lieu actuel ?</translation>
     </message>
     <message>
         <source>Current Location Changed!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu actuel modifié !!</translation>
     </message>
 </context>
 <context>
     <name>nuvar::MainWindow</name>
     <message>
         <source>Starting up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage...</translation>
     </message>
     <message>
         <source>In the name of, Allah, the Beneficient, the Merciful</source>
         <extracomment>Spoken at the start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au nom d&apos;Allah, le Tout Miséricordieux, le Très Miséricordieux</translation>
     </message>
     <message>
         <source>Location: %1
@@ -830,158 +832,162 @@ Latitude: %3
  Longitude: %4
 Hijri Date: %5</source>
         <extracomment>The location label&apos;s five lines: %1 the city, %2 its region and country, %3 the latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lieu : %1
+%2
+Latitude : %3
+ Longitude : %4
+Date hégirienne : %5</translation>
     </message>
     <message>
         <source>Brenlo Nuvar Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations Brenlo Nuvar</translation>
     </message>
     <message>
         <source>Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenlo Software Zododurazid</translation>
     </message>
     <message>
         <source>The star clock is hidden: this screen has no room for it beside the main window&apos;s times</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge étoile est masquée : cet écran n&apos;a pas de place pour elle à côté des horaires de la fenêtre principale</translation>
     </message>
     <message>
         <source>Please wait... Loading Cities of the world...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter... Chargement des villes du monde...</translation>
     </message>
     <message>
         <source>Select a City from database</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une ville dans la base de données</translation>
     </message>
     <message>
         <source>Bismilla</source>
         <extracomment>Spoken as the tray&apos;s menu opens: &quot;in the name of God&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bismillah</translation>
     </message>
     <message>
         <source>Nuvar is now Uninstalled!!(Will not start at login)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvar est maintenant désinstallé !! (Il ne démarrera plus à l&apos;ouverture de session)</translation>
     </message>
     <message>
         <source>nuvar help</source>
         <extracomment>The title of the help page (whose text stays in English), as the browser shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide de nuvar</translation>
     </message>
     <message>
         <source>Select Country, Region, City</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir pays, région, ville</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau (votre latitude et longitude)</translation>
     </message>
     <message>
         <source>Open from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir depuis la base de données</translation>
     </message>
     <message>
         <source>Edit Existing Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le lieu existant</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Minimise to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horloge étoile</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Moon Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase de la Lune</translation>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zone de notification</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le &amp;son</translation>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;marrer réduit</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase lunaire</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;duire</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>A tray menu item that opens the About window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <source>Internet Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur Internet</translation>
     </message>
     <message>
         <source>Select City from Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une ville dans la base de données</translation>
     </message>
     <message>
         <source>Edit Current City</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la ville actuelle</translation>
     </message>
     <message>
         <source>Create Reports of Nuvar Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des rapports des horaires Nuvar</translation>
     </message>
     <message>
         <source>View Lunar Phases for Two Centuries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les phases lunaires sur deux siècles</translation>
     </message>
     <message>
         <source>About Nuvar</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Nuvar</translation>
     </message>
     <message>
         <source>Nuvar Timings Software Brenlo Software Zododurazid</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel d&apos;horaires Nuvar Brenlo Software Zododurazid</translation>
     </message>
 </context>
 <context>
@@ -989,131 +995,131 @@ Hijri Date: %5</source>
     <message>
         <source>NEW</source>
         <extracomment>A phase of the Moon: new Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE LUNE</translation>
     </message>
     <message>
         <source>Evening crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant du soir</translation>
     </message>
     <message>
         <source>First quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier quartier</translation>
     </message>
     <message>
         <source>Waxing gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibbeuse croissante</translation>
     </message>
     <message>
         <source>FULL</source>
         <extracomment>A phase of the Moon: full Moon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PLEINE LUNE</translation>
     </message>
     <message>
         <source>Waning gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibbeuse décroissante</translation>
     </message>
     <message>
         <source>Last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier quartier</translation>
     </message>
     <message>
         <source>Morning crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant du matin</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>Poissons</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélier</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>Taureau</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>Gémeaux</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancer</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lion</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierge</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorpion</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sagittaire</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Capricorne</translation>
     </message>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>Verseau</translation>
     </message>
     <message>
         <source>new Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle lune</translation>
     </message>
     <message>
         <source>first quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier quartier</translation>
     </message>
     <message>
         <source>full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine lune</translation>
     </message>
     <message>
         <source>last quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier quartier</translation>
     </message>
     <message>
         <source>Moon Phase Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la phase lunaire</translation>
     </message>
     <message>
         <source>Click the Calendar for a date to see the Lunar details</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une date du calendrier pour voir les détails de la Lune</translation>
     </message>
     <message>
         <source>1 day past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 il y a 1 jour</translation>
     </message>
     <message>
         <source>1 day before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans 1 jour</translation>
     </message>
     <message numerus="yes">
         <source>%n days past %1</source>
         <extracomment>%n days (more than one) after the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 il y a %n jour</numerusform>
+            <numerusform>%1 il y a %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days before %1</source>
         <extracomment>%n days (more than one) before the quarter %1 (&quot;full Moon&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dans %n jour</numerusform>
+            <numerusform>%1 dans %n jours</numerusform>
         </translation>
     </message>
     <message>
@@ -1122,640 +1128,648 @@ Moon&apos;s Zodiac is %2
 Moon&apos;s Ecliptic latitude is %3
 Moon&apos;s Ecliptic longitude is %4</source>
         <extracomment>&quot;Earth Radii&quot; follows the number without a blank in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Distance de la Lune : %1 rayons terrestres
+Signe zodiacal de la Lune : %2
+Latitude écliptique de la Lune : %3
+Longitude écliptique de la Lune : %4</translation>
     </message>
     <message>
         <source>
 Moon&apos;s Age is %1 Days
 %2</source>
         <extracomment>Follows the phase and the Hijri date: %1 the Moon&apos;s age in days, %2 the phase&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Âge de la Lune : %1 jours
+%2</translation>
     </message>
     <message>
         <source>%1
  Hijri Date %2</source>
         <extracomment>%1 the phase (&quot;2 days before full Moon&quot;), %2 the Hijri date (day, then month and year).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ Date hégirienne : %2</translation>
     </message>
     <message>
         <source>%1 Error Number:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Numéro d&apos;erreur : %2</translation>
     </message>
 </context>
 <context>
     <name>nuvar::NewLocationWindow</name>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville :</translation>
     </message>
     <message>
         <source>Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>Région :</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays :</translation>
     </message>
     <message>
         <source>Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude :</translation>
     </message>
     <message>
         <source>Longitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude :</translation>
     </message>
     <message>
         <source>TimeZone:</source>
         <extracomment>The time zone&apos;s offset from UTC in hours, or its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>CityId:</source>
         <extracomment>The city&apos;s number in the database.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N° de ville :</translation>
     </message>
     <message>
         <source>Metres Above Sea Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres au-dessus de la mer</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>TimeZone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Recently Used Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieux récemment utilisés</translation>
     </message>
     <message>
         <source>Hanafi School</source>
-        <translation type="unfinished"></translation>
+        <translation>École hanafite</translation>
     </message>
     <message>
         <source>&amp;Add New</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ac&amp;tualiser</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Select</source>
         <extracomment>A button: takes the shown location as the current one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir</translation>
     </message>
     <message>
         <source>First</source>
         <extracomment>Moves to the first recent location.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premier</translation>
     </message>
     <message>
         <source>Previous</source>
         <extracomment>Moves to the previous recent location.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
         <extracomment>Moves to the next recent location.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Last</source>
         <extracomment>Moves to the last recent location.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>Add record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un enregistrement</translation>
     </message>
     <message>
         <source>Record: %1</source>
         <extracomment>%1 is the shown row&apos;s position among the recent locations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement : %1</translation>
     </message>
 </context>
 <context>
     <name>nuvar::PeriodDialog</name>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période au choix</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
 </context>
 <context>
     <name>nuvar::ReportDialog</name>
     <message>
         <source>Create Nuvar Times for a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer les horaires Nuvar pour une année</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A button that writes the report for the chosen city.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Hanafi School</source>
-        <translation type="unfinished"></translation>
+        <translation>École hanafite</translation>
     </message>
     <message>
         <source>Write the report as a web page to print, as CSV for a spreadsheet, or as iCalendar to import into a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le rapport en page web à imprimer, en CSV pour un tableur ou en iCalendar à importer dans un agenda</translation>
     </message>
     <message>
         <source>Create report for a period of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un rapport pour une période de :</translation>
     </message>
     <message>
         <source>One Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Un an</translation>
     </message>
     <message>
         <source>One Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois</translation>
     </message>
     <message>
         <source>One Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Une semaine</translation>
     </message>
     <message>
         <source>Any Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Période au choix</translation>
     </message>
     <message>
         <source>366 days from 1 January of this year</source>
-        <translation type="unfinished"></translation>
+        <translation>366 jours à partir du 1er janvier de cette année</translation>
     </message>
     <message>
         <source>This calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois civil</translation>
     </message>
     <message>
         <source>Seven days from today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept jours à partir d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>From one day to another, at most ten years</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;un jour à un autre, dix ans au plus</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Add it to the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>désolé, votre ville est introuvable... Ajoutez-la à la base de données.</translation>
     </message>
     <message>
         <source>Report written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport écrit : %1</translation>
     </message>
     <message>
         <source>The report was written to
 %1
 but no program could be found to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été écrit dans
+%1
+mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SelectCityDialog</name>
     <message>
         <source>Select your city</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre ville</translation>
     </message>
     <message>
         <source>Select</source>
         <extracomment>A button: takes the city chosen in the lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>sorry, can&apos;t find your city... Do you want to add it to the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>désolé, votre ville est introuvable... Voulez-vous l&apos;ajouter à la base de données ?</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SettingsWindow</name>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>Fajr</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Chourouk</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished"></translation>
+        <translation>Dhohr</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>Icha</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Cream</source>
-        <translation type="unfinished"></translation>
+        <translation>Crème</translation>
     </message>
     <message>
         <source>Mint</source>
-        <translation type="unfinished"></translation>
+        <translation>Menthe</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Set Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les sons</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Interface Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;interface</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
     <message>
         <source>Clock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;horloge</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Startup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de démarrage</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Calculation method</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de calcul</translation>
     </message>
     <message>
         <source>Other file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre fichier...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la ville</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Région</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs négatives pour l&apos;ouest </translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Hémisphère nord</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude en mètres au-dessus de la mer</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle du crépuscule</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation type="unfinished"></translation>
+        <translation>Asr hanafite</translation>
     </message>
     <message>
         <source>Enable Adan</source>
         <extracomment>Adan: the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;adhan</translation>
     </message>
     <message>
         <source>Play %1</source>
         <extracomment>The play button&apos;s name, for a screen reader; %1 is its list&apos;s caption (&quot;Select Adan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écouter : %1</translation>
     </message>
     <message>
         <source>Select Adan</source>
         <extracomment>The file dialog&apos;s filter; %1 lists the patterns (*.mp3 *.wav ...)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;adhan</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;adhan du Fajr</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;avertissement</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement (minutes avant l&apos;adhan)</translation>
     </message>
     <message>
         <source>Warning Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l&apos;avertissement</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle du crépuscule par défaut</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle pour le Fajr</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle pour l&apos;Icha</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Transparency Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de transparence</translation>
     </message>
     <message>
         <source>Speak the greeting at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Prononcer la salutation au démarrage</translation>
     </message>
     <message>
         <source>Animate the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Animer l&apos;icône de notification</translation>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications du &amp;bureau</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications du bureau</translation>
     </message>
     <message>
         <source>The warning and the adhan also show as notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;avertissement et l&apos;adhan s&apos;affichent aussi en notifications</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge sur 24 heures</translation>
     </message>
     <message>
         <source>Latin digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres latins</translation>
     </message>
     <message>
         <source>Times and dates in the digits 0 to 9 in every language</source>
         <extracomment>Tooltip of &quot;Latin digits&quot;: times and dates in 0-9 rather than the language&apos;s own digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heures et dates en chiffres de 0 à 9 dans toutes les langues</translation>
     </message>
     <message>
         <source>Hour Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;aiguille des heures</translation>
     </message>
     <message>
         <source>Minute Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;aiguille des minutes</translation>
     </message>
     <message>
         <source>Second Hand Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de l&apos;aiguille des secondes</translation>
     </message>
     <message>
         <source>Clock Face </source>
-        <translation type="unfinished"></translation>
+        <translation>Cadran </translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer à l&apos;ouverture de session ?</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer réduit ?</translation>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Méthode</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hautes latitudes</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
-        <translation type="unfinished"></translation>
+        <translation>Angles personnalisés : Fajr</translation>
     </message>
     <message>
         <source>or Isha minutes after Maghrib</source>
-        <translation type="unfinished"></translation>
+        <translation>ou Icha, minutes après le Maghrib</translation>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes ajoutées à chaque horaire</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement de la date hégirienne (jours)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes entières de -30 à 30</translation>
     </message>
     <message>
         <source>Whole days from -2 to 2, after the local sighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours entiers de -2 à 2, selon l&apos;observation locale du croissant</translation>
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique (angles de l&apos;onglet Calcul)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
         <extracomment>%1 names a box (&quot;The custom Fajr angle&quot;), %2 what it takes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte %2.</translation>
     </message>
     <message>
         <source>The custom Fajr angle</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;angle personnalisé du Fajr</translation>
     </message>
     <message>
         <source>The custom Isha angle</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;angle personnalisé de l&apos;Icha</translation>
     </message>
     <message>
         <source>The custom Isha minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes personnalisées de l&apos;Icha</translation>
     </message>
     <message>
         <source>The %1 offset</source>
         <extracomment>%1 is a prayer time&apos;s name (&quot;Fajr&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le décalage pour %1</translation>
     </message>
     <message>
         <source>The Hijri date adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustement de la date hégirienne</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons (%1)</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>The settings were not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas été enregistrés.</translation>
     </message>
     <message>
         <source>Method&apos;s own: %1</source>
         <extracomment>The high-latitude rule that the chosen method uses; %1 is that rule (&quot;middle of the night&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Selon la méthode : %1</translation>
     </message>
     <message>
         <source>This will cancel all setting changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modifications des paramètres seront annulées !</translation>
     </message>
 </context>
 <context>
     <name>nuvar::SplashWindow</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
     <message>
         <source>Every prayer in its time</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque prière en son temps</translation>
     </message>
     <message>
         <source>Copyright (C) Brenlo Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Brenlo Software</translation>
     </message>
     <message>
         <source>Linux desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau Linux</translation>
     </message>
     <message>
         <source>Free to use and to share. The times are computed from the Sun&apos;s position; check them against your local mosque before you rely on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libre d&apos;utilisation et de partage. Les horaires sont calculés d&apos;après la position du Soleil ; vérifiez-les auprès de votre mosquée avant de vous y fier.</translation>
     </message>
 </context>
 <context>
     <name>nuvar::StarWindow</name>
     <message>
         <source>Nuvar Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaires Nuvar</translation>
     </message>
 </context>
 <context>
@@ -1763,12 +1777,12 @@ but no program could be found to open it.</source>
     <message>
         <source>%1 %2 lies outside %3 to %4</source>
         <extracomment>%1 is a column&apos;s name (Latitude), %2 its stored value, %3 to %4 the range it must lie in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 hors de l&apos;intervalle %3 à %4</translation>
     </message>
     <message>
         <source>the stored city %1 (CityId %2) is not used: its %3</source>
         <extracomment>%1 is a city&apos;s name, %2 its number in the database, %3 the numbers out of range.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la ville enregistrée %1 (CityId %2) n&apos;est pas utilisée : %3</translation>
     </message>
 </context>
 </TS>
