@@ -46,14 +46,22 @@ void StartupFailureSink::reportFailure(const std::string& text) {
         return;
     }
     std::fprintf(stderr, "nuvar: %s\n", text.c_str());
-    m_early.push_back(text);
+    m_early.reportFailure(text);
+}
+
+void StartupFailureSink::reportStepFailure(const FailureStyle& style, const Failure& failure) {
+    if (m_window) {
+        m_window->reportStepFailure(style, failure);
+        return;
+    }
+    std::fprintf(stderr, "nuvar: %s\n", formatFailure(style, failure).c_str());
+    m_early.reportStepFailure(style, failure);
 }
 
 void StartupFailureSink::setWindow(FailureSink* window) {
     m_window = window;
-    if (m_window && !m_early.empty())
-        m_window->reportFailure(m_early.back());
-    m_early.clear();
+    if (m_window)
+        m_early.passOn(*m_window);
 }
 
 // The store's and the alerts' messages, as message boxes over the main window.

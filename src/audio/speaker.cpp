@@ -140,7 +140,7 @@ void QtSpeaker::speakNext() {
     if (m_engineName == kPreferredEngine && !openableSoundOutput(reason)) {
         m_queue.clear();
         if (!m_noOutputReported)
-            m_failures.reportFailure("No sound: " + reason.toStdString());
+            m_failures.reportFailure(noSoundNotice(reason).toStdString());
         m_noOutputReported = true;
         return;
     }
@@ -177,8 +177,8 @@ void QtSpeaker::onError(const QString& description) {
     m_queue.clear();
     const std::string text = description.isEmpty() ? std::string(describe(ErrorNumber::NoSpeechEngine))
                                                    : description.toStdString();
-    m_failures.reportFailure(
-        formatFailure(kReadItFailureStyle, Failure{static_cast<int>(ErrorNumber::NoSpeechEngine), text}));
+    m_failures.reportStepFailure(kReadItFailureStyle,
+                                 Failure{static_cast<int>(ErrorNumber::NoSpeechEngine), text});
 }
 
 } // namespace nuvar

@@ -10,6 +10,7 @@
 #include "moon/moon_calc.h"
 #include "scheduler/next_prayer.h"
 #include "ui/common/action_guard.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -257,9 +258,16 @@ void MainWindow::speak(const std::string& text) {
 }
 
 void MainWindow::reportFailure(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    m_panels[0]->setText(shown);
-    m_panels[0]->setToolTip(shown);
+    showFailureText(QString::fromStdString(text));
+}
+
+void MainWindow::reportStepFailure(const FailureStyle& style, const Failure& failure) {
+    showFailureText(shownFailure(style, failure));
+}
+
+void MainWindow::showFailureText(const QString& text) {
+    m_panels[0]->setText(text);
+    m_panels[0]->setToolTip(text);
 }
 
 void MainWindow::runTickStep(const std::function<void()>& step) {
@@ -270,8 +278,7 @@ void MainWindow::runTickStep(const std::function<void()>& step) {
             return; // one box at a time; the ticks that run meanwhile do not stack more
         const Failure failure = failureOf(error);
         m_timerBoxOpen = true;
-        MessageBox::information(this, windowTitle(),
-                                QString::fromStdString(formatFailure({" Timer "}, failure)));
+        MessageBox::information(this, windowTitle(), shownFailure({" Timer "}, failure));
         m_timerBoxOpen = false;
         m_panels[0]->setToolTip(m_panels[0]->text());
     }
@@ -345,10 +352,8 @@ void MainWindow::refreshWaqt() {
     // A polar day or night leaves prayers without a time ("—"); the status line says why.
     runStep(*this, style, [&] {
         const QString note = skyConditionNote(prayerDay().skyCondition());
-        if (!note.isEmpty() && m_panels[0]->text() != note) {
-            m_panels[0]->setText(note);
-            m_panels[0]->setToolTip(note);
-        }
+        if (!note.isEmpty() && m_panels[0]->text() != note)
+            showFailureText(note);
     });
     for (int i = 0; i < 6; ++i)
         runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i)); });

@@ -89,8 +89,10 @@ public:
     // apply the opacity and speak the greeting. Throws at the first step that fails.
     void load();
 
-    // Panel 1 of the status bar: the latest failure of any part of the program.
+    // Panel 1 of the status bar: the latest failure of any part of the program, a failed step's
+    // description in the program's language.
     void reportFailure(const std::string& text) override;
+    void reportStepFailure(const FailureStyle& style, const Failure& failure) override;
 
     // The present moment of the cycle (time table, location, countdown) when it is not the
     // window's clock: the location's own clock. The status bar's date and time stay the window's.
@@ -183,6 +185,7 @@ private:
     void updateStatusClock();
     void updateCommandStates();
     void runTickStep(const std::function<void()>& step);
+    void showFailureText(const QString& text);
     void popUpTrayMenu();
     void ensureRestored();
     void speak(const std::string& text);

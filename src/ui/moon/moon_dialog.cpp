@@ -5,6 +5,7 @@
 #include "core/datetime.h"
 #include "core/numbers.h"
 #include "settings/utility.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -292,8 +293,7 @@ void MoonDialog::showPicture(const QString& path) {
 void MoonDialog::moonElongFailed(const Failure& failure) {
     MessageBox::information(
         this, kMessageTitle,
-        tr("%1 Error Number:%2")
-            .arg(QString::fromStdString(failure.description), QString::number(failure.number)));
+        tr("%1 Error Number:%2").arg(shownDescription(failure), QString::number(failure.number)));
     if (m_services.statusTextToTooltip)
         m_services.statusTextToTooltip();
 }

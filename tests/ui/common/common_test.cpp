@@ -1,4 +1,5 @@
 #include "ui/common/action_guard.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -43,6 +45,19 @@ private slots:
         QVERIFY2((centre - screen).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         QVERIFY(onTop);
+    }
+
+    // A number added to the core's table without a translatable text here would stay English.
+    void everyFailureDescriptionIsTranslatable() {
+        const auto translations = failureTranslations();
+        QCOMPARE(translations.size(), errorDescriptions().size());
+        for (const ErrorDescription& row : errorDescriptions()) {
+            const auto found =
+                std::find_if(translations.begin(), translations.end(),
+                             [&](const FailureTranslation& t) { return t.number == row.number; });
+            QVERIFY2(found != translations.end(), qPrintable(QString::number(static_cast<int>(row.number))));
+            QCOMPARE(QByteArray(found->source), QByteArray(row.text.data(), qsizetype(row.text.size())));
+        }
     }
 
     void actionGuardReportsAndSwallows() {

@@ -641,6 +641,74 @@ private slots:
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblQibla"))->text().isEmpty());
     }
 
+    // Panel 1 and the timer's box word the table's descriptions in the program's language; the
+    // procedure's name, the number and a description from elsewhere stay as they are. Without the
+    // translation the texts are the English ones, byte for byte.
+    void failuresReadInTheProgramsLanguage() {
+        ProgramState state;
+        state.currentCity = karachi();
+        ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
+        MainWindowServices services;
+        services.readIt = [](const std::string&) {};
+        services.loadSettings = [] { return SettingsRecord{}; };
+        services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
+        services.nuvarwarning = [] {};
+        services.registerStartMinimised = [](bool) { raise(ErrorNumber::PathFileAccessError); };
+        MainWindow window(state, clock, services);
+        window.load();
+        const auto panel = [&window] {
+            return window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"));
+        };
+        struct Case {
+            std::function<void()> fail;
+            QString english;
+            QString german;
+        };
+        const std::vector<Case> cases{
+            {[&window] { window.findChild<QAction*>(QStringLiteral("mpopsysstartminimized"))->trigger(); },
+             QStringLiteral("in mpopsysstartminimized Path/File access error 75"),
+             QStringLiteral("in mpopsysstartminimized Zugriffsfehler 75")},
+            {[&window] {
+                 runStep(window, {"In loadSettings "}, [] {
+                     throw FailureError(70, "Permission denied (/tmp/registry.ini: Permission denied)");
+                 });
+             },
+             QStringLiteral("In loadSettings Permission denied (/tmp/registry.ini: Permission denied) 70"),
+             QStringLiteral("In loadSettings Zugriff verweigert (/tmp/registry.ini: Permission denied) 70")},
+            {[&window] {
+                 runStep(window, {"In Report ", true, " "},
+                         [] { throw FailureError(6, "the stored city Ur (CityId 9) is not used"); });
+             },
+             QStringLiteral("In Report the stored city Ur (CityId 9) is not used 6"),
+             QStringLiteral("In Report the stored city Ur (CityId 9) is not used 6")},
+        };
+        const auto check = [&](bool german) {
+            for (const Case& c : cases) {
+                c.fail();
+                const QString& expected = german ? c.german : c.english;
+                QCOMPARE(panel()->text(), expected);
+                QCOMPARE(panel()->toolTip(), expected);
+            }
+            MessageBox::clearAnswered();
+            window.tick();
+            QCOMPARE(MessageBox::answered().size(), 1);
+            QCOMPARE(MessageBox::answered().first().text,
+                     german ? QStringLiteral(" Timer Überlauf 6") : QStringLiteral(" Timer Overflow 6"));
+        };
+
+        using Key = QPair<QString, QString>;
+        const QString context = QStringLiteral("Failure");
+        TestTranslation german({
+            {Key(context, QStringLiteral("Path/File access error")), QStringLiteral("Zugriffsfehler")},
+            {Key(context, QStringLiteral("Permission denied")), QStringLiteral("Zugriff verweigert")},
+            {Key(context, QStringLiteral("Overflow")), QStringLiteral("Überlauf")},
+        });
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        check(true);
+        QCoreApplication::removeTranslator(&german);
+        check(false);
+    }
+
     void qiblaLineAndLabel_data() {
         QTest::addColumn<double>("latitude");
         QTest::addColumn<double>("longitude");
