@@ -102,6 +102,16 @@ struct Fixture {
     }
 };
 
+// Services whose adhan check fails at every tick.
+MainWindowServices failingAdhanCheck() {
+    MainWindowServices services;
+    services.readIt = [](const std::string&) {};
+    services.loadSettings = [] { return SettingsRecord{}; };
+    services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
+    services.nuvarwarning = [] {};
+    return services;
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -622,12 +632,7 @@ private slots:
         ProgramState state;
         state.currentCity = karachi();
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
-        MainWindowServices services;
-        services.readIt = [](const std::string&) {};
-        services.loadSettings = [] { return SettingsRecord{}; };
-        services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
-        services.nuvarwarning = [] {};
-        MainWindow window(state, clock, services);
+        MainWindow window(state, clock, failingAdhanCheck());
         window.load();
         window.reportFailure("earlier failure");
         window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"))->setToolTip(QStringLiteral("x"));
@@ -648,11 +653,7 @@ private slots:
         ProgramState state;
         state.currentCity = karachi();
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
-        MainWindowServices services;
-        services.readIt = [](const std::string&) {};
-        services.loadSettings = [] { return SettingsRecord{}; };
-        services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
-        services.nuvarwarning = [] {};
+        MainWindowServices services = failingAdhanCheck();
         services.registerStartMinimised = [](bool) { raise(ErrorNumber::PathFileAccessError); };
         MainWindow window(state, clock, services);
         window.load();
