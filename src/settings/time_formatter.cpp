@@ -118,7 +118,9 @@ TimeFormatter TimeFormatter::forSettings(const SettingsRecord& settings) {
 }
 
 QString TimeFormatter::timeOfDay(double dayFraction) const {
-    const auto minutes = static_cast<long long>(std::llround(dayFraction * 1440.0));
+    // The minute the moment falls in, as a clock shows it; a fraction computed from a whole
+    // minute may lie a rounding error below it.
+    const auto minutes = static_cast<long long>(std::floor(dayFraction * 1440.0 + 1e-6));
     const int minute = static_cast<int>((minutes % 1440 + 1440) % 1440);
     if (m_programClock)
         return QString::fromStdString(clockTextOfMinute(minute));

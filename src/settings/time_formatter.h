@@ -26,7 +26,7 @@ public:
 
     bool twentyFourHour() const { return m_twentyFourHour; }
 
-    // A time of day given as a fraction of a day, to the minute.
+    // A time of day given as a fraction of a day: the minute it falls in.
     QString timeOfDay(double dayFraction) const;
     // A prayer's time as the core gives it: its text when that holds no time (the no-time mark,
     // or nothing after a failed step), else its time of day.

@@ -68,8 +68,9 @@ TEST(TimeFormatter, EnglishTwelveHourClockIsTheCoresOwn) {
     }
     EXPECT_EQ(english.timeOfDay(at(12, 0)), QStringLiteral("12:00 NOON"));
     EXPECT_EQ(english.timeOfDay(at(0, 5)), QStringLiteral("00:05 AM"));
-    // A fraction a hair off its minute, or a whole day on, is still that minute.
-    EXPECT_EQ(english.timeOfDay(at(19, 1) + 1e-9), QStringLiteral("07:01 PM"));
+    // A fraction a hair off its minute, later in it, or a whole day on, is still that minute.
+    EXPECT_EQ(english.timeOfDay(at(19, 1) - 1e-12), QStringLiteral("07:01 PM"));
+    EXPECT_EQ(english.timeOfDay(at(19, 1) + 59.9 / 86400.0), QStringLiteral("07:01 PM"));
     EXPECT_EQ(english.timeOfDay(1.0 + at(5, 12)), QStringLiteral("05:12 AM"));
 }
 

@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "moon/moon_calc.h"
 #include "scheduler/next_prayer.h"
+#include "settings/time_formatter.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
@@ -30,7 +31,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -353,13 +353,20 @@ void MainWindow::refreshWaqt() {
     for (int i = 0; i < 6; ++i)
         runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i)); });
     const PrayerDay& day = m_state.todayTimes;
-    const std::string* times[6] = {
-        &day.fajrText,    &day.sunriseText,
-        &day.zuhrText,    m_state.currentCity.isHanafi ? &day.asrHanafiText : &day.asrShafiText,
-        &day.maghribText, &day.ishaText};
+    const bool hanafi = m_state.currentCity.isHanafi;
+    const std::pair<const std::string*, double> times[6] = {
+        {&day.fajrText, day.fajrTime},
+        {&day.sunriseText, day.sunriseTime},
+        {&day.zuhrText, day.zuhrTime},
+        {hanafi ? &day.asrHanafiText : &day.asrShafiText, hanafi ? day.asrHanafiTime : day.asrShafiTime},
+        {&day.maghribText, day.maghribTime},
+        {&day.ishaText, day.ishaTime}};
+    const TimeFormatter clockTexts = TimeFormatter::forSettings(m_state.settings);
     for (int i = 0; i < 6; ++i)
-        runStep(*this, style,
-                [&] { m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(forDisplay(*times[i])); });
+        runStep(*this, style, [&] {
+            m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(
+                clockTexts.prayerTime(*times[i].first, times[i].second));
+        });
     runStep(*this, style, [&] { fitTimeFonts(); });
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
@@ -381,7 +388,8 @@ void MainWindow::refreshWaqt() {
     runStep(*this, style, [&] {
         const NextPrayer next =
             nextPrayerOf(m_state.todayTimes, m_state.currentCity.isHanafi, cycleClock().now(), *this);
-        m_countdown = forDisplay(countdownText(next.minutes, next.name, TranslatedCountdownWording()));
+        m_countdown = clockTexts.digits(
+            forDisplay(countdownText(next.minutes, next.name, TranslatedCountdownWording())));
         m_lblNextNuvar->setText(m_countdown);
         const auto column = std::find(std::begin(kNextNames), std::end(kNextNames), next.name);
         markNextColumn(next.minutes == kNoEventAhead || column == std::end(kNextNames)
@@ -549,9 +557,9 @@ void MainWindow::updateStatusClock() {
     const auto msIntoMinute = static_cast<int>(std::llround(timeOfDay(present) * 86400000.0) % 60000);
     m_statusClock.start(60000 - msIntoMinute);
     const CivilDateTime now = toCivil(present);
-    const QLocale locale;
-    m_panels[1]->setText(locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat));
-    m_panels[2]->setText(locale.toString(QTime(now.hour, now.minute, now.second), QLocale::ShortFormat));
+    const TimeFormatter clockTexts = TimeFormatter::forSettings(m_state.settings);
+    m_panels[1]->setText(clockTexts.date(QDate(now.year, now.month, now.day)));
+    m_panels[2]->setText(clockTexts.timeOfDay(timeOfDay(present)));
 }
 
 void MainWindow::onPanelClicked(StatusPanel* panel) {
