@@ -451,7 +451,9 @@ void MainWindow::fitIntoOutline() {
         return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
     };
 
-    // Six columns over the width that both rows of the table have inside the outline.
+    // Six columns over the width that both rows of the table have inside the outline, Fajr
+    // first in the reading direction.
+    const bool mirrored = isRightToLeft();
     const QRect names = inWindow(m_lblWaqt[0]);
     const QRect times = inWindow(m_lblWaqt[6]);
     const auto [topLeft, topRight] = chord(names.top());
@@ -463,8 +465,43 @@ void MainWindow::fitIntoOutline() {
     const int clientLeft = m_client->mapTo(this, QPoint(0, 0)).x();
     for (int i = 0; i < 12; ++i) {
         QLabel* label = m_lblWaqt[std::size_t(i)];
-        label->setGeometry(left - clientLeft + (i % 6) * step, label->y(), step - 2, label->height());
+        const int column = mirrored ? 5 - i % 6 : i % 6;
+        label->setGeometry(left - clientLeft + column * step, label->y(), step - 2, label->height());
     }
+
+    // Left to right, the menu band and the toolbar start at the window's left edge and their first
+    // title and button reach under the outline there. Right to left they start at the bite, which
+    // covers the band's and the toolbar's right ends: they are kept to its left, and the band's
+    // first title goes to its far (left) end.
+    const auto biteEdge = [&](const QRect& band) {
+        int edge = width();
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            edge = std::min(edge, chord(y).second + 1);
+        return edge;
+    };
+    const QList<QAction*> titles = m_menuBar->actions();
+    if (mirrored != (titles.constLast() == m_programMenu)) {
+        m_menuBar->removeAction(m_programMenu);
+        if (mirrored)
+            m_menuBar->addAction(m_programMenu);
+        else
+            m_menuBar->insertAction(titles.constFirst(), m_programMenu);
+    }
+    m_biteRoom->setVisible(mirrored);
+    if (mirrored) {
+        // The room the corner takes, and the margins the style sets around it, as the first
+        // title's right end shows them.
+        const int titlesEnd = biteEdge(inWindow(m_menuBar)) - margin;
+        for (int pass = 0; pass < 2; ++pass) {
+            const QRect first = m_menuBar->actionGeometry(m_menuBar->actions().constFirst());
+            const int end = m_menuBar->mapTo(this, first.topLeft()).x() + first.width();
+            m_biteRoom->setRoomWidth(std::max(0, m_biteRoom->sizeHint().width() + end - titlesEnd));
+            m_menuBar->setCornerWidget(m_biteRoom, Qt::TopLeftCorner); // laid out anew
+        }
+    }
+    const int toolBarEnd = mirrored ? biteEdge(inWindow(m_toolBar)) - margin : width();
+    m_toolBar->setGeometry(m_toolBar->x(), m_toolBar->y(), toolBarEnd - clientLeft - m_toolBar->x(),
+                           m_toolBar->height());
 
     const auto inside = [&](const QRect& box) { return QRegion(box).subtracted(outline).isEmpty(); };
 
@@ -956,6 +993,8 @@ void MainWindow::enterEvent(QEnterEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_tray) // built whole
+        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         syncWindowPosition(this);
     if (event->type() == QEvent::LanguageChange)
