@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QSizeGrip>
 #include <QVariant>
@@ -93,11 +94,25 @@ void HandPlacedMirror::mirrorWindow(QWidget* window) {
             place(control);
 }
 
+// A caption that keeps to one side of its box keeps to the other. Qt would mirror it only for a
+// text that itself reads right to left: an English caption, or one not translated yet, would
+// keep to the left and run into the control that now stands there.
+static void mirrorAlignment(QLabel* label) {
+    const Qt::Alignment alignment = label->alignment();
+    const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+    if (alignment & Qt::AlignLeft)
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | vertical);
+    else if (alignment & Qt::AlignRight)
+        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | vertical);
+}
+
 void HandPlacedMirror::place(QWidget* control) {
     QVariant designed = control->property(kLeftToRightX);
     if (!designed.isValid()) {
         designed = control->x();
         control->setProperty(kLeftToRightX, designed);
+        if (auto* label = qobject_cast<QLabel*>(control); label && !(label->alignment() & Qt::AlignAbsolute))
+            mirrorAlignment(label);
     }
     const int x = control->parentWidget()->width() - designed.toInt() - control->width();
     control->setProperty(kPlacedX, x);

@@ -283,6 +283,8 @@ private slots:
         QCOMPARE(dialog.frame->x(), 200 - 100 - 80);
         QCOMPARE(dialog.inFrame->x(), 80 - 5 - 20);
         QCOMPARE(dialog.label->y(), 5);
+        QCOMPARE(dialog.label->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QCOMPARE(leftToRight.label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
         dialog.label->resize(70, 20); // grows towards the left
         QCOMPARE(dialog.label->x(), 200 - 10 - 70);
         dialog.label->move(30, 5); // the program's left-to-right place
