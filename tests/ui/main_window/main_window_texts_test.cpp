@@ -11,7 +11,6 @@
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -54,21 +53,16 @@ ProgramState stateAt(const QString& city, const QString& region, double latitude
 // it reads in.
 class Language {
 public:
-    Language(const QString& name, Qt::LayoutDirection direction)
-        : m_locale(QLocale()), m_direction(QGuiApplication::layoutDirection()) {
+    Language(const QString& name, Qt::LayoutDirection direction) : m_locale(QLocale()), m_reading(direction) {
         QLocale::setDefault(QLocale(name));
-        QGuiApplication::setLayoutDirection(direction);
     }
-    ~Language() {
-        QLocale::setDefault(m_locale);
-        QGuiApplication::setLayoutDirection(m_direction);
-    }
+    ~Language() { QLocale::setDefault(m_locale); }
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
 
 private:
     QLocale m_locale;
-    Qt::LayoutDirection m_direction;
+    test::ReadingDirection m_reading;
 };
 
 // The menu titles and toolbar buttons of which a part lies under the outline's bite (outside the

@@ -1,5 +1,6 @@
 #include "astro/hijri.h"
 #include "core/datetime.h"
+#include "support/cut_texts.h"
 #include "support/test_translation.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
@@ -83,6 +84,25 @@ private slots:
         const QPoint offCentre = f.dialog->frameGeometry().center() - screen.center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void textsStandApartInBothDirections_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    // Its captions apart, with long lines of both (a distance of two digits and a long Hijri
+    // month), left to right and mirrored.
+    void textsStandApartInBothDirections() {
+        QFETCH(Qt::LayoutDirection, direction);
+        const test::ReadingDirection reading(direction);
+        Fixture f;
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        f.pick(2011, 12, 10);
+        QCOMPARE(f.label("lblDist")->isRightToLeft(), direction == Qt::RightToLeft);
+        const QStringList overlapping = test::overlappingTexts(f.dialog.get());
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
     }
 
     void aDayOfFullMoonInAllItsLines() {
