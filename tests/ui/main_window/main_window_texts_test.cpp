@@ -7,6 +7,7 @@
 #include "astro/hijri.h"
 #include "core/datetime.h"
 #include "support/cut_texts.h"
+#include "support/test_translation.h"
 #include "support/text_contrast.h"
 #include "ui/main_window/main_window.h"
 
@@ -51,18 +52,64 @@ ProgramState stateAt(const QString& city, const QString& region, double latitude
 
 // The program's language for a while: its locale (the clock and the digits) and the direction
 // it reads in.
+// German and Arabic bring the longest of the window's texts in each language: the table's names,
+// the location's captions, the countdown and the first menu title.
+TestTranslation::Texts longTexts(const QString& language) {
+    const QString window = QStringLiteral("nuvar::MainWindow");
+    const QString words = QStringLiteral("PrayerWords");
+    const QString location = QStringLiteral("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5");
+    if (language.startsWith(QLatin1String("de")))
+        return {{{words, "Fajr"}, "Fadschr"},
+                {{words, "Sun Rise"}, "Sonnenaufgang"},
+                {{words, "Zuhr"}, "Dhuhr"},
+                {{words, "Isha"}, "Ischa"},
+                {{words, "1 Hour"}, "1 Stunde"},
+                {{words, "%n Hours"}, "%n Stunden"},
+                {{words, "%n Minutes"}, "%n Minuten"},
+                {{words, "%1 and %2 for %3"}, "%1 und %2 bis %3"},
+                {{window, "Location"}, "Standort"},
+                {{window, location},
+                 "Standort: %1\n%2\nBreitengrad: %3\n L\u00E4ngengrad: %4\nHidschri-Datum: %5"}};
+    if (language.startsWith(QLatin1String("ar")))
+        return {{{words, "Fajr"}, "\u0627\u0644\u0641\u062C\u0631"},
+                {{words, "Sun Rise"}, "\u0627\u0644\u0634\u0631\u0648\u0642"},
+                {{words, "Zuhr"}, "\u0627\u0644\u0638\u0647\u0631"},
+                {{words, "Asr"}, "\u0627\u0644\u0639\u0635\u0631"},
+                {{words, "Maghrib"}, "\u0627\u0644\u0645\u063A\u0631\u0628"},
+                {{words, "Isha"}, "\u0627\u0644\u0639\u0634\u0627\u0621"},
+                {{words, "1 Hour"}, "\u0633\u0627\u0639\u0629 \u0648\u0627\u062D\u062F\u0629"},
+                {{words, "%n Hours"}, "%n \u0633\u0627\u0639\u0627\u062A"},
+                {{words, "%n Minutes"}, "%n \u062F\u0642\u064A\u0642\u0629"},
+                {{words, "%1 and %2 for %3"}, "%1 \u0648%2 \u062D\u062A\u0649 %3"},
+                {{window, "Location"}, "\u0627\u0644\u0645\u0648\u0642\u0639"},
+                {{window, location},
+                 "\u0627\u0644\u0645\u0648\u0642\u0639: %1\n%2\n\u062E\u0637 \u0627\u0644\u0639\u0631\u0636: "
+                 "%3\n \u062E\u0637 \u0627\u0644\u0637\u0648\u0644: "
+                 "%4\n\u0627\u0644\u062A\u0627\u0631\u064A\u062E "
+                 "\u0627\u0644\u0647\u062C\u0631\u064A: %5"}};
+    return {};
+}
+
+// The program's language for a while: its locale (the clock and the digits), the direction it
+// reads in, and its texts.
 class Language {
 public:
-    Language(const QString& name, Qt::LayoutDirection direction) : m_locale(QLocale()), m_reading(direction) {
+    Language(const QString& name, Qt::LayoutDirection direction)
+        : m_locale(QLocale()), m_reading(direction), m_texts(longTexts(name)) {
         QLocale::setDefault(QLocale(name));
+        QCoreApplication::installTranslator(&m_texts);
     }
-    ~Language() { QLocale::setDefault(m_locale); }
+    ~Language() {
+        QCoreApplication::removeTranslator(&m_texts);
+        QLocale::setDefault(m_locale);
+    }
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
 
 private:
     QLocale m_locale;
     test::ReadingDirection m_reading;
+    TestTranslation m_texts;
 };
 
 // The menu titles and toolbar buttons of which a part lies under the outline's bite (outside the
