@@ -377,13 +377,17 @@ void MainWindow::refreshWaqt() {
             m_lblLoc->width());
         const std::string hijri = getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
                                                m_state.hijriMonthNames, *this);
-        // The date in the reader's digits; the coordinates keep the program's own numbers.
+        // The date in the reader's digits; the coordinates keep the program's own numbers, each
+        // read left to right on its own, or right to left a minus would show after its digits.
+        const auto coordinate = [this](double degrees) {
+            const QString number = QString::fromStdString(formatGeneral(degrees));
+            return isRightToLeft() ? QChar(0x2066) + number + QChar(0x2069) : number;
+        };
         //: The location label's five lines: %1 the city, %2 its region and country, %3 the
         //: latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).
-        const QString text =
-            tr("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")
-                .arg(shown(isolatedName(city.city)), regionLine, shown(formatGeneral(city.Latitude)),
-                     shown(formatGeneral(city.Longitude)), clockTexts.digits(forDisplay(hijri)));
+        const QString text = tr("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")
+                                 .arg(shown(isolatedName(city.city)), regionLine, coordinate(city.Latitude),
+                                      coordinate(city.Longitude), clockTexts.digits(forDisplay(hijri)));
         m_lblLoc->setText(text);
     });
     runStep(*this, style, [&] {

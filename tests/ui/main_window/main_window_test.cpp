@@ -206,6 +206,12 @@ private slots:
         for (int i = 6; i < 12; ++i)
             QVERIFY2(twentyFourHour.match(f.waqt(i)).hasMatch(), qPrintable(f.waqt(i)));
         QVERIFY(f.waqt(11).startsWith(QStringLiteral("19:")));
+        // Right to left, a negative coordinate keeps its minus before its digits.
+        f.window->setLayoutDirection(Qt::RightToLeft);
+        f.state.currentCity.Longitude = -67.61667;
+        f.window->refreshWaqt();
+        QVERIFY2(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("\u2066-67.61667\u2069")),
+                 qPrintable(f.label(QStringLiteral("lblLoc"))->text()));
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("Hijri Date: 02")));
         QVERIFY(!f.label(QStringLiteral("lblNextNuvar"))->text().contains(arabicDigit));
     }
