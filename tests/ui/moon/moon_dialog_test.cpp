@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,22 @@ private slots:
         QCOMPARE(f.label("lblDist")->isRightToLeft(), direction == Qt::RightToLeft);
         const QStringList overlapping = test::overlappingTexts(f.dialog.get());
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // The Hijri date in the reader's digits, or in Latin ones when the settings ask for them.
+    void theHijriDateInTheReadersDigits() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Fixture f;
+        f.dialog->show();
+        f.pick(2011, 12, 10);
+        QCOMPARE(f.lines("lblPhase").mid(1, 2),
+                 (QStringList{QStringLiteral(" Hijri Date \u0661\u0665"),
+                              QStringLiteral("Muharram \u0661\u0664\u0663\u0663")}));
+        f.state.settings.latindigits = true;
+        f.pick(2011, 12, 11);
+        QCOMPARE(f.lines("lblPhase").at(1), QStringLiteral(" Hijri Date 16"));
     }
 
     void aDayOfFullMoonInAllItsLines() {
