@@ -368,6 +368,8 @@ void MainWindow::refreshWaqt() {
                 clockTexts.prayerTime(*times[i].first, times[i].second));
         });
     runStep(*this, style, [&] { fitTimeFonts(); });
+    // The status bar's date and time follow the same clock and digits as the table.
+    runStep(*this, style, [&] { updateStatusClock(); });
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
         const auto shown = [](const std::string& text) { return QString::fromStdString(text); };

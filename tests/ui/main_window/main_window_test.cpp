@@ -206,6 +206,7 @@ private slots:
         for (int i = 6; i < 12; ++i)
             QVERIFY2(twentyFourHour.match(f.waqt(i)).hasMatch(), qPrintable(f.waqt(i)));
         QVERIFY(f.waqt(11).startsWith(QStringLiteral("19:")));
+        QCOMPARE(f.panel(3)->text(), QStringLiteral("14:30"));
         // Right to left, a negative coordinate keeps its minus before its digits.
         f.window->setLayoutDirection(Qt::RightToLeft);
         f.state.currentCity.Longitude = -67.61667;
