@@ -9,9 +9,11 @@
 #include "support/cut_texts.h"
 #include "support/test_translation.h"
 #include "support/text_contrast.h"
+#include "ui/common/program_language.h"
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -90,14 +92,16 @@ TestTranslation::Texts longTexts(const QString& language) {
     return {};
 }
 
-// The program's language for a while: its locale (the clock and the digits), the direction it
-// reads in, and its texts.
+// The program's language for a while, as the program sets it: its locale (the clock and the
+// digits) and its translation, where the long texts above stand in for any the translation lacks;
+// and the direction it reads in, asked for as Qt's -reverse does.
 class Language {
 public:
     Language(const QString& name, Qt::LayoutDirection direction)
-        : m_locale(QLocale()), m_reading(direction), m_texts(longTexts(name)) {
-        QLocale::setDefault(QLocale(name));
+        : m_locale(QLocale()), m_texts(longTexts(name)), m_reading(direction) {
         QCoreApplication::installTranslator(&m_texts);
+        m_program.apply(name);
+        QGuiApplication::setLayoutDirection(direction);
     }
     ~Language() {
         QCoreApplication::removeTranslator(&m_texts);
@@ -108,8 +112,9 @@ public:
 
 private:
     QLocale m_locale;
-    test::ReadingDirection m_reading;
     TestTranslation m_texts;
+    test::ReadingDirection m_reading;
+    ProgramLanguage m_program;
 };
 
 // The menu titles and toolbar buttons of which a part lies under the outline's bite (outside the
