@@ -6,8 +6,7 @@
 #     column rightmost, Isha's leftmost);
 #   - in both, every title of the menu band (but the program's, which reaches under the outline's
 #     edge by design) stands inside the outline: none under its bite.
-# Right to left is asked for with Qt's -reverse as well, so it holds whether or not the
-# language's translation is installed.
+# Right to left comes from the Arabic translation, as for a user.
 # usage: languages_e2e.sh BIN_DIR ARTIFACTS_DIR
 set -uo pipefail
 
@@ -122,7 +121,7 @@ check "german: the times are on the 24-hour clock in Latin digits" \
 check "german: Fajr's column is leftmost, Isha's rightmost" reads ltr "$artifacts/german.png"
 check "german: the menu band's titles stand inside the outline" titles_inside "$artifacts/german.png"
 
-start_in arabic ar_SA.UTF-8 -reverse
+start_in arabic ar_SA.UTF-8
 check "arabic: the times are in Arabic digits" \
     test "$(awk '$1 == "time" && $7 == "arabic"' "$artifacts/arabic.png.objects" | wc -l)" -eq 6
 check "arabic: Fajr's column is rightmost, Isha's leftmost" reads rtl "$artifacts/arabic.png"
