@@ -16,6 +16,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTest>
 
 namespace nuvar::test {
 
@@ -165,6 +166,12 @@ QStringList overlappingTexts(QWidget* window) {
         }
     }
     return overlapping;
+}
+
+void addReadingDirectionRows() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
 }
 
 ReadingDirection::ReadingDirection(Qt::LayoutDirection direction)

@@ -26,6 +26,9 @@ QStringList cutByOutline(QWidget* window, QWidget* area, const QStringList& whol
 // "objectName \"text\" / objectName \"text\"".
 QStringList overlappingTexts(QWidget* window);
 
+// A data column "direction" (Qt::LayoutDirection) with a row for each: left to right, right to left.
+void addReadingDirectionRows();
+
 // The program's language direction for a while, with the hand-placed controls of its dialogs
 // mirrored as the program mirrors them.
 class ReadingDirection {

@@ -100,11 +100,7 @@ private slots:
 
     // Multan's minutes (28.692 and 11.808) are the longest a box shows; every caption and box
     // shows its text whole and apart from the others, left to right and mirrored.
-    void everyTextShowsWhole_data() {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
-    }
+    void everyTextShowsWhole_data() { nuvar::test::addReadingDirectionRows(); }
     void everyTextShowsWhole() {
         QFETCH(Qt::LayoutDirection, direction);
         const nuvar::test::ReadingDirection reading(direction);

@@ -114,11 +114,7 @@ private slots:
         QVERIFY(!box->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
     }
 
-    void textsStandApartInBothDirections_data() {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
-    }
+    void textsStandApartInBothDirections_data() { test::addReadingDirectionRows(); }
     void textsStandApartInBothDirections() {
         QFETCH(Qt::LayoutDirection, direction);
         const test::ReadingDirection reading(direction);

@@ -87,11 +87,7 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
-    void textsStandApartInBothDirections_data() {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
-    }
+    void textsStandApartInBothDirections_data() { test::addReadingDirectionRows(); }
     // Its captions apart, with long lines of both (a distance of two digits and a long Hijri
     // month), left to right and mirrored.
     void textsStandApartInBothDirections() {

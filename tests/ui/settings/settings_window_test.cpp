@@ -932,9 +932,7 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
 // Every caption shows whole at the window's own fonts and apart from the others, on every tab,
 // left to right and mirrored.
 void SettingsWindowTest::everyTextShowsWhole_data() {
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
+    nuvar::test::addReadingDirectionRows();
 }
 
 void SettingsWindowTest::everyTextShowsWhole() {
