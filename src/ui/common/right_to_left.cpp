@@ -12,10 +12,12 @@ namespace nuvar {
 
 namespace {
 
-// Kept on the controls: where the design puts a control's left edge, and where this put it.
+// Kept on the controls: where the design puts a control's left edge, where this put it, and a
+// caption's alignment before it was mirrored.
 const char kMirroredWindow[] = "nuvarMirrored";
 const char kLeftToRightX[] = "nuvarLeftToRightX";
 const char kPlacedX[] = "nuvarPlacedX";
+const char kDesignedAlignment[] = "nuvarDesignedAlignment";
 
 // The Qt class a widget's class is made from: a window or panel of the program's own is a
 // "QDialog", "QWidget" or "QGroupBox" at heart.
@@ -48,6 +50,19 @@ bool placedBy(const QLayout* layout, const QWidget* control) {
     return false;
 }
 
+// A caption that keeps to one side of its box keeps to the other. Qt would mirror it only for a
+// text that itself reads right to left: an English caption, or one not translated yet, would
+// keep to the left and run into the control that now stands there.
+void mirrorAlignment(QLabel* label) {
+    const Qt::Alignment alignment = label->alignment();
+    label->setProperty(kDesignedAlignment, int(alignment));
+    const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+    if (alignment & Qt::AlignLeft)
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | vertical);
+    else if (alignment & Qt::AlignRight)
+        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | vertical);
+}
+
 } // namespace
 
 HandPlacedMirror::HandPlacedMirror(QObject* parent) : QObject(parent) {}
@@ -62,13 +77,21 @@ bool HandPlacedMirror::isHandPlaced(const QWidget* control) {
 
 bool HandPlacedMirror::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (m_placing || (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
+    if (m_placing ||
+        (type != QEvent::Show && type != QEvent::LayoutDirectionChange && type != QEvent::Move &&
+         type != QEvent::Resize) ||
         !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (type == QEvent::Show) {
-        if (isProgramDialog(widget) && widget->isRightToLeft() && !widget->property(kMirroredWindow).toBool())
+    if (type == QEvent::Show || type == QEvent::LayoutDirectionChange) {
+        // Shown, or the language changed while it is open.
+        if (!isProgramDialog(widget) || (type == QEvent::Show && !widget->isRightToLeft()))
+            return false;
+        const bool mirrored = widget->property(kMirroredWindow).toBool();
+        if (widget->isRightToLeft() && !mirrored)
             mirrorWindow(widget);
+        else if (!widget->isRightToLeft() && mirrored)
+            restoreWindow(widget);
         return false;
     }
     if (!widget->window()->property(kMirroredWindow).toBool())
@@ -94,16 +117,21 @@ void HandPlacedMirror::mirrorWindow(QWidget* window) {
             place(control);
 }
 
-// A caption that keeps to one side of its box keeps to the other. Qt would mirror it only for a
-// text that itself reads right to left: an English caption, or one not translated yet, would
-// keep to the left and run into the control that now stands there.
-static void mirrorAlignment(QLabel* label) {
-    const Qt::Alignment alignment = label->alignment();
-    const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
-    if (alignment & Qt::AlignLeft)
-        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | vertical);
-    else if (alignment & Qt::AlignRight)
-        label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | vertical);
+void HandPlacedMirror::restoreWindow(QWidget* window) {
+    window->setProperty(kMirroredWindow, false);
+    m_placing = true;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QVariant designed = control->property(kLeftToRightX);
+        if (!designed.isValid())
+            continue;
+        control->move(designed.toInt(), control->y());
+        if (auto* label = qobject_cast<QLabel*>(control);
+            label && label->property(kDesignedAlignment).isValid())
+            label->setAlignment(Qt::Alignment(label->property(kDesignedAlignment).toInt()));
+        for (const char* name : {kLeftToRightX, kPlacedX, kDesignedAlignment})
+            control->setProperty(name, QVariant());
+    }
+    m_placing = false;
 }
 
 void HandPlacedMirror::place(QWidget* control) {

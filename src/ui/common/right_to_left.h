@@ -2,9 +2,9 @@
 
 // Right to left, Qt mirrors what its layouts place, but not the controls a window places by hand
 // at the design's positions. Installed on the application, this mirrors those in the program's
-// own dialogs when one is shown right to left (each control as far from its parent's right edge
-// as the design puts it from the left), and keeps them so when the program moves or resizes a
-// control, or its parent, later.
+// own dialogs when one is shown right to left, or its language changes to one read right to left
+// (each control as far from its parent's right edge as the design puts it from the left), and
+// keeps them so when the program moves or resizes a control, or its parent, later.
 
 #include <QObject>
 
@@ -27,6 +27,8 @@ protected:
 
 private:
     void mirrorWindow(QWidget* window);
+    // Back to the design's places, when the language changes to one read left to right.
+    void restoreWindow(QWidget* window);
     // Puts the control where its left-to-right place, mirrored in its parent, is.
     void place(QWidget* control);
     bool m_placing = false;

@@ -293,6 +293,14 @@ private slots:
         QTRY_COMPARE(dialog.label->x(), 300 - 30 - 70);
         QCOMPARE(dialog.frame->x(), 300 - 100 - 80);
         QCOMPARE(dialog.inLayout->x(), laidOut);
+        // A change of language to one read left to right puts the design back, and back again.
+        dialog.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(dialog.label->x(), 30);
+        QCOMPARE(dialog.inFrame->x(), 5);
+        QCOMPARE(dialog.label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(dialog.label->x(), 300 - 30 - 70);
+        QCOMPARE(dialog.inFrame->x(), 80 - 5 - 20);
 
         QDialog qtOwn;
         auto* label = new QLabel(QStringLiteral("Qt"), &qtOwn);
