@@ -43,6 +43,7 @@ namespace nuvar {
 class CaptionBand;
 class LineShape;
 class PictureBox;
+class Room;
 class StatusPanel;
 
 // What the main window calls out to besides the core's computations. A missing command leaves
@@ -167,7 +168,8 @@ private:
     void handleResize();
     void restorePlaces();
     // Lays the time table and the compass out inside the window's outline, which cuts the
-    // design's outer columns and its compass.
+    // design's outer columns and its compass; right to left, the table, the menu band and the
+    // toolbar read from the bite leftwards.
     void fitIntoOutline();
     void fitTimeFonts();
     void keepOnScreen();
@@ -265,6 +267,8 @@ private:
     QWidget* m_client = nullptr;
     CaptionBand* m_caption = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QAction* m_programMenu = nullptr; // the band's first title, which reaches under the outline
+    Room* m_biteRoom = nullptr;       // keeps a right-to-left band's titles clear of the bite
     QToolBar* m_toolBar = nullptr;
     QLabel* m_lblLoc = nullptr;
     std::array<QLabel*, 12> m_lblWaqt{};

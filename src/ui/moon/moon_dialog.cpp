@@ -4,6 +4,7 @@
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
+#include "settings/time_formatter.h"
 #include "settings/utility.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/message_box.h"
@@ -269,8 +270,11 @@ void MoonDialog::moonElong() {
         const std::string hijri =
             getHijriDate(selectedDay() + m_services.state.settings.calculation.hijriAdjustment,
                          m_services.state.hijriMonthNames, m_services.failures);
+        // The date in the reader's digits.
+        const QString date =
+            TimeFormatter::forSettings(m_services.state.settings).digits(QString::fromStdString(hijri));
         //: %1 the phase ("2 days before full Moon"), %2 the Hijri date (day, then month and year).
-        m_phaseText = withCrLf(tr("%1\n Hijri Date %2").arg(wording, QString::fromStdString(hijri)));
+        m_phaseText = withCrLf(tr("%1\n Hijri Date %2").arg(wording, date));
         m_lblPhase->setText(forDisplay(m_phaseText));
     });
     step([&] {

@@ -208,6 +208,7 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
     request.format = chosenFormat();
     request.stamp = QDateTime::currentDateTimeUtc();
     request.language = reportLanguage();
+    request.clock = TimeFormatter::forSettings(m_services.state.settings);
     const QString path = reportFilePath(m_services.paths, request.place.city.city, request.format);
 
     // A year takes a few milliseconds, but ten years of calendar events take longer than the

@@ -1,5 +1,6 @@
 #include "core/datetime.h"
 #include "settings/registry.h"
+#include "support/cut_texts.h"
 #include "ui/about/about_box.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
@@ -111,6 +112,18 @@ private slots:
                                                   .arg(NUVAR_VERSION_MINOR)
                                                   .arg(NUVAR_VERSION_PATCH));
         QVERIFY(!box->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
+    }
+
+    void textsStandApartInBothDirections_data() { test::addReadingDirectionRows(); }
+    void textsStandApartInBothDirections() {
+        QFETCH(Qt::LayoutDirection, direction);
+        const test::ReadingDirection reading(direction);
+        Fixture f;
+        auto box = f.box();
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QStringList cut = test::cutTexts(box.get()) + test::overlappingTexts(box.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void okAndEscapeClose() {

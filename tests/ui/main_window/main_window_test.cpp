@@ -16,10 +16,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +179,52 @@ private slots:
         QVERIFY(!choose->isVisible());
         QCOMPARE(f.waqt(6), QString::fromStdString(f.expectedDay().fajrText));
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().startsWith(QStringLiteral("Location: Karachi")));
+    }
+
+    // In Arabic the table, the countdown, the Hijri date and the status clock read in Arabic digits
+    // on the language's 12-hour clock; with Latin digits and the 24-hour clock set, in Latin
+    // digits on that clock. The coordinates keep the program's own numbers.
+    void timesAndDatesInTheReadersClockAndDigits() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+        const QRegularExpression arabicDigit(QStringLiteral("[\u0660-\u0669]"));
+        {
+            Fixture f; // 14:30 in Karachi, 2 Ramadan 1445
+            f.window->refreshWaqt();
+            for (int i = 6; i < 12; ++i) {
+                QVERIFY2(!f.waqt(i).contains(latinDigit) && f.waqt(i).contains(arabicDigit),
+                         qPrintable(f.waqt(i)));
+                QVERIFY2(f.waqt(i).endsWith(i < 8 ? QStringLiteral("\u0635") : QStringLiteral("\u0645")),
+                         qPrintable(f.waqt(i)));
+            }
+            const QString countdown = f.label(QStringLiteral("lblNextNuvar"))->text();
+            QVERIFY2(!countdown.contains(latinDigit) && countdown.contains(arabicDigit),
+                     qPrintable(countdown));
+            const QString location = f.label(QStringLiteral("lblLoc"))->text();
+            QVERIFY2(location.contains(QStringLiteral("Hijri Date: \u0660\u0662")), qPrintable(location));
+            QVERIFY2(location.contains(QStringLiteral("Latitude: 24.8608")), qPrintable(location));
+            QCOMPARE(f.panel(3)->text(), QStringLiteral("\u0662:\u0663\u0660 \u0645"));
+        }
+        Fixture f({}, {}, [](SettingsRecord& settings) {
+            settings.latindigits = true;
+            settings.clockhours = 24;
+        });
+        f.window->refreshWaqt();
+        const QRegularExpression twentyFourHour(QStringLiteral("^[0-2][0-9]:[0-5][0-9]$"));
+        for (int i = 6; i < 12; ++i)
+            QVERIFY2(twentyFourHour.match(f.waqt(i)).hasMatch(), qPrintable(f.waqt(i)));
+        QVERIFY(f.waqt(11).startsWith(QStringLiteral("19:")));
+        QCOMPARE(f.panel(3)->text(), QStringLiteral("14:30"));
+        // Right to left, a negative coordinate keeps its minus before its digits.
+        f.window->setLayoutDirection(Qt::RightToLeft);
+        f.state.currentCity.Longitude = -67.61667;
+        f.window->refreshWaqt();
+        QVERIFY2(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("\u2066-67.61667\u2069")),
+                 qPrintable(f.label(QStringLiteral("lblLoc"))->text()));
+        QVERIFY(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("Hijri Date: 02")));
+        QVERIFY(!f.label(QStringLiteral("lblNextNuvar"))->text().contains(arabicDigit));
     }
 
     void theNextEventsColumnIsMarked() {
