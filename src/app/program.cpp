@@ -6,6 +6,7 @@
 #include "app/location_windows_factory.h"
 #include "app/splash_window.h"
 #include "app/window_platform.h"
+#include "audio/alert_wording.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
@@ -94,9 +95,9 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
         *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
     m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
     m_alerts = std::make_unique<PrayerAlerts>(
-        m_state,
-        AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
-                      m_notifications->speaker(), *m_messages, m_soundPaths, m_failures, m_prayerDay.get()});
+        m_state, AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
+                               m_notifications->speaker(), *m_messages, m_soundPaths, m_failures,
+                               m_prayerDay.get(), translatedAlertWording()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);
@@ -150,7 +151,7 @@ void Program::createMainWindow() {
     };
     services.nuvarwarning = [this] { m_alerts->nuvarwarning(); };
     // The greeting is spoken, not notified.
-    services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, text); };
+    services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, spokenText(text)); };
     services.stopSound = [this] { m_alerts->stopSound(); };
     services.loadSettings = [this] { return m_settings->stored(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };

@@ -14,6 +14,7 @@
 #include "scheduler/shared_prayer_day.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +39,24 @@ public:
     virtual bool isPlaying() const = 0;
 };
 
+// A text to say in the user's language, with the same words in English for when no voice
+// speaks that language. Made from one English text, both are that text.
+struct SpokenText {
+    SpokenText(std::string english) : text(english), english(std::move(english)) {}
+    SpokenText(const char* english) : SpokenText(std::string(english)) {}
+    SpokenText(std::string inLanguage, std::string inEnglish)
+        : text(std::move(inLanguage)), english(std::move(inEnglish)) {}
+    std::string text;
+    std::string english;
+    friend bool operator==(const SpokenText&, const SpokenText&) = default;
+};
+
 // Queues one utterance; texts are spoken one after the other. Throws a FailureError when there
 // is nothing to speak with.
 class Speaker {
 public:
     virtual ~Speaker() = default;
-    virtual void say(const std::string& text) = 0;
+    virtual void say(const SpokenText& text) = 0;
 };
 
 // Shows a modal message with an OK button.
@@ -60,6 +73,18 @@ public:
     virtual std::string soundFile(const std::string& setting) const = 0;
 };
 
+// The words of the alerts' texts in the user's language. A member left empty keeps the English
+// built in here, which the command line and every caller without a translation see. The names
+// handed over are the events' English names ("Asr", "Sunrise").
+struct AlertWording {
+    // The spoken warning: "10 minutes remain for Asr".
+    std::function<std::string(std::uint8_t minutes, const std::string& name)> warning;
+    // The message shown instead of the warning while warnings are off.
+    std::function<std::string(std::uint8_t minutes, const std::string& name)> warningDisabled;
+    // The message shown instead of the adhan while the adhan is off.
+    std::function<std::string()> adanDisabled;
+};
+
 struct AlertServices {
     const Clock& clock;
     SettingsSource& settingsSource;
@@ -70,6 +95,7 @@ struct AlertServices {
     FailureSink& failures;
     // The day shared with the main window; without one the alerts compute their own.
     SharedPrayerDay* prayerDay = nullptr;
+    AlertWording wording = {};
 };
 
 inline constexpr std::uint8_t kAdanKindOrdinary = 0;
@@ -83,7 +109,7 @@ std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::strin
 
 // Speaks a text twice. A failure is reported as "In read it " + description + number.
 inline constexpr FailureStyle kReadItFailureStyle{"In read it ", true};
-void readIt(Speaker& speaker, FailureSink& failures, const std::string& text);
+void readIt(Speaker& speaker, FailureSink& failures, const SpokenText& text);
 
 // What one adhan check set off.
 enum class AdanEvent : std::int32_t { None = 0, Adan = 1, FajrAdan = 2, SunriseNotice = 3 };
@@ -104,9 +130,10 @@ public:
     // once a day for each.
     void nuvarwarning();
     // text and minutes belong to the caller and are changed: minutes 0 becomes 10, and text
-    // becomes the spoken lead ("10 minutes remain for ").
+    // becomes the spoken lead ("10 minutes remain for "). The lead given by a caller is said as
+    // it stands; the usual one follows the wording.
     void callwarning(const std::string& name, std::string& text, std::uint8_t& minutes);
-    void readIt(const std::string& text);
+    void readIt(const SpokenText& text);
     void stopSound();
     // The clock jumped: the adhan and warning windows it skipped over or went back across stay
     // silent.

@@ -898,7 +898,7 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
         int shown = 0;
     } notifier;
     struct SilentSpeaker : Speaker {
-        void say(const std::string&) override {}
+        void say(const SpokenText&) override {}
     } speaker;
     World world;
     world.addCurrentCity(51.5, -0.13);
