@@ -43,7 +43,6 @@ e2e_make_city_current "$bin" Karachi || exit 1
 "$bin/nuvar-cli" settings set language de >/dev/null || exit 1
 # No greeting: the sound found in the warning's minute is the warning.
 "$bin/nuvar-cli" settings set speakgreeting 0 >/dev/null || exit 1
-export LANGUAGE=de LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 
 zuhr=$("$bin/nuvar-cli" times --at "$day 12:00" --json | python3 -c 'import json, sys; print(json.load(sys.stdin)["zuhr"])')
 start=$(python3 - "$zuhr" "$lead" <<'PY'
@@ -57,7 +56,9 @@ echo "Zuhr on $day: $zuhr; nuvar starts at $start"
 
 recording="$session_dir/warning.raw"
 pulse_record_start "$recording" || exit 1
-session_start_at "$day $start" "$bin/nuvar" >"$session_dir/nuvar.log" 2>&1
+# The desktop's language too, through LANGUAGE: a LANG of a locale that is not installed here
+# would keep speech-dispatcher from starting at all (as on such a desktop).
+session_start_at "$day $start" env LANGUAGE=de "$bin/nuvar" >"$session_dir/nuvar.log" 2>&1
 pid=$session_last_pid
 
 silent_before_the_minute() { ! pulse_has_sound_between "$recording" 0 $((lead - 4)) 0.05; }
@@ -72,5 +73,8 @@ session_stop "$pid"
 pulse_record_stop
 speechd_stop
 check "speech-dispatcher has ended" speechd_ended
-[ "$e2e_failed" -eq 0 ] || cat "$session_dir/nuvar.log"
+if [ "$e2e_failed" -ne 0 ]; then
+    cat "$session_dir/nuvar.log"
+    ls -lR "$XDG_RUNTIME_DIR"
+fi
 e2e_finish
