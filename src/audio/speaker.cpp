@@ -44,6 +44,14 @@ QtSpeaker::~QtSpeaker() {
 }
 
 void QtSpeaker::shutDown() {
+    if (m_opener) {
+        // Opening cannot be broken off; it ends within seconds.
+        m_opener->disconnect(this);
+        m_opener->wait();
+        delete m_opener;
+        m_opener = nullptr;
+        delete std::exchange(m_openedByOpener, nullptr);
+    }
     m_releaseTimer.stop();
     m_startTimer.stop();
     m_queue.clear();
@@ -99,6 +107,11 @@ std::optional<QLocale> QtSpeaker::voiceFor(const QList<QLocale>& offered, const 
     return std::nullopt;
 }
 
+bool QtSpeaker::inEnglish() const {
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::English || language == QLocale::C;
+}
+
 QTextToSpeech* QtSpeaker::openEngine(const QString& name) {
     auto* speech = new QTextToSpeech(name, this);
     if (speech->state() == QTextToSpeech::Error) {
@@ -108,17 +121,43 @@ QTextToSpeech* QtSpeaker::openEngine(const QString& name) {
     return speech;
 }
 
-void QtSpeaker::chooseEngine() {
+void QtSpeaker::openInBackground() {
+    QThread* home = thread();
+    m_opener = QThread::create([this, home] {
+        auto* speech = new QTextToSpeech(kSpeechDispatcher);
+        if (speech->state() == QTextToSpeech::Error) {
+            delete speech;
+            return;
+        }
+        speech->moveToThread(home);
+        m_openedByOpener = speech;
+    });
+    connect(m_opener, &QThread::finished, this, &QtSpeaker::openedInBackground);
+    m_opener->start();
+}
+
+void QtSpeaker::openedInBackground() {
+    m_opener->wait();
+    delete std::exchange(m_opener, nullptr);
+    QTextToSpeech* speech = std::exchange(m_openedByOpener, nullptr);
+    if (speech)
+        speech->setParent(this);
+    chooseEngine(speech);
+    speakNext();
+}
+
+void QtSpeaker::chooseEngine(std::optional<QTextToSpeech*> speechDispatcher) {
     m_engineChosen = true;
     m_chosenFor = QLocale();
     m_engineName.clear();
     m_languageVoice.reset();
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const bool inEnglish = m_chosenFor.language() == QLocale::English || m_chosenFor.language() == QLocale::C;
 
-    // Opening speech-dispatcher lists every voice it has (seconds with espeak-ng's variants), so
-    // an engine opened for the language is kept for the English round too.
+    // Opening speech-dispatcher lists every voice it has, so an engine opened for the language is
+    // kept for the English round too.
     QList<std::pair<QString, QTextToSpeech*>> opened;
+    if (speechDispatcher)
+        opened.append({kSpeechDispatcher, *speechDispatcher});
     auto open = [&](const QString& name) {
         for (const auto& [openedName, speech] : std::as_const(opened))
             if (openedName == name)
@@ -143,13 +182,13 @@ void QtSpeaker::chooseEngine() {
         }
         return std::nullopt;
     };
-    std::optional<Found> found = inEnglish ? std::nullopt : find(m_chosenFor, false);
+    std::optional<Found> found = inEnglish() ? std::nullopt : find(m_chosenFor, false);
     if (found)
         m_languageVoice = found->voice;
     else
         found = find(english, true);
     if (found) {
-        m_speech = found->speech;
+        adopt(found->speech);
         m_engineName = found->name;
         m_englishVoice = voiceFor(m_speech->availableLocales(), english)
                              .value_or(found->voice.value_or(m_speech->locale()));
@@ -159,7 +198,18 @@ void QtSpeaker::chooseEngine() {
             delete speech;
 }
 
+void QtSpeaker::adopt(QTextToSpeech* speech) {
+    m_speech = speech;
+    if (!m_speech)
+        return;
+    connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeaker::onStateChanged);
+    connect(m_speech, &QTextToSpeech::errorOccurred, this,
+            [this](QTextToSpeech::ErrorReason, const QString& description) { onError(description); });
+}
+
 QTextToSpeech* QtSpeaker::engine() {
+    if (m_opener)
+        return nullptr; // speech-dispatcher is opening; the texts wait for it
     // A new language may want another engine; the engine is idle whenever this is asked.
     if (std::exchange(m_languageChanged, false) && m_engineChosen && QLocale() != m_chosenFor) {
         dropEngine();
@@ -167,14 +217,13 @@ QTextToSpeech* QtSpeaker::engine() {
     }
     if (m_speech)
         return m_speech;
-    if (!m_engineChosen)
+    if (m_engineChosen && m_engineName != kSpeechDispatcher) {
+        if (!m_engineName.isEmpty())
+            adopt(openEngine(m_engineName));
+    } else if (engineOrder(m_engines, inEnglish()).value(0) == kSpeechDispatcher) {
+        openInBackground();
+    } else {
         chooseEngine();
-    else if (!m_engineName.isEmpty())
-        m_speech = openEngine(m_engineName);
-    if (m_speech) {
-        connect(m_speech, &QTextToSpeech::stateChanged, this, &QtSpeaker::onStateChanged);
-        connect(m_speech, &QTextToSpeech::errorOccurred, this,
-                [this](QTextToSpeech::ErrorReason, const QString& description) { onError(description); });
     }
     return m_speech;
 }
@@ -253,7 +302,8 @@ void QtSpeaker::speakNext() {
     }
     QTextToSpeech* speech = engine();
     if (!speech) {
-        onError(QString()); // no engine started: the texts go, and that is reported
+        if (!m_opener)
+            onError(QString()); // no engine started: the texts go, and that is reported
         return;
     }
     // The language's voice for words in the language, else an English one for the English words.

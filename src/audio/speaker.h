@@ -8,9 +8,10 @@
 // voice, and a text in English (untranslated, or with no voice for the language) by an English
 // one. Without any engine, say() throws, so the caller reports it. The engine is made when there
 // is something to say (after the window shows: the first text waits for the event loop), and made
-// again for a new language. flite is let go a little after the queue runs dry: an idle flite keeps
-// a worker thread and an audio stream busy, and the program mostly waits. Without a sound output
-// to speak on, texts are dropped and that is said once.
+// again for a new language; speech-dispatcher opens on a thread of its own, since opening it lists
+// every voice it has (seconds with espeak-ng's variants) and the window must not stand still. flite is let go
+// a little after the queue runs dry: an idle flite keeps a worker thread and an audio stream busy, and the
+// program mostly waits. Without a sound output to speak on, texts are dropped and that is said once.
 
 #include "core/failure.h"
 #include "scheduler/alerts.h"
@@ -19,6 +20,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -56,15 +58,21 @@ public:
     // Texts waiting for the one being spoken.
     qsizetype pendingTexts() const { return m_queue.size(); }
     // A text is being said (or the engine is loading to say it).
-    bool isSpeaking() const { return m_speaking || m_startTimer.isActive(); }
+    bool isSpeaking() const { return m_speaking || m_startTimer.isActive() || m_opener; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void findEngine();
+    bool inEnglish() const;
     QTextToSpeech* openEngine(const QString& name);
-    void chooseEngine();
+    void openInBackground();
+    void openedInBackground();
+    // speechDispatcher: speech-dispatcher opened already (nullptr: it did not start); nothing:
+    // it is opened here where it is needed.
+    void chooseEngine(std::optional<QTextToSpeech*> speechDispatcher = std::nullopt);
+    void adopt(QTextToSpeech* speech);
     QTextToSpeech* engine();
     void dropEngine();
     void releaseEngine();
@@ -82,6 +90,8 @@ private:
     std::optional<QLocale> m_languageVoice; // none: the engine has no voice for the language
     QLocale m_englishVoice;
     QTextToSpeech* m_speech = nullptr;
+    QThread* m_opener = nullptr;               // opens speech-dispatcher
+    QTextToSpeech* m_openedByOpener = nullptr; // its result, read once it has finished
     QTimer m_releaseTimer;
     QTimer m_startTimer;
     QList<SpokenText> m_queue;

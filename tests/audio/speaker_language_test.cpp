@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextToSpeechEngine>
 #include <QTextToSpeechPlugin>
@@ -43,7 +44,11 @@ public:
     void say(const QString& text) override {
         g_said.append({m_name, m_locale, text});
         setState(QTextToSpeech::Speaking);
-        QTimer::singleShot(0, this, [this] { setState(QTextToSpeech::Ready); });
+        // Told from the main thread: an engine opened on a thread of its own stays with it.
+        QTimer::singleShot(0, QCoreApplication::instance(), [engine = QPointer<FakeEngine>(this)] {
+            if (engine)
+                engine->setState(QTextToSpeech::Ready);
+        });
     }
     void stop(QTextToSpeech::BoundaryHint) override { setState(QTextToSpeech::Ready); }
     void pause(QTextToSpeech::BoundaryHint) override {}
