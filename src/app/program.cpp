@@ -90,6 +90,11 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_place = std::make_unique<CurrentPlace>(m_state.currentCity, *m_store);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
+    // Spoken in the language of the texts: English while no translation is installed.
+    m_speaker->setLanguage([this] {
+        return m_language.translated() ? m_language.locale()
+                                       : QLocale(QLocale::English, QLocale::UnitedStates);
+    });
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
         *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });

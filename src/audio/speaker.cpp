@@ -107,9 +107,13 @@ std::optional<QLocale> QtSpeaker::voiceFor(const QList<QLocale>& offered, const 
     return std::nullopt;
 }
 
+QLocale QtSpeaker::language() const {
+    return m_language ? m_language() : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 bool QtSpeaker::inEnglish() const {
-    const QLocale::Language language = QLocale().language();
-    return language == QLocale::English || language == QLocale::C;
+    const QLocale::Language spoken = language().language();
+    return spoken == QLocale::English || spoken == QLocale::C;
 }
 
 QTextToSpeech* QtSpeaker::openEngine(const QString& name) {
@@ -148,7 +152,7 @@ void QtSpeaker::openedInBackground() {
 
 void QtSpeaker::chooseEngine(std::optional<QTextToSpeech*> speechDispatcher) {
     m_engineChosen = true;
-    m_chosenFor = QLocale();
+    m_chosenFor = language();
     m_engineName.clear();
     m_languageVoice.reset();
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -211,7 +215,7 @@ QTextToSpeech* QtSpeaker::engine() {
     if (m_opener)
         return nullptr; // speech-dispatcher is opening; the texts wait for it
     // A new language may want another engine; the engine is idle whenever this is asked.
-    if (std::exchange(m_languageChanged, false) && m_engineChosen && QLocale() != m_chosenFor) {
+    if (std::exchange(m_languageChanged, false) && m_engineChosen && language() != m_chosenFor) {
         dropEngine();
         m_engineChosen = false;
     }

@@ -1,11 +1,10 @@
 #pragma once
 
 // Speech through Qt TextToSpeech. Texts queue up and are spoken one after the other (the engine
-// itself would cut a text short for the next one). The engine is chosen for the program's
-// language (the default locale, which the program sets to the language it shows): for a language
-// other than English speech-dispatcher where it has a voice for it; otherwise the offline "flite"
-// engine, which speaks English only. A text with words in the language is said by the language's
-// voice, and a text in English (untranslated, or with no voice for the language) by an English
+// itself would cut a text short for the next one). The engine is chosen for the language of the
+// program's texts: for a language other than English speech-dispatcher where it has a voice for it; otherwise
+// the offline "flite" engine, which speaks English only. A text with words in the language is said by the
+// language's voice, and a text in English (untranslated, or with no voice for the language) by an English
 // one. Without any engine, say() throws, so the caller reports it. The engine is made when there
 // is something to say (after the window shows: the first text waits for the event loop), and made
 // again for a new language; speech-dispatcher opens on a thread of its own, since opening it lists
@@ -23,6 +22,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace nuvar {
@@ -35,6 +35,10 @@ public:
     explicit QtSpeaker(FailureSink& failures, QObject* parent = nullptr);
     // Shuts the engine down (see shutDown).
     ~QtSpeaker() override;
+
+    // The language the texts are in (SpokenText::text), asked when the engine is chosen and after
+    // the program's translation changes; English without it.
+    void setLanguage(std::function<QLocale()> language) { m_language = std::move(language); }
 
     // The engines to try for a language, best first: speech-dispatcher then flite for a
     // language other than English, the other way round for English, then any other engine.
@@ -65,6 +69,7 @@ protected:
 
 private:
     void findEngine();
+    QLocale language() const;
     bool inEnglish() const;
     QTextToSpeech* openEngine(const QString& name);
     void openInBackground();
@@ -81,6 +86,7 @@ private:
     void onError(const QString& description);
 
     FailureSink& m_failures;
+    std::function<QLocale()> m_language;
     QStringList m_engines;
     bool m_enginesListed = false;
     bool m_engineChosen = false;

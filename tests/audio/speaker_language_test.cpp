@@ -137,9 +137,6 @@ private slots:
         QCOMPARE(QTextToSpeech::availableEngines().size(), 2);
     }
 
-    void cleanup() { QLocale::setDefault(QLocale::system()); }
-
-    // The language is the default locale, as the program sets it to the language it shows.
     void speaksTheLanguageWhereAVoiceDoesElseEnglish_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("speechdVoices"); // empty: speech-dispatcher does not start
@@ -190,10 +187,10 @@ private slots:
         QFETCH(QString, languageVoice);
         QFETCH(QString, englishVoice);
         offer(speechdVoices, fliteVoices);
-        QLocale::setDefault(QLocale(language));
 
         RecordingFailureSink failures;
         QtSpeaker speaker(failures);
+        speaker.setLanguage([language] { return QLocale(language); });
         readIt(speaker, failures, SpokenText("in the language", "in English"));
         speaker.say(SpokenText("Bismilla")); // no translation: English words
         QTRY_VERIFY(speaker.pendingTexts() == 0 && !speaker.isSpeaking());
@@ -209,16 +206,17 @@ private slots:
 
     void anotherLanguageChoosesAgain() {
         offer({"en_US", "de_DE"}, {"en_US"});
-        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        QLocale language(QStringLiteral("de_DE"));
         RecordingFailureSink failures;
         QtSpeaker speaker(failures);
+        speaker.setLanguage([&language] { return language; });
         const SpokenText text("Hallo", "Hello");
         speaker.say(text);
         QTRY_VERIFY(!speaker.isSpeaking());
         QCOMPARE(speaker.engineName(), QStringLiteral("speechd"));
 
         // The program installs the English translation: flite says the English from then on.
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        language = QLocale(QStringLiteral("en_US"));
         QEvent changed(QEvent::LanguageChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
         speaker.say(text);
