@@ -1,12 +1,12 @@
 #include "app/program.h"
 
+#include "app/alert_wording.h"
 #include "app/city_selection_factory.h"
 #include "app/command_line.h"
 #include "app/guarded_application.h"
 #include "app/location_windows_factory.h"
 #include "app/splash_window.h"
 #include "app/window_platform.h"
-#include "audio/alert_wording.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
@@ -156,7 +156,7 @@ void Program::createMainWindow() {
     };
     services.nuvarwarning = [this] { m_alerts->nuvarwarning(); };
     // The greeting is spoken, not notified.
-    services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, spokenText(text)); };
+    services.readIt = [this](const SpokenText& text) { readIt(*m_speaker, m_failures, text); };
     services.stopSound = [this] { m_alerts->stopSound(); };
     services.loadSettings = [this] { return m_settings->stored(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };

@@ -12,6 +12,7 @@
 #include "core/failure.h"
 #include "scheduler/clock_jumps.h"
 #include "scheduler/shared_prayer_day.h"
+#include "scheduler/spoken_text.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,18 +38,6 @@ public:
     virtual void stop() = 0;
     // Whether a sound is playing (or loading to play) now.
     virtual bool isPlaying() const = 0;
-};
-
-// A text to say in the user's language, with the same words in English for when no voice
-// speaks that language. Made from one English text, both are that text.
-struct SpokenText {
-    SpokenText(std::string english) : text(english), english(std::move(english)) {}
-    SpokenText(const char* english) : SpokenText(std::string(english)) {}
-    SpokenText(std::string inLanguage, std::string inEnglish)
-        : text(std::move(inLanguage)), english(std::move(inEnglish)) {}
-    std::string text;
-    std::string english;
-    friend bool operator==(const SpokenText&, const SpokenText&) = default;
 };
 
 // Queues one utterance; texts are spoken one after the other. Throws a FailureError when there

@@ -65,7 +65,7 @@ struct Fixture {
         state.currentCity = karachi();
         state.hijriMonthNames = defaultHijriMonthNames();
         MainWindowServices services;
-        services.readIt = [this](const std::string& text) { spoken << QString::fromStdString(text); };
+        services.readIt = [this](const SpokenText& text) { spoken << QString::fromStdString(text.text); };
         services.nuvaradan = [this] { ++adhanChecks; };
         services.nuvarwarning = [this] { ++warningChecks; };
         services.loadSettings = [adjustSettings] {
@@ -623,7 +623,7 @@ private slots:
         state.currentCity = karachi();
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.loadSettings = [] { return SettingsRecord{}; };
         services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
         services.nuvarwarning = [] {};
@@ -782,7 +782,7 @@ private slots:
     void everyUserActionReportsItsFailureAndGoesOn() {
         Fixture f;
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

@@ -1,4 +1,4 @@
-#include "audio/alert_wording.h"
+#include "app/alert_wording.h"
 
 #include <QCoreApplication>
 
@@ -29,15 +29,6 @@ constexpr std::array<const char*, 6> kEventNames{
     QT_TRANSLATE_NOOP("PrayerAlerts", "Maghrib"), QT_TRANSLATE_NOOP("PrayerAlerts", "Isha"),
 };
 
-// The program's own spoken texts.
-constexpr const char* kSpeechContext = "Speech";
-constexpr std::array<const char*, 2> kSpoken{
-    //: Said when the program starts
-    QT_TRANSLATE_NOOP("Speech", "In the name of, Allah, the Beneficient, the Merciful"),
-    //: "In the name of God", said when the tray icon's menu opens
-    QT_TRANSLATE_NOOP("Speech", "Bismilla"),
-};
-
 QString translated(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
 }
@@ -65,13 +56,6 @@ std::function<std::string(std::uint8_t, const std::string&)> minutesAndEvent(con
 AlertWording translatedAlertWording() {
     return AlertWording{minutesAndEvent(kWarning), minutesAndEvent(kWarningDisabled),
                         [] { return translated(kContext, kAdanDisabled).toStdString(); }};
-}
-
-SpokenText spokenText(const std::string& english) {
-    for (const char* known : kSpoken)
-        if (english == known)
-            return SpokenText(translated(kSpeechContext, known).toStdString(), english);
-    return SpokenText(english);
 }
 
 } // namespace nuvar
