@@ -2,15 +2,16 @@
 
 // Speech through Qt TextToSpeech. Texts queue up and are spoken one after the other (the engine
 // itself would cut a text short for the next one). The engine is chosen for the language of the
-// program's texts: for a language other than English speech-dispatcher where it has a voice for it; otherwise
-// the offline "flite" engine, which speaks English only. A text with words in the language is said by the
-// language's voice, and a text in English (untranslated, or with no voice for the language) by an English
-// one. Without any engine, say() throws, so the caller reports it. The engine is made when there
-// is something to say (after the window shows: the first text waits for the event loop), and made
-// again for a new language; speech-dispatcher opens on a thread of its own, since opening it lists
-// every voice it has (seconds with espeak-ng's variants) and the window must not stand still. flite is let go
-// a little after the queue runs dry: an idle flite keeps a worker thread and an audio stream busy, and the
-// program mostly waits. Without a sound output to speak on, texts are dropped and that is said once.
+// program's texts: for a language other than English, speech-dispatcher where it has a voice for
+// it; otherwise the offline "flite" engine, which speaks English only. A text with words in the
+// language is said by the language's voice, a text in English (untranslated, or with no voice for
+// the language) by an English one. Without any engine, say() throws, so the caller reports it.
+// The engine is made when there is something to say (after the window shows: the first text
+// waits for the event loop), and made again for a new language. speech-dispatcher opens on a
+// thread of its own: opening it lists every voice it has (seconds with espeak-ng's variants), and
+// the window must not stand still. flite is let go a little after the queue runs dry: an idle
+// flite keeps a worker thread and an audio stream busy, and the program mostly waits. Without a
+// sound output to speak on, texts are dropped and that is said once.
 
 #include "core/failure.h"
 #include "scheduler/alerts.h"

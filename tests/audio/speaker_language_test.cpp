@@ -96,28 +96,34 @@ QTextToSpeechEngine* makeFakeEngine(const QString& name, QObject* parent) {
 } // namespace nuvar
 
 // The plug-ins stand outside the namespace: Q_IMPORT_PLUGIN names them bare.
-class FakeSpeechDispatcherPlugin : public QObject, public QTextToSpeechPlugin {
+class FakeEnginePlugin : public QObject, public QTextToSpeechPlugin {
+public:
+    explicit FakeEnginePlugin(const char* engine) : m_engine(QString::fromLatin1(engine)) {}
+    QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
+                                                  QString*) const override {
+        return nuvar::makeFakeEngine(m_engine, parent);
+    }
+
+private:
+    QString m_engine;
+};
+
+class FakeSpeechDispatcherPlugin : public FakeEnginePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.qt.speech.tts.plugin/6.0" FILE "fake_speechd.json")
     Q_INTERFACES(QTextToSpeechPlugin)
 
 public:
-    QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
-                                                  QString*) const override {
-        return nuvar::makeFakeEngine(QStringLiteral("speechd"), parent);
-    }
+    FakeSpeechDispatcherPlugin() : FakeEnginePlugin("speechd") {}
 };
 
-class FakeFlitePlugin : public QObject, public QTextToSpeechPlugin {
+class FakeFlitePlugin : public FakeEnginePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "org.qt-project.qt.speech.tts.plugin/6.0" FILE "fake_flite.json")
     Q_INTERFACES(QTextToSpeechPlugin)
 
 public:
-    QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
-                                                  QString*) const override {
-        return nuvar::makeFakeEngine(QStringLiteral("flite"), parent);
-    }
+    FakeFlitePlugin() : FakeEnginePlugin("flite") {}
 };
 
 namespace nuvar {
