@@ -98,7 +98,7 @@ import sys
 for line in sys.stdin:
     clock, mark = line.split()
     hour, minute = map(int, clock.split(":"))
-    hour = hour % 12 + (12 if mark == "PM" else 0)
+    hour = hour % 12 + (12 if mark in ("PM", "NOON") else 0)
     print("%02d:%02d" % (hour, minute))')
 echo "the table at $moment: ${times12[*]} (${times24[*]})"
 times_shown() { # times_shown TREE TIME...: each time a label of the window
@@ -168,7 +168,7 @@ done
 # choose_language NAME: the Language list set to NAME from the keyboard (Alt+L, then the arrows),
 # its place in the list read by name (each language is named in its own).
 choose_language() {
-    local index
+    local index step
     index=$(/usr/bin/python3 - "$here/lib" "$1" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
@@ -183,7 +183,7 @@ sys.exit(1)
 PY
     ) || return 1
     xdotool key alt+l Home
-    [ "$index" -gt 0 ] && xdotool key --delay 100 $(printf 'Down %.0s' $(seq "$index"))
+    for ((step = 0; step < index; step++)); do xdotool key Down; done
     a11y wait "$1" --role "combo box" --timeout 5
 }
 

@@ -15,7 +15,7 @@ test, so a translator's fix does not break it.
 
 Exit status: 0 when it holds, 1 when not (what was shown is printed), 3 when a translation needed
 is not finished in the file (nothing is checked), 2 on a usage error. Waits up to --timeout
-seconds for the window to show it.
+seconds (default 5) for the window to show it.
 """
 
 import argparse
@@ -169,7 +169,7 @@ def main(argv):
     parser.add_argument("command", choices=["shown", "countdown", "right-of", "text"])
     parser.add_argument("texts", nargs="+")
     parser.add_argument("--role")
-    parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--timeout", type=float, default=5.0)
     args = parser.parse_args(argv)
     ts = Translations(args.ts_dir, args.language)
     try:
