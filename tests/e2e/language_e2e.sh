@@ -173,8 +173,8 @@ choose_language() {
 import sys
 sys.path.insert(0, sys.argv[1])
 import a11y
-for obj, _ in a11y._walk(a11y.application("nuvar")):
-    if obj.getRoleName() == "combo box" and a11y._showing(obj):
+for obj in a11y.shown_objects("nuvar"):
+    if obj.getRoleName() == "combo box":
         names = [item.name for item, _ in a11y._walk(obj) if item.getRoleName() == "list item"]
         if sys.argv[2] in names:
             print(names.index(sys.argv[2]))

@@ -90,16 +90,11 @@ def pattern_of(template, arguments=None):
 
 
 def shown_objects(role=None):
-    app = a11y.application("nuvar")
-    if app is None:
-        return
-    for obj, _ in a11y._walk(app):
+    for obj in a11y.shown_objects("nuvar"):
         try:
-            if role and obj.getRoleName() != role:
-                continue
-            if a11y._showing(obj):
+            if not role or obj.getRoleName() == role:
                 yield obj
-        except Exception:
+        except Exception:  # an object that went away while read
             continue
 
 
