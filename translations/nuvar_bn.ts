@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>প্রদর্শন (&amp;V)</translation>
+        <translation>&amp;প্রদর্শন</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>সরঞ্জাম (&amp;T)</translation>
+        <translation>&amp;সরঞ্জাম</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>সাহায্য (&amp;H)</translation>
+        <translation>&amp;সাহায্য</translation>
     </message>
     <message>
         <source>&amp;Contents</source>

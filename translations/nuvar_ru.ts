@@ -527,7 +527,7 @@
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation>Направление киблы = %1° от севера против часовой стрелки</translation>
+        <translation>Кибла = %1° от севера против часовой стрелки</translation>
     </message>
 </context>
 <context>
@@ -1097,7 +1097,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>Location</source>
-        <translation>Местоположение</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
