@@ -77,22 +77,11 @@ private:
     const std::unique_ptr<MainWindow>& m_window;
 };
 
-// The adhan takes the settings as stored: the file is followed, so nothing is read again.
-class Program::Settings : public SettingsSource {
-public:
-    explicit Settings(const SettingsModel& model) : m_model(model) {}
-    SettingsRecord loadSettings() override { return m_model.stored(); }
-
-private:
-    const SettingsModel& m_model;
-};
-
 Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)), m_utility(m_paths.registryFile()),
       m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
     m_messages = std::make_unique<Messages>(m_mainWindow);
     m_settings = std::make_unique<SettingsModel>(m_state.settings, m_utility, m_paths, m_failures);
-    m_settingsSource = std::make_unique<Settings>(*m_settings);
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_place = std::make_unique<CurrentPlace>(m_state.currentCity, *m_store);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
@@ -102,9 +91,8 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
         *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
     m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
     m_alerts = std::make_unique<PrayerAlerts>(
-        m_state,
-        AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
-                      m_notifications->speaker(), *m_messages, m_soundPaths, m_failures, m_prayerDay.get()});
+        m_state, AlertServices{m_locationClock, m_notifications->player(), m_notifications->speaker(),
+                               *m_messages, m_soundPaths, m_failures, m_prayerDay.get()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);

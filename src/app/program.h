@@ -84,10 +84,8 @@ private:
     StartupRegistration m_registration;
 
     class Messages;
-    class Settings;
     std::unique_ptr<Messages> m_messages;
     std::unique_ptr<SettingsModel> m_settings; // the one reader and writer of the settings file
-    std::unique_ptr<Settings> m_settingsSource;
     std::unique_ptr<LocationStore> m_store;
     std::unique_ptr<CurrentPlace> m_place; // the one writer of the current location
     std::unique_ptr<QtSoundPlayer> m_player;

@@ -118,12 +118,8 @@ AdanEvent PrayerAlerts::nuvaradan() {
 }
 
 void PrayerAlerts::playAdan(std::uint8_t kind) {
+    // The settings in force: their one writer keeps them current, edits not yet stored included.
     FailureSink& failures = m_services.failures;
-
-    // Read afresh on every call, so a changed setting counts at the next adhan. A failed read
-    // keeps the settings in force.
-    runStep(failures, kPlayAdanStyle, [&] { m_state.settings = m_services.settingsSource.loadSettings(); });
-
     if (!m_state.settings.adanenabled) {
         runStep(failures, kPlayAdanStyle, [&] { m_services.messages.showMessage(kAdanDisabledMessage); });
         return;

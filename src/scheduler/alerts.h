@@ -2,9 +2,9 @@
 
 // The adhan at prayer time and the spoken warning before it. Both checks run on every tick of
 // the main timer, so each holds on every tick of its minute; each prayer's adhan and each
-// prayer's warning act once a day, on the first tick that finds them due. Sound, speech,
-// settings and messages come in through the small interfaces below, so the decisions can be
-// walked tick by tick without a desktop.
+// prayer's warning act once a day, on the first tick that finds them due. They act on the
+// settings in force (ProgramState::settings). Sound, speech and messages come in through the
+// small interfaces below, so the decisions can be walked tick by tick without a desktop.
 
 #include "astro/prayer_times.h"
 #include "astro/records.h"
@@ -19,14 +19,6 @@
 #include <vector>
 
 namespace nuvar {
-
-// The settings as stored (the program follows the file, so nothing is read again); may throw a
-// FailureError.
-class SettingsSource {
-public:
-    virtual ~SettingsSource() = default;
-    virtual SettingsRecord loadSettings() = 0;
-};
 
 // One sound at a time, played in the background: a new sound cuts the one playing.
 class SoundPlayer {
@@ -62,7 +54,6 @@ public:
 
 struct AlertServices {
     const Clock& clock;
-    SettingsSource& settingsSource;
     SoundPlayer& player;
     Speaker& speaker;
     AlertMessageSink& messages;
