@@ -825,7 +825,8 @@ void SettingsWindowTest::languageAndClockSwitchesApplyAndCancel() {
     // (stored by nuvar-cli) shows as stored and stays.
     storeSettingChanges(
         *world.utility, *world.paths,
-        {{QStringLiteral("clockhours"), 12}, {QStringLiteral("language"), QStringLiteral("sw")}});
+        {{QStringLiteral("clockhours"), 12}, {QStringLiteral("language"), QStringLiteral("sw")}},
+        world.failures);
     SettingsWindow reopened(world.services());
     QVERIFY(!control<QCheckBox>(&reopened, "chkTwentyFourHours")->isChecked());
     QCOMPARE(control<QComboBox>(&reopened, "cmbLanguage")->currentText(), QStringLiteral("sw"));
