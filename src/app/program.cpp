@@ -85,7 +85,9 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_place = std::make_unique<CurrentPlace>(m_state.currentCity, *m_store);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
+    m_player->shareNoSoundNotice(m_noSound);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
+    m_speaker->shareNoSoundNotice(m_noSound);
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
         *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });

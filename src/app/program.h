@@ -7,6 +7,7 @@
 #include "app/instance_lock.h"
 #include "astro/records.h"
 #include "astro/zone_offset.h"
+#include "audio/sound_output.h"
 #include "audio/sound_paths.h"
 #include "core/failure.h"
 #include "locations/store/location_store.h"
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<SettingsModel> m_settings; // the one reader and writer of the settings file
     std::unique_ptr<LocationStore> m_store;
     std::unique_ptr<CurrentPlace> m_place; // the one writer of the current location
+    NoSoundNotice m_noSound{&m_failures};  // one for the player and the speaker
     std::unique_ptr<QtSoundPlayer> m_player;
     std::unique_ptr<QtSpeaker> m_speaker;
     std::unique_ptr<FreedesktopNotifier> m_notifier;

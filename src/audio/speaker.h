@@ -7,6 +7,7 @@
 // engine keeps a worker thread and an audio stream busy, and the program mostly waits. Without a
 // sound output to speak on, texts are dropped and that is said once.
 
+#include "audio/sound_output.h"
 #include "core/failure.h"
 #include "scheduler/alerts.h"
 
@@ -25,6 +26,8 @@ public:
     explicit QtSpeaker(FailureSink& failures, QObject* parent = nullptr);
     // Shuts the engine down (see shutDown).
     ~QtSpeaker() override;
+    // Says "No sound" through a notice shared with the adhan player instead.
+    void shareNoSoundNotice(NoSoundNotice& notice) { m_noSound = &notice; }
 
     // "flite" when it is among the engines, else the empty name (Qt's default engine).
     static QString chooseEngine(const QStringList& availableEngines);
@@ -62,8 +65,9 @@ private:
     QTimer m_startTimer;
     QStringList m_queue;
     bool m_speaking = false;
-    bool m_stopAsked = false;        // the engine was told to stop the text it says
-    bool m_noOutputReported = false; // said once, like the player's notice
+    bool m_stopAsked = false; // the engine was told to stop the text it says
+    NoSoundNotice m_ownNotice{&m_failures};
+    NoSoundNotice* m_noSound = &m_ownNotice;
 };
 
 } // namespace nuvar
