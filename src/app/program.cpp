@@ -90,11 +90,11 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_speaker->shareNoSoundNotice(m_noSound);
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
-        *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
+        *m_player, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
     m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
     m_alerts = std::make_unique<PrayerAlerts>(
-        m_state, AlertServices{m_locationClock, m_notifications->player(), m_notifications->speaker(),
-                               *m_messages, m_soundPaths, m_failures, m_prayerDay.get()});
+        m_state, AlertServices{m_locationClock, m_notifications->player(), *m_speaker, *m_messages,
+                               m_soundPaths, m_failures, m_prayerDay.get(), m_notifications.get()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);

@@ -93,7 +93,7 @@ private:
     std::unique_ptr<QtSoundPlayer> m_player;
     std::unique_ptr<QtSpeaker> m_speaker;
     std::unique_ptr<FreedesktopNotifier> m_notifier;
-    std::unique_ptr<AlertNotifications> m_notifications; // the alerts' sound and speech, also notified
+    std::unique_ptr<AlertNotifications> m_notifications; // the adhan and the warnings, also notified
     ProgramSoundPaths m_soundPaths;
     // The day's times, computed once and shared by the main window and the alerts.
     std::unique_ptr<SharedPrayerDay> m_prayerDay;

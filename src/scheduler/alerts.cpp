@@ -185,6 +185,8 @@ void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::
     else
         text = std::to_string(minutes) + text;
 
+    if (WarningNotifier* notifier = m_services.warningNotifier)
+        runStep(m_services.failures, kCallWarningStyle, [&] { notifier->notifyWarning(text + name); });
     readIt(text + name);
 }
 

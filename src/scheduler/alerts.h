@@ -45,6 +45,13 @@ public:
     virtual void showMessage(const std::string& text) = 0;
 };
 
+// Tells the desktop of a warning as it is given: once, however often it is spoken.
+class WarningNotifier {
+public:
+    virtual ~WarningNotifier() = default;
+    virtual void notifyWarning(const std::string& text) = 0;
+};
+
 // Turns a sound setting (a bare name or a full path) into the path of the file to play.
 class SoundPathResolver {
 public:
@@ -61,6 +68,7 @@ struct AlertServices {
     FailureSink& failures;
     // The day shared with the main window; without one the alerts compute their own.
     SharedPrayerDay* prayerDay = nullptr;
+    WarningNotifier* warningNotifier = nullptr; // none: the warnings are spoken only
 };
 
 inline constexpr std::uint8_t kAdanKindOrdinary = 0;

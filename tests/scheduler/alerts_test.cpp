@@ -50,6 +50,12 @@ public:
     std::vector<std::string> shown;
 };
 
+class FakeWarningNotifier : public WarningNotifier {
+public:
+    void notifyWarning(const std::string& text) override { notified.push_back(text); }
+    std::vector<std::string> notified;
+};
+
 class FakeSoundPaths : public SoundPathResolver {
 public:
     std::string soundFile(const std::string& setting) const override { return "/sounds/" + setting; }
@@ -150,7 +156,8 @@ protected:
     FakeMessages messages;
     FakeSoundPaths soundPaths;
     RecordingFailureSink failures;
-    PrayerAlerts alerts{state, {clock, player, speaker, messages, soundPaths, failures}};
+    FakeWarningNotifier notifier;
+    PrayerAlerts alerts{state, {clock, player, speaker, messages, soundPaths, failures, nullptr, &notifier}};
 };
 
 TEST_F(AlertsTest, WholeDayPlaysEachAdhanOnceAndSpeaksEachWarningTwice) {
@@ -250,6 +257,21 @@ TEST_F(AlertsTest, TheNextDayAndAnotherCityGetTheirOwnAdhan) {
     aroundZuhr(date);
     aroundZuhr(date + 1);
     EXPECT_EQ(player.played.size(), 3u);
+}
+
+// The desktop hears of a warning once, where it is given, though it is spoken twice; a disabled
+// warning shows its message and notifies nothing.
+TEST_F(AlertsTest, EachWarningIsNotifiedOnce) {
+    const int asrWarning = firingMinute(&PrayerDay::asrShafiText, -10);
+    walk(asrWarning - 1, asrWarning + 1);
+    EXPECT_EQ(speaker.said.size(), 2u);
+    EXPECT_EQ(notifier.notified, std::vector<std::string>{"10 minutes remain for Asr"});
+
+    state.settings.warningenabled = false;
+    const int ishaWarning = firingMinute(&PrayerDay::ishaText, -10);
+    walk(ishaWarning, ishaWarning);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(notifier.notified.size(), 1u);
 }
 
 TEST_F(AlertsTest, CallwarningChangesTheCallersTextAndMinutes) {

@@ -899,12 +899,9 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
         void withdraw(const QString&) override {}
         int shown = 0;
     } notifier;
-    struct SilentSpeaker : Speaker {
-        void say(const std::string&) override {}
-    } speaker;
     World world;
     world.addCurrentCity(51.5, -0.13);
-    AlertNotifications notifications(world.player, speaker, notifier,
+    AlertNotifications notifications(world.player, notifier,
                                      [&] { return world.state.settings.desktopnotifications; });
     SettingsWindow window(world.services());
     auto* box = control<QCheckBox>(&window, "chkDesktopNotifications");
