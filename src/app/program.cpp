@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/alert_wording.h"
 #include "app/city_selection_factory.h"
 #include "app/command_line.h"
 #include "app/guarded_application.h"
@@ -88,13 +89,24 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_player->shareNoSoundNotice(m_noSound);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
     m_speaker->shareNoSoundNotice(m_noSound);
+    // Spoken in the language of the texts: English while no translation is installed.
+    m_speaker->setLanguage([this] {
+        return m_language.translated() ? m_language.locale()
+                                       : QLocale(QLocale::English, QLocale::UnitedStates);
+    });
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
         *m_player, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
     m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
-    m_alerts = std::make_unique<PrayerAlerts>(
-        m_state, AlertServices{m_locationClock, m_notifications->player(), *m_speaker, *m_messages,
-                               m_soundPaths, m_failures, m_prayerDay.get(), m_notifications.get()});
+    m_alerts = std::make_unique<PrayerAlerts>(m_state, AlertServices{.clock = m_locationClock,
+                                                                     .player = m_notifications->player(),
+                                                                     .speaker = *m_speaker,
+                                                                     .messages = *m_messages,
+                                                                     .soundPaths = m_soundPaths,
+                                                                     .failures = m_failures,
+                                                                     .prayerDay = m_prayerDay.get(),
+                                                                     .warningNotifier = m_notifications.get(),
+                                                                     .wording = translatedAlertWording()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);
@@ -148,7 +160,7 @@ void Program::createMainWindow() {
     };
     services.nuvarwarning = [this] { m_alerts->nuvarwarning(); };
     // The greeting is spoken, not notified.
-    services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, text); };
+    services.readIt = [this](const SpokenText& text) { readIt(*m_speaker, m_failures, text); };
     services.stopSound = [this] { m_alerts->stopSound(); };
     services.loadSettings = [this] { return m_settings->stored(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };
