@@ -941,9 +941,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     // against the X server once the window manager has placed it, and again whenever the pointer
     // or the keyboard comes to the window, before any menu can open.
     QTimer::singleShot(kPlaceCheckAfterShowMs, this, [this] { syncWindowPosition(this); });
-    if (!m_firstShowDone)
-        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (!m_firstShowDone) {
+        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
         m_firstShowDone = true;
         handleResize();
     }
