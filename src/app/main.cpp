@@ -4,6 +4,7 @@
 #include "cli/help_text.h"
 #include "platform/regular_file.h"
 #include "settings/program_paths.h"
+#include "ui/common/right_to_left.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/nuvar/icon.svg")));
     // The program lives on in the tray while its window is hidden; it ends through its own commands.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Right to left, the dialogs' hand-placed controls change sides as Qt's layouts do.
+    application.installEventFilter(new nuvar::HandPlacedMirror(&application));
 
     // arguments() holds what Qt left after taking its own options (-platform, -display ...).
     nuvar::Program program(QApplication::arguments().mid(1));

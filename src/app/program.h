@@ -37,15 +37,17 @@ class SettingsModel;
 class CurrentPlace;
 
 // Failures reported before the main window exists go to stderr and are kept; once the window
-// is there, the last of them is put into its status panel and everything goes to the window.
+// is there, they are put into its status panel (the last one stays) and everything goes to the
+// window.
 class StartupFailureSink : public FailureSink {
 public:
     void reportFailure(const std::string& text) override;
+    void reportStepFailure(const FailureStyle& style, const Failure& failure) override;
     void setWindow(FailureSink* window);
 
 private:
     FailureSink* m_window = nullptr;
-    std::vector<std::string> m_early;
+    DeferredFailureSink m_early;
 };
 
 class Program {

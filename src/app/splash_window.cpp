@@ -23,7 +23,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
     // Never shown (no title bar); it keeps the main window's name free for the desktop's tools.
-    setWindowTitle(QStringLiteral("nuvar is starting"));
+    setWindowTitle(tr("nuvar is starting"));
     const int side = twipsToPixels(this, kSplashSide);
     setFixedSize(side, side);
     centreOnScreen(this);

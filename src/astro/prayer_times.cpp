@@ -143,6 +143,11 @@ double readTimeZone(std::string_view text) {
     return leadingNumber(text);
 }
 
+const std::string& clockTextOfMinute(int minuteOfDay) {
+    const int minute = (minuteOfDay % 1440 + 1440) % 1440;
+    return clockTextsOfTheDay()[static_cast<std::size_t>(minute)];
+}
+
 bool hasClockTime(std::string_view text) {
     return !text.empty() && text != kNoTimeText;
 }

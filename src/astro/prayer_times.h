@@ -42,6 +42,9 @@ double clockHours(double hours);
 // The minute of the day (0 to 1439) of the clock text convertParams writes for clockHours(hours).
 // Throws for a value that is not a finite number.
 int clockMinuteOfDay(double hours);
+// The clock text convertParams writes for a minute of the day, 0 to 1439 ("00:05 AM",
+// "12:00 NOON", "07:01 PM"); other minutes are taken into that day.
+const std::string& clockTextOfMinute(int minuteOfDay);
 
 // The working values of the last run of calculatetimes; a failed step keeps the value of the
 // previous run.

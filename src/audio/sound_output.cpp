@@ -1,6 +1,7 @@
 #include "audio/sound_output.h"
 
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
 namespace nuvar {
@@ -8,16 +9,23 @@ namespace nuvar {
 std::optional<QAudioDevice> openableSoundOutput(QString& reason) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        reason = QStringLiteral("no sound output was found");
+        reason = QCoreApplication::translate("SoundOutput", "no sound output was found");
         return std::nullopt;
     }
     QAudioSink sink(device, device.preferredFormat());
     if (!sink.start()) {
-        reason = QStringLiteral("the sound output \"%1\" cannot be opened").arg(device.description());
+        //: %1 is the name of the sound card or sound server's output.
+        reason = QCoreApplication::translate("SoundOutput", "the sound output \"%1\" cannot be opened")
+                     .arg(device.description());
         return std::nullopt;
     }
     sink.stop();
     return device;
+}
+
+QString noSoundNotice(const QString& reason) {
+    //: %1 says why: "no sound output was found", "the sound back end ... is not installed".
+    return QCoreApplication::translate("SoundOutput", "No sound: %1").arg(reason);
 }
 
 } // namespace nuvar

@@ -17,4 +17,7 @@ namespace nuvar {
 // open, with the reason. Needs the media back end loaded (QtSoundPlayer sees to that).
 std::optional<QAudioDevice> openableSoundOutput(QString& reason);
 
+// The notice that nothing will be heard, with its reason.
+QString noSoundNotice(const QString& reason);
+
 } // namespace nuvar

@@ -46,6 +46,11 @@ QStringList backEndPlugins(const QString& name) {
     return found;
 }
 
+QString notInstalled(const QString& backEnd) {
+    //: %1 is the media back end's name ("ffmpeg").
+    return QtSoundPlayer::tr("\"%1\" is not installed").arg(backEnd);
+}
+
 } // namespace
 
 QtSoundPlayer::QtSoundPlayer(FailureSink* notices, QObject* parent) : QObject(parent), m_notices(notices) {}
@@ -67,7 +72,7 @@ bool QtSoundPlayer::checkBackEnd() {
         return false;
     const QString name = chosenBackEnd();
     if (backEndPlugins(name).isEmpty()) {
-        reportNoBackEnd(QStringLiteral("\"%1\" is not installed").arg(name));
+        reportNoBackEnd(notInstalled(name));
         return false;
     }
     return true;
@@ -77,7 +82,7 @@ QMediaPlayer* QtSoundPlayer::player() {
     if (m_player || m_noBackEnd)
         return m_player;
     const QString name = chosenBackEnd();
-    QString reason = QStringLiteral("\"%1\" is not installed").arg(name);
+    QString reason = notInstalled(name);
     bool loaded = false;
     for (const QString& path : backEndPlugins(name)) {
         // Loaded here, where a failure can be caught; Qt finds it loaded and uses it.
@@ -85,7 +90,8 @@ QMediaPlayer* QtSoundPlayer::player() {
         loaded = plugin.load();
         if (loaded)
             break;
-        reason = QStringLiteral("\"%1\" cannot be loaded (%2)").arg(name, plugin.errorString());
+        //: %1 is the media back end's name ("ffmpeg"), %2 why its library does not load.
+        reason = tr("\"%1\" cannot be loaded (%2)").arg(name, plugin.errorString());
     }
     if (!loaded) {
         reportNoBackEnd(reason);
@@ -105,14 +111,15 @@ QMediaPlayer* QtSoundPlayer::player() {
 
 void QtSoundPlayer::reportNoBackEnd(const QString& reason) {
     m_noBackEnd = true;
-    reportNoSound(QStringLiteral("the sound back end ") + reason);
+    //: %1 says what became of the back end that decodes and plays sounds ("ffmpeg" is not installed).
+    reportNoSound(tr("the sound back end %1").arg(reason));
 }
 
 void QtSoundPlayer::reportNoSound(const QString& reason) {
     if (m_noticeGiven || !m_notices)
         return;
     m_noticeGiven = true;
-    m_notices->reportFailure("No sound: " + reason.toStdString());
+    m_notices->reportFailure(noSoundNotice(reason).toStdString());
 }
 
 void QtSoundPlayer::play(const std::string& path) {

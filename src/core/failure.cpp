@@ -4,60 +4,45 @@
 
 namespace nuvar {
 
+namespace {
+constexpr ErrorDescription kDescriptions[] = {
+    {ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument"},
+    {ErrorNumber::Overflow, "Overflow"},
+    {ErrorNumber::OutOfMemory, "Out of memory"},
+    {ErrorNumber::SubscriptOutOfRange, "Subscript out of range"},
+    {ErrorNumber::DivisionByZero, "Division by zero"},
+    {ErrorNumber::TypeMismatch, "Type mismatch"},
+    {ErrorNumber::BadFileNameOrNumber, "Bad file name or number"},
+    {ErrorNumber::FileNotFound, "File not found"},
+    {ErrorNumber::DiskFull, "Disk full"},
+    {ErrorNumber::InputPastEndOfFile, "Input past end of file"},
+    {ErrorNumber::PermissionDenied, "Permission denied"},
+    {ErrorNumber::PathFileAccessError, "Path/File access error"},
+    {ErrorNumber::PathNotFound, "Path not found"},
+    {ErrorNumber::InvalidUseOfNull, "Invalid use of Null"},
+    {ErrorNumber::InvalidFileFormat, "Invalid file format"},
+    {ErrorNumber::ObjectRequired, "Object required"},
+    {ErrorNumber::InvalidPicture, "Invalid picture"},
+    {ErrorNumber::DatabaseError, "Database error"},
+    {ErrorNumber::NoCurrentRecord, "No current record"},
+    {ErrorNumber::CityIdTaken, "The city id belongs to another city in the database"},
+    {ErrorNumber::DatabaseNotFound, "Could not find the database file"},
+    {ErrorNumber::DatabaseDamaged, "The database file is damaged or is not a database"},
+    {ErrorNumber::TableNotFound, "The database has no such table"},
+    {ErrorNumber::DatabaseLocked, "The database is locked by another program"},
+    {ErrorNumber::ItemNotFound, "Item not found in this collection"},
+    {ErrorNumber::NoSpeechEngine, "No speech engine is available"},
+};
+} // namespace
+
+std::span<const ErrorDescription> errorDescriptions() {
+    return kDescriptions;
+}
+
 std::string_view describe(ErrorNumber number) {
-    switch (number) {
-    case ErrorNumber::InvalidProcedureCall:
-        return "Invalid procedure call or argument";
-    case ErrorNumber::Overflow:
-        return "Overflow";
-    case ErrorNumber::OutOfMemory:
-        return "Out of memory";
-    case ErrorNumber::SubscriptOutOfRange:
-        return "Subscript out of range";
-    case ErrorNumber::DivisionByZero:
-        return "Division by zero";
-    case ErrorNumber::TypeMismatch:
-        return "Type mismatch";
-    case ErrorNumber::BadFileNameOrNumber:
-        return "Bad file name or number";
-    case ErrorNumber::FileNotFound:
-        return "File not found";
-    case ErrorNumber::DiskFull:
-        return "Disk full";
-    case ErrorNumber::InputPastEndOfFile:
-        return "Input past end of file";
-    case ErrorNumber::PermissionDenied:
-        return "Permission denied";
-    case ErrorNumber::PathFileAccessError:
-        return "Path/File access error";
-    case ErrorNumber::PathNotFound:
-        return "Path not found";
-    case ErrorNumber::InvalidUseOfNull:
-        return "Invalid use of Null";
-    case ErrorNumber::InvalidFileFormat:
-        return "Invalid file format";
-    case ErrorNumber::ObjectRequired:
-        return "Object required";
-    case ErrorNumber::InvalidPicture:
-        return "Invalid picture";
-    case ErrorNumber::DatabaseError:
-        return "Database error";
-    case ErrorNumber::NoCurrentRecord:
-        return "No current record";
-    case ErrorNumber::CityIdTaken:
-        return "The city id belongs to another city in the database";
-    case ErrorNumber::DatabaseNotFound:
-        return "Could not find the database file";
-    case ErrorNumber::DatabaseDamaged:
-        return "The database file is damaged or is not a database";
-    case ErrorNumber::TableNotFound:
-        return "The database has no such table";
-    case ErrorNumber::DatabaseLocked:
-        return "The database is locked by another program";
-    case ErrorNumber::ItemNotFound:
-        return "Item not found in this collection";
-    case ErrorNumber::NoSpeechEngine:
-        return "No speech engine is available";
+    for (const ErrorDescription& row : kDescriptions) {
+        if (row.number == number)
+            return row.text;
     }
     return "Application-defined or object-defined error";
 }
@@ -80,6 +65,25 @@ std::string formatFailure(const FailureStyle& style, const Failure& failure) {
         text += std::to_string(failure.number);
     }
     return text;
+}
+
+void DeferredFailureSink::reportFailure(const std::string& text) {
+    m_reports.emplace_back([text](FailureSink& sink) { sink.reportFailure(text); });
+}
+
+void DeferredFailureSink::reportStepFailure(const FailureStyle& style, const Failure& failure) {
+    // The style's texts are views: the report keeps copies of them.
+    m_reports.emplace_back([location = std::string(style.location), appendNumber = style.appendNumber,
+                            separator = std::string(style.separator), failure](FailureSink& sink) {
+        sink.reportStepFailure(FailureStyle{location, appendNumber, separator}, failure);
+    });
+}
+
+void DeferredFailureSink::passOn(FailureSink& sink) {
+    auto reports = std::move(m_reports);
+    m_reports.clear();
+    for (const auto& report : reports)
+        report(sink);
 }
 
 Failure failureOf(const std::exception& error) {

@@ -6,6 +6,8 @@
 // step, the value the failed step would have set keeping its previous value.
 
 #include <exception>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +15,7 @@
 
 namespace nuvar {
 
-// The numbers and descriptions the program reports. Keep this the one table of them.
+// The numbers the program reports; each has its description in errorDescriptions().
 enum class ErrorNumber : int {
     InvalidProcedureCall = 5,
     Overflow = 6,
@@ -43,7 +45,16 @@ enum class ErrorNumber : int {
     NoSpeechEngine = 8020,
 };
 
-// The description text of a number of the table above.
+struct ErrorDescription {
+    ErrorNumber number;
+    std::string_view text;
+};
+
+// The one table of the numbers and their descriptions, in English as every log and the command
+// line give them (a window may show them in the user's language).
+std::span<const ErrorDescription> errorDescriptions();
+
+// The description text of a number of the table.
 std::string_view describe(ErrorNumber number);
 
 struct Failure {
@@ -65,20 +76,6 @@ private:
 
 [[noreturn]] void raise(ErrorNumber number);
 
-// Receives the text of every failed step.
-class FailureSink {
-public:
-    virtual ~FailureSink() = default;
-    virtual void reportFailure(const std::string& text) = 0;
-};
-
-// Keeps the reported texts; for tests and for callers that show them later.
-class RecordingFailureSink : public FailureSink {
-public:
-    void reportFailure(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
-
 // How one procedure writes its failures: location text, description, then (optionally)
 // the separator and the number in decimal digits; without a separator of its own a blank
 // stands between them.
@@ -89,6 +86,38 @@ struct FailureStyle {
 };
 
 std::string formatFailure(const FailureStyle& style, const Failure& failure);
+
+// Receives the text of every failed step.
+class FailureSink {
+public:
+    virtual ~FailureSink() = default;
+    virtual void reportFailure(const std::string& text) = 0;
+    // A failed step in its procedure's style. A sink that shows people the text may word the
+    // description in their language; all others take the English text.
+    virtual void reportStepFailure(const FailureStyle& style, const Failure& failure) {
+        reportFailure(formatFailure(style, failure));
+    }
+};
+
+// Keeps the reported texts; for tests and for callers that show them later.
+class RecordingFailureSink : public FailureSink {
+public:
+    void reportFailure(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// Keeps the reports, each as it came, to pass them on later to the sink that shows them: from a
+// worker thread, or from before the main window exists.
+class DeferredFailureSink : public FailureSink {
+public:
+    void reportFailure(const std::string& text) override;
+    void reportStepFailure(const FailureStyle& style, const Failure& failure) override;
+    // In the order they came; the kept reports are dropped.
+    void passOn(FailureSink& sink);
+
+private:
+    std::vector<std::function<void(FailureSink&)>> m_reports;
+};
 
 // The failure that an exception stands for: a FailureError as it is, anything else as the
 // nearest entry of the table (bad_alloc: out of memory; other exceptions: invalid call).
@@ -101,7 +130,7 @@ template <class Step> bool runStep(FailureSink& sink, const FailureStyle& style,
         std::forward<Step>(step)();
         return true;
     } catch (const std::exception& error) {
-        sink.reportFailure(formatFailure(style, failureOf(error)));
+        sink.reportStepFailure(style, failureOf(error));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <atomic>
@@ -53,22 +54,23 @@ ErrorNumber numberForErrno(int error) {
 }
 
 // What stands at a path that is no regular file, in words.
-std::string kindOf(mode_t mode) {
+QString kindOf(mode_t mode) {
     if (S_ISLNK(mode))
-        return "a symbolic link, which the program does not follow";
+        return QCoreApplication::translate("RegularFile",
+                                           "a symbolic link, which the program does not follow");
     if (S_ISFIFO(mode))
-        return "a FIFO, not a regular file";
+        return QCoreApplication::translate("RegularFile", "a FIFO, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device, not a regular file";
+        return QCoreApplication::translate("RegularFile", "a device, not a regular file");
     if (S_ISDIR(mode))
-        return "a folder, not a regular file";
+        return QCoreApplication::translate("RegularFile", "a folder, not a regular file");
     if (S_ISSOCK(mode))
-        return "a socket, not a regular file";
-    return "not a regular file";
+        return QCoreApplication::translate("RegularFile", "a socket, not a regular file");
+    return QCoreApplication::translate("RegularFile", "not a regular file");
 }
 
 [[noreturn]] void failNotRegular(const QString& path, mode_t mode) {
-    fail(ErrorNumber::PathFileAccessError, path, kindOf(mode));
+    fail(ErrorNumber::PathFileAccessError, path, kindOf(mode).toStdString());
 }
 
 // The open failed: a link (O_NOFOLLOW gives ELOOP) is named as such, the rest by its errno.
@@ -151,8 +153,11 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     if (!S_ISREG(status.st_mode))
         failNotRegular(path, status.st_mode);
     const auto tooLarge = [&] {
+        //: %1 is the largest size the program reads, in megabytes.
         fail(ErrorNumber::InvalidFileFormat, path,
-             "larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB, not read");
+             QCoreApplication::translate("RegularFile", "larger than %1 MB, not read")
+                 .arg(maxBytes / (1024 * 1024))
+                 .toStdString());
     };
     if (status.st_size > maxBytes)
         tooLarge();
@@ -272,8 +277,11 @@ FileLock::FileLock(const QString& path, int waitMs) : m_path(path) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             failWithErrno(path, errno);
         if (std::chrono::steady_clock::now() >= deadline)
+            //: %1 is a number of seconds.
             fail(ErrorNumber::PathFileAccessError, path,
-                 "another program has held the lock for " + std::to_string(waitMs / 1000) + " s");
+                 QCoreApplication::translate("RegularFile", "another program has held the lock for %1 s")
+                     .arg(waitMs / 1000)
+                     .toStdString());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

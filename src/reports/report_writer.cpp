@@ -207,18 +207,21 @@ void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const R
     line(head, heading(QT_TRANSLATE_NOOP("ReportWriter", "Isha")) + "</tr>");
     line(head, "<font face=\" Arial \"size=\"6\"style=\"font-family: Arial\">");
 
-    const QLocale locale = QLocale::system();
     std::string days;
     days.reserve(static_cast<std::size_t>(request.period.days) * 200);
     for (int i = 0; i < request.period.days; ++i) {
         const double day = request.period.firstDay + i;
         const PrayerDay times = calculator.calculatetimes(request.place.city, day);
         line(days, "<tr>");
-        line(days, "<td>" + locale.toString(qdateOf(day), QLocale::ShortFormat).toStdString() + "</td>");
-        for (const std::string* text :
-             {&times.fajrText, &times.sunriseText, &times.zuhrText, &times.asrShafiText, &times.asrHanafiText,
-              &times.maghribText, &times.ishaText})
-            line(days, "<td>" + *text + "</td>");
+        line(days, "<td>" + request.clock.date(qdateOf(day)).toStdString() + "</td>");
+        for (const auto& [text, time] : {std::pair{&times.fajrText, times.fajrTime},
+                                         {&times.sunriseText, times.sunriseTime},
+                                         {&times.zuhrText, times.zuhrTime},
+                                         {&times.asrShafiText, times.asrShafiTime},
+                                         {&times.asrHanafiText, times.asrHanafiTime},
+                                         {&times.maghribText, times.maghribTime},
+                                         {&times.ishaText, times.ishaTime}})
+            line(days, "<td>" + request.clock.prayerTime(*text, time).toStdString() + "</td>");
         line(days, "</tr>");
     }
 

@@ -9,6 +9,7 @@
 #include "core/failure.h"
 #include "reports/report_period.h"
 #include "reports/report_place.h"
+#include "settings/time_formatter.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -36,6 +37,7 @@ struct ReportRequest {
     // The language the page is written in ("ar", "de"), named on its root element with its
     // direction; empty names none. The texts themselves follow the translation installed.
     QString language;
+    TimeFormatter clock; // the page's times and dates (CSV and calendar keep the core's)
 };
 
 // The language of the report's texts as the installed translation says ("en" without one).

@@ -98,7 +98,7 @@ void repairDamage(Registry& registry, qsizetype damagedLines, FailureSink& sink)
                                                      "aside, so the file is left as it is")
                              .arg(damagedLines)
                              .arg(registry.filePath()));
-        sink.reportFailure(formatFailure(kLoadStyle, failureOf(error)));
+        sink.reportStepFailure(kLoadStyle, failureOf(error));
         return;
     }
     reportWithDetail(sink, format,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <set>
 
 namespace nuvar {
 namespace {
@@ -31,6 +32,46 @@ TEST(Failure, ForeignExceptionsMapToTheTable) {
     EXPECT_EQ(failureOf(std::bad_alloc()).number, 7);
     EXPECT_EQ(failureOf(std::runtime_error("x")).number, 5);
     EXPECT_EQ(failureOf(FailureError(53, "File not found")).description, "File not found");
+}
+
+TEST(Failure, EachNumberHasOneDescription) {
+    std::set<ErrorNumber> numbers;
+    for (const ErrorDescription& row : errorDescriptions()) {
+        EXPECT_TRUE(numbers.insert(row.number).second) << static_cast<int>(row.number);
+        EXPECT_EQ(describe(row.number), row.text);
+    }
+    EXPECT_EQ(describe(ErrorNumber::DivisionByZero), "Division by zero");
+}
+
+// Keeps the reports in the form they arrive.
+struct TwoKindSink : FailureSink {
+    void reportFailure(const std::string& text) override { reports.push_back("text: " + text); }
+    void reportStepFailure(const FailureStyle& style, const Failure& failure) override {
+        reports.push_back("step: " + formatFailure(style, failure) + " | " + std::string(style.location));
+    }
+    std::vector<std::string> reports;
+};
+
+TEST(Failure, DeferredReportsPassOnInOrderAndInTheirForm) {
+    DeferredFailureSink deferred;
+    {
+        // The style's location text is gone by the time the report is passed on.
+        const std::string location = "In View Report ";
+        runStep(deferred, {location, true, " No "}, [] { raise(ErrorNumber::DiskFull); });
+    }
+    deferred.reportFailure("No sound: no sound output was found");
+    runStep(deferred, {"in calculate JD ", false}, [] { raise(ErrorNumber::Overflow); });
+
+    TwoKindSink shown;
+    deferred.passOn(shown);
+    EXPECT_EQ(shown.reports,
+              (std::vector<std::string>{"step: In View Report Disk full No 61 | In View Report ",
+                                        "text: No sound: no sound output was found",
+                                        "step: in calculate JD Overflow | in calculate JD "}));
+    // Passed on once: a second sink gets nothing more.
+    TwoKindSink later;
+    deferred.passOn(later);
+    EXPECT_TRUE(later.reports.empty());
 }
 
 } // namespace

@@ -193,6 +193,22 @@ TEST(ReportPage, HanafiChoiceMarksItsHeadingAndKeepsTheRows) {
     EXPECT_TRUE(b.head.contains(" <td>Asr (Shafi)</td>\r\n <td><b>Asr (Hanafi)</b></td>\r\n"));
 }
 
+// The page's times and dates follow the reader's clock and digits; the CSV for scripts keeps
+// the core's texts.
+TEST(ReportPage, TimesAndDatesInTheReadersClockAndDigits) {
+    ReportRequest arabic = request(ReportFormat::Html, ReportPeriod::oneWeek(toDateValue(2025, 3, 1)));
+    arabic.clock = TimeFormatter(QLocale(QStringLiteral("ar_SA")), 24, false);
+    const std::vector<std::string> lines = crlfLines(render(arabic).days);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[1], "<td>\u0661\u200F/\u0663\u200F/\u0662\u0660\u0662\u0665</td>");
+    EXPECT_EQ(lines[2], "<td>\u0660\u0665:\u0663\u0669</td>"); // 05:39
+    EXPECT_EQ(lines[8], "<td>\u0661\u0669:\u0664\u0669</td>"); // 19:49
+
+    ReportRequest csv = arabic;
+    csv.format = ReportFormat::Csv;
+    EXPECT_TRUE(render(csv).days.startsWith("2025-03-01,05:39 AM,06:55 AM,"));
+}
+
 TEST(ReportPage, CityNameIsEscapedAndKeptAsTyped) {
     struct Case {
         std::string city;

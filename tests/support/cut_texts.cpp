@@ -1,6 +1,9 @@
 #include "support/cut_texts.h"
 
+#include "ui/common/right_to_left.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +16,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTest>
 
 namespace nuvar::test {
 
@@ -118,6 +122,67 @@ QStringList cutByOutline(QWidget* window, QWidget* area, const QStringList& whol
             cut << QStringLiteral("%1 (whole)").arg(name);
     }
     return cut;
+}
+
+QStringList overlappingTexts(QWidget* window) {
+    struct Caption {
+        const QWidget* control;
+        QString text;
+        QRect box; // in the window
+    };
+    QList<Caption> captions;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        QRect box;
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            text = label->text();
+            if (text.isEmpty())
+                continue;
+            // Where QLabel draws it: its alignment, mirrored for a text that reads right to left.
+            const Qt::LayoutDirection reads = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            const int flags = int(QStyle::visualAlignment(reads, label->alignment())) |
+                              (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            box = label->fontMetrics().boundingRect(label->contentsRect(), flags, text);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            text = button->text();
+            if (text.isEmpty())
+                continue;
+            box = button->rect();
+        } else {
+            continue;
+        }
+        captions.append({control, text, QRect(control->mapTo(window, box.topLeft()), box.size())});
+    }
+    QStringList overlapping;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        for (qsizetype j = i + 1; j < captions.size(); ++j) {
+            const Caption& a = captions[i];
+            const Caption& b = captions[j];
+            if (a.box.intersects(b.box))
+                overlapping << QStringLiteral("%1 \"%2\" / %3 \"%4\"")
+                                   .arg(a.control->objectName(), a.text, b.control->objectName(), b.text);
+        }
+    }
+    return overlapping;
+}
+
+void addReadingDirectionRows() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+ReadingDirection::ReadingDirection(Qt::LayoutDirection direction)
+    : m_previous(QApplication::layoutDirection()), m_mirror(new HandPlacedMirror(qApp)) {
+    qApp->installEventFilter(m_mirror);
+    QApplication::setLayoutDirection(direction);
+}
+
+ReadingDirection::~ReadingDirection() {
+    QApplication::setLayoutDirection(m_previous);
+    delete m_mirror;
 }
 
 } // namespace nuvar::test

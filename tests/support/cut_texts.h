@@ -3,6 +3,9 @@
 // Whether a window shows its texts whole in the font it runs with.
 
 #include <QStringList>
+#include <Qt>
+
+class QObject;
 
 class QWidget;
 
@@ -17,5 +20,27 @@ QStringList cutTexts(QWidget* window);
 // window's mask) cuts: a shown label's text where its alignment puts it, and every other shown
 // control of the kinds given by object name as a whole. Each as "objectName \"text\"".
 QStringList cutByOutline(QWidget* window, QWidget* area, const QStringList& wholeControls = {});
+
+// The shown captions that run into one another: the text of a label (where its alignment puts
+// it) or the whole of a button, check box or option, each pair as
+// "objectName \"text\" / objectName \"text\"".
+QStringList overlappingTexts(QWidget* window);
+
+// A data column "direction" (Qt::LayoutDirection) with a row for each: left to right, right to left.
+void addReadingDirectionRows();
+
+// The program's language direction for a while, with the hand-placed controls of its dialogs
+// mirrored as the program mirrors them.
+class ReadingDirection {
+public:
+    explicit ReadingDirection(Qt::LayoutDirection direction);
+    ~ReadingDirection();
+    ReadingDirection(const ReadingDirection&) = delete;
+    ReadingDirection& operator=(const ReadingDirection&) = delete;
+
+private:
+    Qt::LayoutDirection m_previous;
+    QObject* m_mirror;
+};
 
 } // namespace nuvar::test

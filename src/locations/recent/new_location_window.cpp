@@ -5,6 +5,7 @@
 #include "locations/store/location_store.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/checked_boxes.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -265,8 +266,7 @@ bool NewLocationWindow::act(std::string_view procedure, const std::function<void
     } catch (const std::exception& error) {
         const std::string location = "In " + std::string(procedure) + " ";
         const FailureStyle style{location, true, " "};
-        MessageBox::information(this, kMessageTitle,
-                                QString::fromStdString(formatFailure(style, failureOf(error))));
+        MessageBox::information(this, kMessageTitle, shownFailure(style, failureOf(error)));
         // The boxes show the record as it still is.
         showRecord();
         return false;

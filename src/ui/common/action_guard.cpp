@@ -4,20 +4,16 @@
 
 namespace nuvar {
 
-std::string actionFailureText(std::string_view action, const Failure& failure) {
-    std::string location = "in ";
-    location += action;
-    location += ' ';
-    return formatFailure(FailureStyle{location, true}, failure);
-}
-
 void reportActionFailure(FailureSink& sink, std::string_view action, const Failure& failure) noexcept {
-    std::string text;
+    std::string location;
     try {
-        text = actionFailureText(action, failure);
-        sink.reportFailure(text);
+        location = "in ";
+        location += action;
+        location += ' ';
+        sink.reportStepFailure(FailureStyle{location, true}, failure);
     } catch (...) {
-        std::fprintf(stderr, "nuvar: %s\n", text.empty() ? failure.description.c_str() : text.c_str());
+        std::fprintf(stderr, "nuvar: %s%s %d\n", location.c_str(), failure.description.c_str(),
+                     failure.number);
     }
 }
 

@@ -15,10 +15,8 @@
 
 namespace nuvar {
 
-// "in " + action + " " + description + number: the shape of the convention's other location texts.
-std::string actionFailureText(std::string_view action, const Failure& failure);
-
-// Writes the text into the sink; a sink that fails itself falls back to stderr.
+// Reports the failure with "in " + action + " " as its location text, the shape of the
+// convention's other location texts; a sink that fails itself falls back to stderr.
 void reportActionFailure(FailureSink& sink, std::string_view action, const Failure& failure) noexcept;
 
 // Runs one user action. Returns whether it ran to its end.

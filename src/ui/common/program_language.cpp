@@ -1,9 +1,10 @@
 #include "ui/common/program_language.h"
 
+#include "settings/time_formatter.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -41,10 +42,8 @@ const std::array<LanguageChoice, 11>& languageChoices() {
 }
 
 bool languageUsesTwentyFourHours(const QLocale& language) {
-    // Quoted parts are literal text ("HH 'h' mm"), not fields.
-    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
-    const QString fields = language.timeFormat(QLocale::ShortFormat).remove(quoted);
-    return !fields.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    // As the windows write their times (the C locale keeps the program's 12-hour clock).
+    return TimeFormatter(language, 0, false).twentyFourHour();
 }
 
 ProgramLanguage::ProgramLanguage(QString qtTranslations, QString ownTranslations)

@@ -9,7 +9,9 @@
 #include "core/numbers.h"
 #include "moon/moon_calc.h"
 #include "scheduler/next_prayer.h"
+#include "settings/time_formatter.h"
 #include "ui/common/action_guard.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
@@ -30,7 +32,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -245,21 +246,28 @@ void MainWindow::load() {
     setWindowTransparency(this, m_state.settings.transparency);
     if (m_state.settings.speakgreeting)
         //: Spoken at the start.
-        speak(tr("In the name of, Allah, the Beneficient, the Merciful").toStdString());
+        speak(QT_TR_NOOP("In the name of, Allah, the Beneficient, the Merciful"));
     QFont locationFont = m_lblLoc->font();
     locationFont.setBold(true);
     locationFont.setPointSize(10);
     m_lblLoc->setFont(locationFont);
 }
 
-void MainWindow::speak(const std::string& text) {
-    required(m_services.readIt)(text);
+void MainWindow::speak(const char* source) {
+    required(m_services.readIt)(SpokenText(tr(source).toStdString(), source));
 }
 
 void MainWindow::reportFailure(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    m_panels[0]->setText(shown);
-    m_panels[0]->setToolTip(shown);
+    showFailureText(QString::fromStdString(text));
+}
+
+void MainWindow::reportStepFailure(const FailureStyle& style, const Failure& failure) {
+    showFailureText(shownFailure(style, failure));
+}
+
+void MainWindow::showFailureText(const QString& text) {
+    m_panels[0]->setText(text);
+    m_panels[0]->setToolTip(text);
 }
 
 void MainWindow::runTickStep(const std::function<void()>& step) {
@@ -270,8 +278,7 @@ void MainWindow::runTickStep(const std::function<void()>& step) {
             return; // one box at a time; the ticks that run meanwhile do not stack more
         const Failure failure = failureOf(error);
         m_timerBoxOpen = true;
-        MessageBox::information(this, windowTitle(),
-                                QString::fromStdString(formatFailure({" Timer "}, failure)));
+        MessageBox::information(this, windowTitle(), shownFailure({" Timer "}, failure));
         m_timerBoxOpen = false;
         m_panels[0]->setToolTip(m_panels[0]->text());
     }
@@ -345,22 +352,29 @@ void MainWindow::refreshWaqt() {
     // A polar day or night leaves prayers without a time ("—"); the status line says why.
     runStep(*this, style, [&] {
         const QString note = skyConditionNote(prayerDay().skyCondition());
-        if (!note.isEmpty() && m_panels[0]->text() != note) {
-            m_panels[0]->setText(note);
-            m_panels[0]->setToolTip(note);
-        }
+        if (!note.isEmpty() && m_panels[0]->text() != note)
+            showFailureText(note);
     });
     for (int i = 0; i < 6; ++i)
         runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i)); });
     const PrayerDay& day = m_state.todayTimes;
-    const std::string* times[6] = {
-        &day.fajrText,    &day.sunriseText,
-        &day.zuhrText,    m_state.currentCity.isHanafi ? &day.asrHanafiText : &day.asrShafiText,
-        &day.maghribText, &day.ishaText};
+    const bool hanafi = m_state.currentCity.isHanafi;
+    const std::pair<const std::string*, double> times[6] = {
+        {&day.fajrText, day.fajrTime},
+        {&day.sunriseText, day.sunriseTime},
+        {&day.zuhrText, day.zuhrTime},
+        {hanafi ? &day.asrHanafiText : &day.asrShafiText, hanafi ? day.asrHanafiTime : day.asrShafiTime},
+        {&day.maghribText, day.maghribTime},
+        {&day.ishaText, day.ishaTime}};
+    const TimeFormatter clockTexts = TimeFormatter::forSettings(m_state.settings);
     for (int i = 0; i < 6; ++i)
-        runStep(*this, style,
-                [&] { m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(forDisplay(*times[i])); });
+        runStep(*this, style, [&] {
+            m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(
+                clockTexts.prayerTime(*times[i].first, times[i].second));
+        });
     runStep(*this, style, [&] { fitTimeFonts(); });
+    // The status bar's date and time follow the same clock and digits as the table.
+    runStep(*this, style, [&] { updateStatusClock(); });
     runStep(*this, style, [&] {
         const CityRecord& city = m_state.currentCity;
         const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
@@ -370,18 +384,24 @@ void MainWindow::refreshWaqt() {
             m_lblLoc->width());
         const std::string hijri = getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
                                                m_state.hijriMonthNames, *this);
+        // The date in the reader's digits; the coordinates keep the program's own numbers, each
+        // read left to right on its own, or right to left a minus would show after its digits.
+        const auto coordinate = [this](double degrees) {
+            const QString number = QString::fromStdString(formatGeneral(degrees));
+            return isRightToLeft() ? QChar(0x2066) + number + QChar(0x2069) : number;
+        };
         //: The location label's five lines: %1 the city, %2 its region and country, %3 the
         //: latitude, %4 the longitude, %5 the Hijri date (day, then month and year on a line of its own).
-        const QString text =
-            tr("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")
-                .arg(shown(isolatedName(city.city)), regionLine, shown(formatGeneral(city.Latitude)),
-                     shown(formatGeneral(city.Longitude)), forDisplay(hijri));
+        const QString text = tr("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")
+                                 .arg(shown(isolatedName(city.city)), regionLine, coordinate(city.Latitude),
+                                      coordinate(city.Longitude), clockTexts.digits(forDisplay(hijri)));
         m_lblLoc->setText(text);
     });
     runStep(*this, style, [&] {
         const NextPrayer next =
             nextPrayerOf(m_state.todayTimes, m_state.currentCity.isHanafi, cycleClock().now(), *this);
-        m_countdown = forDisplay(countdownText(next.minutes, next.name, TranslatedCountdownWording()));
+        m_countdown = clockTexts.digits(
+            forDisplay(countdownText(next.minutes, next.name, TranslatedCountdownWording())));
         m_lblNextNuvar->setText(m_countdown);
         const auto column = std::find(std::begin(kNextNames), std::end(kNextNames), next.name);
         markNextColumn(next.minutes == kNoEventAhead || column == std::end(kNextNames)
@@ -443,7 +463,9 @@ void MainWindow::fitIntoOutline() {
         return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
     };
 
-    // Six columns over the width that both rows of the table have inside the outline.
+    // Six columns over the width that both rows of the table have inside the outline, Fajr
+    // first in the reading direction.
+    const bool mirrored = isRightToLeft();
     const QRect names = inWindow(m_lblWaqt[0]);
     const QRect times = inWindow(m_lblWaqt[6]);
     const auto [topLeft, topRight] = chord(names.top());
@@ -455,8 +477,43 @@ void MainWindow::fitIntoOutline() {
     const int clientLeft = m_client->mapTo(this, QPoint(0, 0)).x();
     for (int i = 0; i < 12; ++i) {
         QLabel* label = m_lblWaqt[std::size_t(i)];
-        label->setGeometry(left - clientLeft + (i % 6) * step, label->y(), step - 2, label->height());
+        const int column = mirrored ? 5 - i % 6 : i % 6;
+        label->setGeometry(left - clientLeft + column * step, label->y(), step - 2, label->height());
     }
+
+    // Left to right, the menu band and the toolbar start at the window's left edge and their first
+    // title and button reach under the outline there. Right to left they start at the bite, which
+    // covers the band's and the toolbar's right ends: they are kept to its left, and the band's
+    // first title goes to its far (left) end.
+    const auto biteEdge = [&](const QRect& band) {
+        int edge = width();
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            edge = std::min(edge, chord(y).second + 1);
+        return edge;
+    };
+    const QList<QAction*> titles = m_menuBar->actions();
+    if (mirrored != (titles.constLast() == m_programMenu)) {
+        m_menuBar->removeAction(m_programMenu);
+        if (mirrored)
+            m_menuBar->addAction(m_programMenu);
+        else
+            m_menuBar->insertAction(titles.constFirst(), m_programMenu);
+    }
+    m_biteRoom->setVisible(mirrored);
+    if (mirrored) {
+        // The room the corner takes, and the margins the style sets around it, as the first
+        // title's right end shows them.
+        const int titlesEnd = biteEdge(inWindow(m_menuBar)) - margin;
+        for (int pass = 0; pass < 2; ++pass) {
+            const QRect first = m_menuBar->actionGeometry(m_menuBar->actions().constFirst());
+            const int end = m_menuBar->mapTo(this, first.topLeft()).x() + first.width();
+            m_biteRoom->setRoomWidth(std::max(0, m_biteRoom->sizeHint().width() + end - titlesEnd));
+            m_menuBar->setCornerWidget(m_biteRoom, Qt::TopLeftCorner); // laid out anew
+        }
+    }
+    const int toolBarEnd = mirrored ? biteEdge(inWindow(m_toolBar)) - margin : width();
+    m_toolBar->setGeometry(m_toolBar->x(), m_toolBar->y(), toolBarEnd - clientLeft - m_toolBar->x(),
+                           m_toolBar->height());
 
     const auto inside = [&](const QRect& box) { return QRegion(box).subtracted(outline).isEmpty(); };
 
@@ -549,9 +606,9 @@ void MainWindow::updateStatusClock() {
     const auto msIntoMinute = static_cast<int>(std::llround(timeOfDay(present) * 86400000.0) % 60000);
     m_statusClock.start(60000 - msIntoMinute);
     const CivilDateTime now = toCivil(present);
-    const QLocale locale;
-    m_panels[1]->setText(locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat));
-    m_panels[2]->setText(locale.toString(QTime(now.hour, now.minute, now.second), QLocale::ShortFormat));
+    const TimeFormatter clockTexts = TimeFormatter::forSettings(m_state.settings);
+    m_panels[1]->setText(clockTexts.date(QDate(now.year, now.month, now.day)));
+    m_panels[2]->setText(clockTexts.timeOfDay(timeOfDay(present)));
 }
 
 void MainWindow::onPanelClicked(StatusPanel* panel) {
@@ -575,7 +632,7 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
                 break;
             }
             try {
-                speak(trayGreeting().toStdString());
+                speak(trayGreeting());
             } catch (const std::exception&) {
             }
             // The menu would grab the mouse and swallow the second click of a right double
@@ -948,6 +1005,8 @@ void MainWindow::enterEvent(QEnterEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_tray) // built whole
+        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         syncWindowPosition(this);
     if (event->type() == QEvent::LanguageChange)
@@ -967,9 +1026,9 @@ QString MainWindow::noLocationText() {
     return tr("Select a City from database");
 }
 
-QString MainWindow::trayGreeting() {
+const char* MainWindow::trayGreeting() {
     //: Spoken as the tray's menu opens: "in the name of God".
-    return tr("Bismilla");
+    return QT_TR_NOOP("Bismilla");
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/failure.h"
 #include "scheduler/shared_prayer_day.h"
+#include "scheduler/spoken_text.h"
 #include "ui/main_window/clock_window_link.h"
 #include "ui/main_window/tray_text.h"
 
@@ -43,6 +44,7 @@ namespace nuvar {
 class CaptionBand;
 class LineShape;
 class PictureBox;
+class Room;
 class StatusPanel;
 
 // What the main window calls out to besides the core's computations. A missing command leaves
@@ -50,7 +52,7 @@ class StatusPanel;
 struct MainWindowServices {
     std::function<void()> nuvaradan;
     std::function<void()> nuvarwarning;
-    std::function<void(const std::string&)> readIt;
+    std::function<void(const SpokenText&)> readIt;
     std::function<void()> stopSound;
     std::function<SettingsRecord()> loadSettings;
     std::function<void()> uninstall;
@@ -89,8 +91,10 @@ public:
     // apply the opacity and speak the greeting. Throws at the first step that fails.
     void load();
 
-    // Panel 1 of the status bar: the latest failure of any part of the program.
+    // Panel 1 of the status bar: the latest failure of any part of the program, a failed step's
+    // description in the program's language.
     void reportFailure(const std::string& text) override;
+    void reportStepFailure(const FailureStyle& style, const Failure& failure) override;
 
     // The present moment of the cycle (time table, location, countdown) when it is not the
     // window's clock: the location's own clock. The status bar's date and time stay the window's.
@@ -161,11 +165,12 @@ private:
     // After a change of language: the fixed texts, and the cycle's texts at the next tick.
     void retranslate();
     static QString noLocationText();
-    static QString trayGreeting();
+    static const char* trayGreeting();
     void handleResize();
     void restorePlaces();
     // Lays the time table and the compass out inside the window's outline, which cuts the
-    // design's outer columns and its compass.
+    // design's outer columns and its compass; right to left, the table, the menu band and the
+    // toolbar read from the bite leftwards.
     void fitIntoOutline();
     void fitTimeFonts();
     void keepOnScreen();
@@ -183,9 +188,11 @@ private:
     void updateStatusClock();
     void updateCommandStates();
     void runTickStep(const std::function<void()>& step);
+    void showFailureText(const QString& text);
     void popUpTrayMenu();
     void ensureRestored();
-    void speak(const std::string& text);
+    // Says a text of this window's in the program's language, with its English beside it.
+    void speak(const char* source);
 
     // Menu commands.
     void exitAtOnce();
@@ -262,6 +269,8 @@ private:
     QWidget* m_client = nullptr;
     CaptionBand* m_caption = nullptr;
     QMenuBar* m_menuBar = nullptr;
+    QAction* m_programMenu = nullptr; // the band's first title, which reaches under the outline
+    Room* m_biteRoom = nullptr;       // keeps a right-to-left band's titles clear of the bite
     QToolBar* m_toolBar = nullptr;
     QLabel* m_lblLoc = nullptr;
     std::array<QLabel*, 12> m_lblWaqt{};

@@ -173,7 +173,8 @@ void MainWindow::buildMenus() {
     // Menus read in the system's small menu font, not in the window's bold display font, and
     // sit close together: the outline leaves them the band between its left edge and its bite.
     m_menuBar->setFont(designFont(sansSerifFamilies(), 8.25, false));
-    m_menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 2px; }"));
+    m_menuBar->setStyleSheet(
+        QStringLiteral("QMenuBar { spacing: 3px; padding: 0px 7px; } QMenuBar::item { padding: 1px 2px; }"));
     // A style sheet cuts a widget off from its window's palette: the titles would stand in boxes
     // of the desktop's ground (black ones under a dark theme) on the band. They keep the window's.
     m_menuBar->setPalette(fixedPalette());
@@ -198,6 +199,12 @@ void MainWindow::buildMenus() {
     QMenu* program = bar->addMenu(QStringLiteral("nuvar") + QString(23, QLatin1Char(' ')));
     program->setObjectName(QStringLiteral("mnudummynuvar"));
     program->menuAction()->setObjectName(QStringLiteral("mnudummynuvar"));
+    m_programMenu = program->menuAction();
+    m_biteRoom = new Room(m_menuBar);
+    m_biteRoom->setObjectName(QStringLiteral("menuBiteRoom"));
+    m_biteRoom->hide();
+    // The band's leading corner: the right one when the window reads right to left.
+    m_menuBar->setCornerWidget(m_biteRoom, Qt::TopLeftCorner);
     addItem(program, "mnuexit", QT_TR_NOOP("E&xit"), &MainWindow::exitAtOnce);
 
     QMenu* locations = addMenu("mnuLocations", QT_TR_NOOP("Location"));
@@ -375,7 +382,7 @@ void MainWindow::buildTrayIcon() {
         m_tray->setContextMenu(m_trayMenu);
         connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
             try {
-                speak(trayGreeting().toStdString());
+                speak(trayGreeting());
             } catch (const std::exception&) {
             }
         });

@@ -47,6 +47,13 @@ void LineShape::paintEvent(QPaintEvent*) {
                             toPixels(m_twips.y2())));
 }
 
+void Room::setRoomWidth(int pixels) {
+    if (pixels == m_width)
+        return;
+    m_width = pixels;
+    updateGeometry();
+}
+
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

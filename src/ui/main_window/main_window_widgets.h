@@ -55,6 +55,19 @@ private:
     QLineF m_twips;
 };
 
+// Empty room of a set width, for a place that takes its room from the size hint (a menu bar's
+// corner).
+class Room : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setRoomWidth(int pixels);
+    QSize sizeHint() const override { return QSize(m_width, 1); }
+
+private:
+    int m_width = 0;
+};
+
 // A status-bar panel: a label that reports a click.
 class StatusPanel : public QLabel {
     Q_OBJECT

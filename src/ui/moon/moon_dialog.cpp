@@ -4,7 +4,9 @@
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
+#include "settings/time_formatter.h"
 #include "settings/utility.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
 
@@ -268,8 +270,11 @@ void MoonDialog::moonElong() {
         const std::string hijri =
             getHijriDate(selectedDay() + m_services.state.settings.calculation.hijriAdjustment,
                          m_services.state.hijriMonthNames, m_services.failures);
+        // The date in the reader's digits.
+        const QString date =
+            TimeFormatter::forSettings(m_services.state.settings).digits(QString::fromStdString(hijri));
         //: %1 the phase ("2 days before full Moon"), %2 the Hijri date (day, then month and year).
-        m_phaseText = withCrLf(tr("%1\n Hijri Date %2").arg(wording, QString::fromStdString(hijri)));
+        m_phaseText = withCrLf(tr("%1\n Hijri Date %2").arg(wording, date));
         m_lblPhase->setText(forDisplay(m_phaseText));
     });
     step([&] {
@@ -292,8 +297,7 @@ void MoonDialog::showPicture(const QString& path) {
 void MoonDialog::moonElongFailed(const Failure& failure) {
     MessageBox::information(
         this, kMessageTitle,
-        tr("%1 Error Number:%2")
-            .arg(QString::fromStdString(failure.description), QString::number(failure.number)));
+        tr("%1 Error Number:%2").arg(shownDescription(failure), QString::number(failure.number)));
     if (m_services.statusTextToTooltip)
         m_services.statusTextToTooltip();
 }

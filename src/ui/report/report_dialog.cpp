@@ -208,6 +208,7 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
     request.format = chosenFormat();
     request.stamp = QDateTime::currentDateTimeUtc();
     request.language = reportLanguage();
+    request.clock = TimeFormatter::forSettings(m_services.state.settings);
     const QString path = reportFilePath(m_services.paths, request.place.city.city, request.format);
 
     // A year takes a few milliseconds, but ten years of calendar events take longer than the
@@ -215,20 +216,17 @@ bool ReportDialog::viewReport(std::int32_t cityId, bool hanafi, const ReportPeri
     // what they have to work on copied, and their failures reported here once they are done.
     struct Outcome {
         bool written = false;
-        std::vector<std::string> failures;
+        DeferredFailureSink failures;
     };
     auto outcome = std::make_shared<Outcome>();
     QThread* worker = QThread::create([state = m_services.state, request, path, outcome] {
-        RecordingFailureSink failures;
-        outcome->written = writeReport(state, request, path, failures);
-        outcome->failures = std::move(failures.texts);
+        outcome->written = writeReport(state, request, path, outcome->failures);
     });
     m_busy = true;
     setEnabled(false);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &QThread::finished, this, [this, outcome, path] {
-        for (const std::string& text : outcome->failures)
-            m_services.lists.failures.reportFailure(text);
+        outcome->failures.passOn(m_services.lists.failures);
         QCoreApplication::processEvents();
         // A file that was not written is not opened: a report of that name from before would
         // pass for the new one. The failure is in the status bar.

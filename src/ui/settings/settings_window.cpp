@@ -17,6 +17,7 @@
 #include "settings/utility.h"
 #include "ui/common/checked_boxes.h"
 #include "ui/common/degrees_minutes_edit.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/program_language.h"
 #include "ui/common/window_helpers.h"
@@ -713,7 +714,7 @@ void SettingsWindow::loadStep(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        MessageBox::information(this, kMessageTitle, text(failureOf(error).description));
+        MessageBox::information(this, kMessageTitle, shownDescription(failureOf(error)));
     }
 }
 

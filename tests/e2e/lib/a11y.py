@@ -18,7 +18,8 @@ NAME matches an object's accessible name exactly, or, as /REGEX/, by a regular e
 (searched). ROLE is a role name as dump prints it ("push button", "label", "menu item"). The exit
 status is 0 on success, 1 when nothing matched in time, 2 on a usage error.
 
-As a module: find(app, name, role) -> the first matching object or None; text_of(obj); press(obj).
+As a module: find(app, name, role) -> the first matching object or None; text_of(obj); press(obj);
+shown_objects(app) -> every shown object.
 """
 
 import argparse
@@ -90,6 +91,16 @@ def find(app_name, name, role=None, showing=True):
             continue
         return obj
     return None
+
+
+def shown_objects(app_name):
+    """Every shown object of the program, depth first (nothing while it has not registered)."""
+    app = application(app_name)
+    if app is None:
+        return
+    for obj, _ in _walk(app):
+        if _showing(obj):
+            yield obj
 
 
 def text_of(obj):

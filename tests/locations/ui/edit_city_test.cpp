@@ -99,12 +99,16 @@ private slots:
     void cleanup() { MessageBox::setNextAnswer(QMessageBox::NoButton); }
 
     // Multan's minutes (28.692 and 11.808) are the longest a box shows; every caption and box
-    // shows its text whole.
+    // shows its text whole and apart from the others, left to right and mirrored.
+    void everyTextShowsWhole_data() { nuvar::test::addReadingDirectionRows(); }
     void everyTextShowsWhole() {
+        QFETCH(Qt::LayoutDirection, direction);
+        const nuvar::test::ReadingDirection reading(direction);
         EditFixture f(-30.1968, -171.4782, false);
         f.open();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog));
         QCOMPARE(f.box("Text1_4")->text(), QStringLiteral("28.692"));
-        const QStringList cut = nuvar::test::cutTexts(f.dialog);
+        const QStringList cut = nuvar::test::cutTexts(f.dialog) + nuvar::test::overlappingTexts(f.dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 

@@ -1,5 +1,6 @@
 #include "core/datetime.h"
 #include "settings/registry.h"
+#include "support/cut_texts.h"
 #include "ui/about/about_box.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
@@ -111,6 +112,18 @@ private slots:
                                                   .arg(NUVAR_VERSION_MINOR)
                                                   .arg(NUVAR_VERSION_PATCH));
         QVERIFY(!box->findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
+    }
+
+    void textsStandApartInBothDirections_data() { test::addReadingDirectionRows(); }
+    void textsStandApartInBothDirections() {
+        QFETCH(Qt::LayoutDirection, direction);
+        const test::ReadingDirection reading(direction);
+        Fixture f;
+        auto box = f.box();
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QStringList cut = test::cutTexts(box.get()) + test::overlappingTexts(box.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void okAndEscapeClose() {
@@ -237,7 +250,7 @@ private slots:
         ProgramState state;
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

@@ -1,11 +1,16 @@
 #include "ui/common/action_guard.h"
+#include "ui/common/failure_text.h"
 #include "ui/common/localisation.h"
 #include "ui/common/message_box.h"
+#include "ui/common/right_to_left.h"
 #include "ui/common/window_helpers.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,10 +20,39 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
 using namespace nuvar;
+
+namespace nuvar::test {
+// A dialog of the program's own whose controls stand where the design puts them.
+class HandPlacedDialog : public QDialog {
+    Q_OBJECT
+public:
+    HandPlacedDialog() {
+        setFixedSize(200, 100);
+        label = new QLabel(QStringLiteral("Latitude"), this);
+        label->setGeometry(10, 5, 50, 20);
+        frame = new QGroupBox(this);
+        frame->setGeometry(100, 30, 80, 60);
+        inFrame = new QLabel(QStringLiteral("Degrees"), frame);
+        inFrame->setGeometry(5, 20, 20, 20);
+        // A panel laid out by Qt, which mirrors it itself.
+        auto* panel = new QWidget(this);
+        panel->setGeometry(0, 70, 90, 30);
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(0, 0, 0, 0);
+        inLayout = new QLabel(QStringLiteral("Hanafi"), panel);
+        row->addWidget(inLayout);
+    }
+    QLabel* label;
+    QGroupBox* frame;
+    QLabel* inFrame;
+    QLabel* inLayout;
+};
+} // namespace nuvar::test
 
 class CommonTest : public QObject {
     Q_OBJECT
@@ -43,6 +77,19 @@ private slots:
         QVERIFY2((centre - screen).manhattanLength() <= 4,
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         QVERIFY(onTop);
+    }
+
+    // A number added to the core's table without a translatable text here would stay English.
+    void everyFailureDescriptionIsTranslatable() {
+        const auto translations = failureTranslations();
+        QCOMPARE(translations.size(), errorDescriptions().size());
+        for (const ErrorDescription& row : errorDescriptions()) {
+            const auto found =
+                std::find_if(translations.begin(), translations.end(),
+                             [&](const FailureTranslation& t) { return t.number == row.number; });
+            QVERIFY2(found != translations.end(), qPrintable(QString::number(static_cast<int>(row.number))));
+            QCOMPARE(QByteArray(found->source), QByteArray(row.text.data(), qsizetype(row.text.size())));
+        }
     }
 
     void actionGuardReportsAndSwallows() {
@@ -224,6 +271,57 @@ private slots:
         QCOMPARE(tagged->text(), QStringLiteral("E&xit"));
         QCOMPARE(button->text(), QStringLiteral("&Refresh"));
         QCOMPARE(button->toolTip(), QStringLiteral("&Web Browser"));
+    }
+
+    // Right to left, a program's dialog stands mirrored: each control placed by hand as far from
+    // its parent's right edge as the design puts it from the left, and kept so when it or its
+    // parent is moved or resized later; what Qt lays out, Qt's own dialogs and left-to-right
+    // dialogs are left alone.
+    void handPlacedControlsAreMirroredRightToLeft() {
+        HandPlacedMirror mirror;
+        qApp->installEventFilter(&mirror);
+        const auto shownIn = [](Qt::LayoutDirection direction, QWidget& dialog) {
+            dialog.setLayoutDirection(direction);
+            dialog.show();
+            return QTest::qWaitForWindowExposed(&dialog);
+        };
+
+        test::HandPlacedDialog leftToRight;
+        QVERIFY(shownIn(Qt::LeftToRight, leftToRight));
+        QCOMPARE(leftToRight.label->x(), 10);
+        QCOMPARE(leftToRight.inFrame->x(), 5);
+
+        test::HandPlacedDialog dialog;
+        QVERIFY(shownIn(Qt::RightToLeft, dialog));
+        const int laidOut = dialog.inLayout->x();
+        QCOMPARE(dialog.label->x(), 200 - 10 - 50);
+        QCOMPARE(dialog.frame->x(), 200 - 100 - 80);
+        QCOMPARE(dialog.inFrame->x(), 80 - 5 - 20);
+        QCOMPARE(dialog.label->y(), 5);
+        QCOMPARE(dialog.label->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        QCOMPARE(leftToRight.label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        dialog.label->resize(70, 20); // grows towards the left
+        QCOMPARE(dialog.label->x(), 200 - 10 - 70);
+        dialog.label->move(30, 5); // the program's left-to-right place
+        QCOMPARE(dialog.label->x(), 200 - 30 - 70);
+        dialog.setFixedSize(300, 100);
+        QTRY_COMPARE(dialog.label->x(), 300 - 30 - 70);
+        QCOMPARE(dialog.frame->x(), 300 - 100 - 80);
+        QCOMPARE(dialog.inLayout->x(), laidOut);
+        // A change of language to one read left to right puts the design back, and back again.
+        dialog.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(dialog.label->x(), 30);
+        QCOMPARE(dialog.inFrame->x(), 5);
+        QCOMPARE(dialog.label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(dialog.label->x(), 300 - 30 - 70);
+        QCOMPARE(dialog.inFrame->x(), 80 - 5 - 20);
+
+        QDialog qtOwn;
+        auto* label = new QLabel(QStringLiteral("Qt"), &qtOwn);
+        label->setGeometry(10, 5, 50, 20);
+        QVERIFY(shownIn(Qt::RightToLeft, qtOwn));
+        QCOMPARE(label->x(), 10);
     }
 
     void answeredBoxesAreRecordedNotShown() {

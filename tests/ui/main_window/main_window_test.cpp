@@ -16,10 +16,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +68,7 @@ struct Fixture {
         state.currentCity = karachi();
         state.hijriMonthNames = defaultHijriMonthNames();
         MainWindowServices services;
-        services.readIt = [this](const std::string& text) { spoken << QString::fromStdString(text); };
+        services.readIt = [this](const SpokenText& text) { spoken << QString::fromStdString(text.text); };
         services.nuvaradan = [this] { ++adhanChecks; };
         services.nuvarwarning = [this] { ++warningChecks; };
         services.loadSettings = [adjustSettings] {
@@ -101,6 +104,16 @@ struct Fixture {
         return calculator.calculatetimes(state.currentCity, clock.now());
     }
 };
+
+// Services whose adhan check fails at every tick.
+MainWindowServices failingAdhanCheck() {
+    MainWindowServices services;
+    services.readIt = [](const SpokenText&) {};
+    services.loadSettings = [] { return SettingsRecord{}; };
+    services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
+    services.nuvarwarning = [] {};
+    return services;
+}
 
 } // namespace
 
@@ -166,6 +179,52 @@ private slots:
         QVERIFY(!choose->isVisible());
         QCOMPARE(f.waqt(6), QString::fromStdString(f.expectedDay().fajrText));
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().startsWith(QStringLiteral("Location: Karachi")));
+    }
+
+    // In Arabic the table, the countdown, the Hijri date and the status clock read in Arabic digits
+    // on the language's 12-hour clock; with Latin digits and the 24-hour clock set, in Latin
+    // digits on that clock. The coordinates keep the program's own numbers.
+    void timesAndDatesInTheReadersClockAndDigits() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+        const QRegularExpression arabicDigit(QStringLiteral("[\u0660-\u0669]"));
+        {
+            Fixture f; // 14:30 in Karachi, 2 Ramadan 1445
+            f.window->refreshWaqt();
+            for (int i = 6; i < 12; ++i) {
+                QVERIFY2(!f.waqt(i).contains(latinDigit) && f.waqt(i).contains(arabicDigit),
+                         qPrintable(f.waqt(i)));
+                QVERIFY2(f.waqt(i).endsWith(i < 8 ? QStringLiteral("\u0635") : QStringLiteral("\u0645")),
+                         qPrintable(f.waqt(i)));
+            }
+            const QString countdown = f.label(QStringLiteral("lblNextNuvar"))->text();
+            QVERIFY2(!countdown.contains(latinDigit) && countdown.contains(arabicDigit),
+                     qPrintable(countdown));
+            const QString location = f.label(QStringLiteral("lblLoc"))->text();
+            QVERIFY2(location.contains(QStringLiteral("Hijri Date: \u0660\u0662")), qPrintable(location));
+            QVERIFY2(location.contains(QStringLiteral("Latitude: 24.8608")), qPrintable(location));
+            QCOMPARE(f.panel(3)->text(), QStringLiteral("\u0662:\u0663\u0660 \u0645"));
+        }
+        Fixture f({}, {}, [](SettingsRecord& settings) {
+            settings.latindigits = true;
+            settings.clockhours = 24;
+        });
+        f.window->refreshWaqt();
+        const QRegularExpression twentyFourHour(QStringLiteral("^[0-2][0-9]:[0-5][0-9]$"));
+        for (int i = 6; i < 12; ++i)
+            QVERIFY2(twentyFourHour.match(f.waqt(i)).hasMatch(), qPrintable(f.waqt(i)));
+        QVERIFY(f.waqt(11).startsWith(QStringLiteral("19:")));
+        QCOMPARE(f.panel(3)->text(), QStringLiteral("14:30"));
+        // Right to left, a negative coordinate keeps its minus before its digits.
+        f.window->setLayoutDirection(Qt::RightToLeft);
+        f.state.currentCity.Longitude = -67.61667;
+        f.window->refreshWaqt();
+        QVERIFY2(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("\u2066-67.61667\u2069")),
+                 qPrintable(f.label(QStringLiteral("lblLoc"))->text()));
+        QVERIFY(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("Hijri Date: 02")));
+        QVERIFY(!f.label(QStringLiteral("lblNextNuvar"))->text().contains(arabicDigit));
     }
 
     void theNextEventsColumnIsMarked() {
@@ -622,12 +681,7 @@ private slots:
         ProgramState state;
         state.currentCity = karachi();
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
-        MainWindowServices services;
-        services.readIt = [](const std::string&) {};
-        services.loadSettings = [] { return SettingsRecord{}; };
-        services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
-        services.nuvarwarning = [] {};
-        MainWindow window(state, clock, services);
+        MainWindow window(state, clock, failingAdhanCheck());
         window.load();
         window.reportFailure("earlier failure");
         window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"))->setToolTip(QStringLiteral("x"));
@@ -639,6 +693,70 @@ private slots:
                  QStringLiteral("earlier failure"));
         QCOMPARE(window.iconFrame(), 1);
         QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblQibla"))->text().isEmpty());
+    }
+
+    // Panel 1 and the timer's box word the table's descriptions in the program's language; the
+    // procedure's name, the number and a description from elsewhere stay as they are. Without the
+    // translation the texts are the English ones, byte for byte.
+    void failuresReadInTheProgramsLanguage() {
+        ProgramState state;
+        state.currentCity = karachi();
+        ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
+        MainWindowServices services = failingAdhanCheck();
+        services.registerStartMinimised = [](bool) { raise(ErrorNumber::PathFileAccessError); };
+        MainWindow window(state, clock, services);
+        window.load();
+        const auto panel = [&window] {
+            return window.findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"));
+        };
+        struct Case {
+            std::function<void()> fail;
+            QString english;
+            QString german;
+        };
+        const std::vector<Case> cases{
+            {[&window] { window.findChild<QAction*>(QStringLiteral("mpopsysstartminimized"))->trigger(); },
+             QStringLiteral("in mpopsysstartminimized Path/File access error 75"),
+             QStringLiteral("in mpopsysstartminimized Zugriffsfehler 75")},
+            {[&window] {
+                 runStep(window, {"In loadSettings "}, [] {
+                     throw FailureError(70, "Permission denied (/tmp/registry.ini: Permission denied)");
+                 });
+             },
+             QStringLiteral("In loadSettings Permission denied (/tmp/registry.ini: Permission denied) 70"),
+             QStringLiteral("In loadSettings Zugriff verweigert (/tmp/registry.ini: Permission denied) 70")},
+            {[&window] {
+                 runStep(window, {"In Report ", true, " "},
+                         [] { throw FailureError(6, "the stored city Ur (CityId 9) is not used"); });
+             },
+             QStringLiteral("In Report the stored city Ur (CityId 9) is not used 6"),
+             QStringLiteral("In Report the stored city Ur (CityId 9) is not used 6")},
+        };
+        const auto check = [&](bool german) {
+            for (const Case& c : cases) {
+                c.fail();
+                const QString& expected = german ? c.german : c.english;
+                QCOMPARE(panel()->text(), expected);
+                QCOMPARE(panel()->toolTip(), expected);
+            }
+            MessageBox::clearAnswered();
+            window.tick();
+            QCOMPARE(MessageBox::answered().size(), 1);
+            QCOMPARE(MessageBox::answered().first().text,
+                     german ? QStringLiteral(" Timer Überlauf 6") : QStringLiteral(" Timer Overflow 6"));
+        };
+
+        using Key = QPair<QString, QString>;
+        const QString context = QStringLiteral("Failure");
+        TestTranslation german({
+            {Key(context, QStringLiteral("Path/File access error")), QStringLiteral("Zugriffsfehler")},
+            {Key(context, QStringLiteral("Permission denied")), QStringLiteral("Zugriff verweigert")},
+            {Key(context, QStringLiteral("Overflow")), QStringLiteral("Überlauf")},
+        });
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        check(true);
+        QCoreApplication::removeTranslator(&german);
+        check(false);
     }
 
     void qiblaLineAndLabel_data() {
@@ -782,7 +900,7 @@ private slots:
     void everyUserActionReportsItsFailureAndGoesOn() {
         Fixture f;
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

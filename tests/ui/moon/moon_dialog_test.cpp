@@ -1,5 +1,6 @@
 #include "astro/hijri.h"
 #include "core/datetime.h"
+#include "support/cut_texts.h"
 #include "support/test_translation.h"
 #include "ui/common/message_box.h"
 #include "ui/main_window/main_window.h"
@@ -11,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +85,37 @@ private slots:
         const QPoint offCentre = f.dialog->frameGeometry().center() - screen.center();
         QVERIFY2(offCentre.manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void textsStandApartInBothDirections_data() { test::addReadingDirectionRows(); }
+    // Its captions apart, with long lines of both (a distance of two digits and a long Hijri
+    // month), left to right and mirrored.
+    void textsStandApartInBothDirections() {
+        QFETCH(Qt::LayoutDirection, direction);
+        const test::ReadingDirection reading(direction);
+        Fixture f;
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        f.pick(2011, 12, 10);
+        QCOMPARE(f.label("lblDist")->isRightToLeft(), direction == Qt::RightToLeft);
+        const QStringList overlapping = test::overlappingTexts(f.dialog.get());
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+    }
+
+    // The Hijri date in the reader's digits, or in Latin ones when the settings ask for them.
+    void theHijriDateInTheReadersDigits() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Fixture f;
+        f.dialog->show();
+        f.pick(2011, 12, 10);
+        QCOMPARE(f.lines("lblPhase").mid(1, 2),
+                 (QStringList{QStringLiteral(" Hijri Date \u0661\u0665"),
+                              QStringLiteral("Muharram \u0661\u0664\u0663\u0663")}));
+        f.state.settings.latindigits = true;
+        f.pick(2011, 12, 11);
+        QCOMPARE(f.lines("lblPhase").at(1), QStringLiteral(" Hijri Date 16"));
     }
 
     void aDayOfFullMoonInAllItsLines() {
@@ -245,7 +278,7 @@ private slots:
         state.hijriMonthNames = defaultHijriMonthNames();
         ManualClock clock(toDateValue(2011, 11, 25, 8, 0, 0));
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

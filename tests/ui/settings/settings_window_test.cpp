@@ -226,6 +226,7 @@ private slots:
     void languageAndClockSwitchesApplyAndCancel();
     void languageChangeShowsInTheOpenWindow();
     void methodAndRuleTitlesFollowTheCoreTables();
+    void everyTextShowsWhole_data();
     void everyTextShowsWhole();
     void everyTextReadsUnderLightAndDarkPalettes();
     void methodTabOpensAsStoredAndEnablesWhatCounts();
@@ -700,7 +701,7 @@ void SettingsWindowTest::menusOpenItModalOrPlaced() {
     world.addCurrentCity(21.5, 39.25);
     ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
     MainWindowServices services;
-    services.readIt = [](const std::string&) {};
+    services.readIt = [](const SpokenText&) {};
     services.nuvaradan = [] {};
     services.nuvarwarning = [] {};
     services.loadSettings = [&] { return world.stored(); };
@@ -898,7 +899,7 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
         int shown = 0;
     } notifier;
     struct SilentSpeaker : Speaker {
-        void say(const std::string&) override {}
+        void say(const SpokenText&) override {}
     } speaker;
     World world;
     world.addCurrentCity(51.5, -0.13);
@@ -928,8 +929,15 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
     QVERIFY(world.stored().desktopnotifications);
 }
 
-// Every caption shows whole at the window's own fonts, on every tab.
+// Every caption shows whole at the window's own fonts and apart from the others, on every tab,
+// left to right and mirrored.
+void SettingsWindowTest::everyTextShowsWhole_data() {
+    nuvar::test::addReadingDirectionRows();
+}
+
 void SettingsWindowTest::everyTextShowsWhole() {
+    QFETCH(Qt::LayoutDirection, direction);
+    const nuvar::test::ReadingDirection reading(direction);
     World world;
     world.addCurrentCity(21.5, 39.25);
     SettingsWindow window(world.services());
@@ -938,6 +946,9 @@ void SettingsWindowTest::everyTextShowsWhole() {
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
+        const QStringList apart = nuvar::test::overlappingTexts(tabs->currentWidget());
+        QVERIFY2(apart.isEmpty(),
+                 qPrintable(tabs->tabText(i) + QStringLiteral(": ") + apart.join(QStringLiteral("; "))));
     }
     const QStringList cut = nuvar::test::cutTexts(&window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
