@@ -85,7 +85,13 @@ check "turned down, it closes" a11y gone "/Select your city/" --timeout 10
 check "the window is shown" session_wait_for window_shown 20
 check "its location text says what to do" a11y wait "Select a City from database" --role "label" --timeout 10
 check "the choice is offered again" a11y wait "Select Country, Region, City" --role "push button" --timeout 10
-no_times() { ! a11y dump | grep -Eq "'[0-9]{2}:[0-9]{2} (AM|PM|NOON)'|for (FAJR|SUNRISE|ZUHR|ASR|MAGRIB|ISHA)"; }
+# The status bar's clock is the one time a window without a place shows.
+no_times() {
+    local tree
+    tree=$(a11y dump)
+    ! grep -Eq "for (FAJR|SUNRISE|ZUHR|ASR|MAGRIB|ISHA)" <<<"$tree" &&
+        [ "$(grep -Ec "'[0-9]{2}:[0-9]{2} (AM|PM|NOON)'" <<<"$tree")" -le 1 ]
+}
 check "no times and no countdown are shown" no_times
 import -window root "$artifacts/no_city.png"
 wait_until $((t0 + lead + 65))
