@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname oder -nummer falsch</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe hinter Dateiende</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässige Verwendung von Null</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objekt erforderlich</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Bild</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktueller Datensatz</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stadtnummer gehört zu einer anderen Stadt in der Datenbank</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei wurde nicht gefunden</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei ist beschädigt oder keine Datenbank</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank hat keine solche Tabelle</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Element in dieser Auflistung nicht gefunden</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sprachausgabe verfügbar</translation>
     </message>
 </context>
 <context>
@@ -512,37 +512,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ein symbolischer Link, dem das Programm nicht folgt</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein FIFO, keine reguläre Datei</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1 MB, nicht gelesen</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält die Sperre seit %1 s</translation>
     </message>
 </context>
 <context>
@@ -654,17 +654,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Tonausgabe gefunden</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Tonausgabe „%1“ kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: %1</translation>
     </message>
 </context>
 <context>
@@ -1452,17 +1452,17 @@ Alter des Mondes: %1 Tage
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht installiert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geladen werden (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Ton-Backend %1</translation>
     </message>
 </context>
 <context>
@@ -1955,7 +1955,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar wird gestartet</translation>
     </message>
 </context>
 <context>
