@@ -23,6 +23,8 @@ packages=(
   qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease: the translations are compiled at build time
   # run: speech engine, audio back end, the world's time zones
   qt6-speech-flite-plugin gstreamer1.0-plugins-base tzdata
+  # spoken warnings in the user's language: speech-dispatcher with espeak-ng's voices
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   qt6-wayland  # a Wayland session without Xwayland
   qt6-translations-l10n  # Qt's own dialogs and message box buttons in the user's language
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial

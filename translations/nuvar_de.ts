@@ -321,6 +321,48 @@
     </message>
 </context>
 <context>
+    <name>PrayerAlerts</name>
+    <message>
+        <source>%1 minutes remain for %2</source>
+        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
+        <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fajr</source>
+        <translation type="unfinished">Fadschr</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished">Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Zuhr</source>
+        <translation type="unfinished">Dhuhr</translation>
+    </message>
+    <message>
+        <source>Asr</source>
+        <translation type="unfinished">Asr</translation>
+    </message>
+    <message>
+        <source>Maghrib</source>
+        <translation type="unfinished">Maghrib</translation>
+    </message>
+    <message>
+        <source>Isha</source>
+        <translation type="unfinished">Ischa</translation>
+    </message>
+</context>
+<context>
     <name>PrayerWords</name>
     <message>
         <source>FAJR</source>

@@ -21,7 +21,7 @@ void tick(benchmark::State& run) {
     state.hijriMonthNames = nuvar::defaultHijriMonthNames();
     nuvar::ManualClock clock(nuvar::toDateValue(2024, 3, 12, 14, 30, 0));
     nuvar::MainWindowServices services;
-    services.readIt = [](const std::string&) {};
+    services.readIt = [](const nuvar::SpokenText&) {};
     services.nuvaradan = [] {};
     services.nuvarwarning = [] {};
     services.loadSettings = [] { return nuvar::SettingsRecord{}; };

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/alert_wording.h"
 #include "app/city_selection_factory.h"
 #include "app/command_line.h"
 #include "app/guarded_application.h"
@@ -97,14 +98,19 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_place = std::make_unique<CurrentPlace>(m_state.currentCity, *m_store);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
+    // Spoken in the language of the texts: English while no translation is installed.
+    m_speaker->setLanguage([this] {
+        return m_language.translated() ? m_language.locale()
+                                       : QLocale(QLocale::English, QLocale::UnitedStates);
+    });
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
         *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
     m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
     m_alerts = std::make_unique<PrayerAlerts>(
-        m_state,
-        AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
-                      m_notifications->speaker(), *m_messages, m_soundPaths, m_failures, m_prayerDay.get()});
+        m_state, AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
+                               m_notifications->speaker(), *m_messages, m_soundPaths, m_failures,
+                               m_prayerDay.get(), translatedAlertWording()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);
@@ -158,7 +164,7 @@ void Program::createMainWindow() {
     };
     services.nuvarwarning = [this] { m_alerts->nuvarwarning(); };
     // The greeting is spoken, not notified.
-    services.readIt = [this](const std::string& text) { readIt(*m_speaker, m_failures, text); };
+    services.readIt = [this](const SpokenText& text) { readIt(*m_speaker, m_failures, text); };
     services.stopSound = [this] { m_alerts->stopSound(); };
     services.loadSettings = [this] { return m_settings->stored(); };
     services.uninstall = [this] { m_registration.uninstall(m_failures); };

@@ -40,12 +40,14 @@ void AlertNotifications::NotifyingPlayer::stop() {
     m_owner.m_notifier.withdraw(kAdhanTag);
 }
 
-void AlertNotifications::NotifyingSpeaker::say(const std::string& text) {
+void AlertNotifications::NotifyingSpeaker::say(const SpokenText& text) {
     const bool repeated =
-        text == m_lastText && m_sinceLastText.isValid() && m_sinceLastText.elapsed() < kRepeatWithinMs;
+        text.text == m_lastText && m_sinceLastText.isValid() && m_sinceLastText.elapsed() < kRepeatWithinMs;
+    // Shown in the user's language whatever the voice speaks.
     if (!repeated && m_owner.m_enabled())
-        m_owner.m_notifier.notify(kWarningTag, QStringLiteral("nuvar"), QString::fromStdString(text), {});
-    m_lastText = text;
+        m_owner.m_notifier.notify(kWarningTag, QStringLiteral("nuvar"), QString::fromStdString(text.text),
+                                  {});
+    m_lastText = text.text;
     m_sinceLastText.start();
     m_owner.m_realSpeaker.say(text);
 }

@@ -37,7 +37,7 @@ private:
     class NotifyingSpeaker : public Speaker {
     public:
         explicit NotifyingSpeaker(AlertNotifications& owner) : m_owner(owner) {}
-        void say(const std::string& text) override;
+        void say(const SpokenText& text) override;
 
     private:
         AlertNotifications& m_owner;

@@ -17,6 +17,8 @@ constexpr FailureStyle kCallWarningStyle{"in callwarning...", false};
 
 // The warning minutes that 0 turns into.
 constexpr std::uint8_t kFallbackWarningMinutes = 10;
+// What the warning says between the minutes and the event's name.
+constexpr const char* kWarningLead = " minutes remain for ";
 
 // Whole minutes from an event's time of day to the present minute, positive after the event.
 // Both are times of day in whole minutes, so the difference is whole; rounding only removes
@@ -52,7 +54,7 @@ std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::strin
            " . Warnings are disabled. To enable warnings, select options.";
 }
 
-void readIt(Speaker& speaker, FailureSink& failures, const std::string& text) {
+void readIt(Speaker& speaker, FailureSink& failures, const SpokenText& text) {
     // Every text is said twice; the second waits in the speaker's queue.
     runStep(failures, kReadItFailureStyle, [&] {
         speaker.say(text);
@@ -125,7 +127,10 @@ void PrayerAlerts::playAdan(std::uint8_t kind) {
     runStep(failures, kPlayAdanStyle, [&] { m_state.settings = m_services.settingsSource.loadSettings(); });
 
     if (!m_state.settings.adanenabled) {
-        runStep(failures, kPlayAdanStyle, [&] { m_services.messages.showMessage(kAdanDisabledMessage); });
+        const auto& wording = m_services.wording.adanDisabled;
+        runStep(failures, kPlayAdanStyle, [&] {
+            m_services.messages.showMessage(wording ? wording() : std::string(kAdanDisabledMessage));
+        });
         return;
     }
 
@@ -175,24 +180,30 @@ void PrayerAlerts::nuvarwarning() {
 }
 
 void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::uint8_t& minutes) {
+    const AlertWording& wording = m_services.wording;
     if (!m_state.settings.warningenabled) {
         runStep(m_services.failures, kCallWarningStyle, [&] {
-            m_services.messages.showMessage(warningDisabledMessage(m_state.settings.warningminutes, name));
+            const std::uint8_t shownMinutes = m_state.settings.warningminutes;
+            m_services.messages.showMessage(wording.warningDisabled
+                                                ? wording.warningDisabled(shownMinutes, name)
+                                                : warningDisabledMessage(shownMinutes, name));
         });
         return;
     }
 
     if (minutes == 0)
         minutes = kFallbackWarningMinutes;
-    if (text.empty())
-        text = std::to_string(minutes) + " minutes remain for ";
-    else
-        text = std::to_string(minutes) + text;
+    const bool usualLead = text.empty();
+    text = std::to_string(minutes) + (usualLead ? std::string(kWarningLead) : text);
 
-    readIt(text + name);
+    std::string english = text + name;
+    if (usualLead && wording.warning)
+        readIt(SpokenText(wording.warning(minutes, name), std::move(english)));
+    else
+        readIt(SpokenText(std::move(english)));
 }
 
-void PrayerAlerts::readIt(const std::string& text) {
+void PrayerAlerts::readIt(const SpokenText& text) {
     nuvar::readIt(m_services.speaker, m_services.failures, text);
 }
 

@@ -12,8 +12,10 @@
 #include "core/failure.h"
 #include "scheduler/clock_jumps.h"
 #include "scheduler/shared_prayer_day.h"
+#include "scheduler/spoken_text.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +45,7 @@ public:
 class Speaker {
 public:
     virtual ~Speaker() = default;
-    virtual void say(const std::string& text) = 0;
+    virtual void say(const SpokenText& text) = 0;
 };
 
 // Shows a modal message with an OK button.
@@ -60,6 +62,18 @@ public:
     virtual std::string soundFile(const std::string& setting) const = 0;
 };
 
+// The words of the alerts' texts in the user's language. A member left empty keeps the English
+// built in here, which the command line and every caller without a translation see. The names
+// handed over are the events' English names ("Asr", "Sunrise").
+struct AlertWording {
+    // The spoken warning: "10 minutes remain for Asr".
+    std::function<std::string(std::uint8_t minutes, const std::string& name)> warning;
+    // The message shown instead of the warning while warnings are off.
+    std::function<std::string(std::uint8_t minutes, const std::string& name)> warningDisabled;
+    // The message shown instead of the adhan while the adhan is off.
+    std::function<std::string()> adanDisabled;
+};
+
 struct AlertServices {
     const Clock& clock;
     SettingsSource& settingsSource;
@@ -70,6 +84,7 @@ struct AlertServices {
     FailureSink& failures;
     // The day shared with the main window; without one the alerts compute their own.
     SharedPrayerDay* prayerDay = nullptr;
+    AlertWording wording = {};
 };
 
 inline constexpr std::uint8_t kAdanKindOrdinary = 0;
@@ -83,7 +98,7 @@ std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::strin
 
 // Speaks a text twice. A failure is reported as "In read it " + description + number.
 inline constexpr FailureStyle kReadItFailureStyle{"In read it ", true};
-void readIt(Speaker& speaker, FailureSink& failures, const std::string& text);
+void readIt(Speaker& speaker, FailureSink& failures, const SpokenText& text);
 
 // What one adhan check set off.
 enum class AdanEvent : std::int32_t { None = 0, Adan = 1, FajrAdan = 2, SunriseNotice = 3 };
@@ -104,9 +119,10 @@ public:
     // once a day for each.
     void nuvarwarning();
     // text and minutes belong to the caller and are changed: minutes 0 becomes 10, and text
-    // becomes the spoken lead ("10 minutes remain for ").
+    // becomes the spoken lead ("10 minutes remain for "). The lead given by a caller is said as
+    // it stands; the usual one follows the wording.
     void callwarning(const std::string& name, std::string& text, std::uint8_t& minutes);
-    void readIt(const std::string& text);
+    void readIt(const SpokenText& text);
     void stopSound();
     // The clock jumped: the adhan and warning windows it skipped over or went back across stay
     // silent.

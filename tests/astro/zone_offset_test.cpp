@@ -188,7 +188,7 @@ struct Recorder : SettingsSource, SoundPlayer, Speaker, AlertMessageSink, SoundP
     void play(const std::string& path) override { played.push_back(path); }
     void stop() override {}
     bool isPlaying() const override { return false; }
-    void say(const std::string&) override {}
+    void say(const SpokenText&) override {}
     void showMessage(const std::string&) override {}
     std::string soundFile(const std::string& setting) const override { return setting; }
     SettingsRecord settings;

@@ -20,7 +20,6 @@ private slots:
     void newSoundReplacesTheOneBefore();
     void soundSettingsBecomeFiles_data();
     void soundSettingsBecomeFiles();
-    void speakerPrefersFlite();
     void speakerQueuesTheRepeatedText();
     void speakerDropsTextsWithoutSoundOutput();
 
@@ -82,18 +81,11 @@ void AudioTest::soundSettingsBecomeFiles() {
     QCOMPARE(QString::fromStdString(paths.soundFile(setting.toStdString())), file);
 }
 
-void AudioTest::speakerPrefersFlite() {
-    QCOMPARE(QtSpeaker::chooseEngine({QStringLiteral("speechd"), QStringLiteral("flite")}),
-             QStringLiteral("flite"));
-    QCOMPARE(QtSpeaker::chooseEngine({QStringLiteral("speechd")}), QString());
-}
-
 void AudioTest::speakerQueuesTheRepeatedText() {
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
         QSKIP("the flite speech engine is not installed");
     RecordingFailureSink failures;
     auto speaker = std::make_unique<QtSpeaker>(failures);
-    QCOMPARE(speaker->engineName(), QStringLiteral("flite"));
     readIt(*speaker, failures, "Bismilla");
     // The first text waits for the event loop (the engine loads there), the repetition for the
     // first to end.
@@ -101,6 +93,8 @@ void AudioTest::speakerQueuesTheRepeatedText() {
     QVERIFY(speaker->isSpeaking());
     QTRY_VERIFY_WITH_TIMEOUT(speaker->pendingTexts() == 0 && !speaker->isSpeaking(), 15000);
     QCOMPARE(failures.texts, std::vector<std::string>{});
+    // English, as the program speaks without a translation: flite, whatever else is installed.
+    QCOMPARE(speaker->engineName(), QStringLiteral("flite"));
 
     // Stopped just as the repetition starts, then deleted while the engine's worker still holds
     // its audio sink: the stop reaches the worker once (twice deleted that sink in its thread).

@@ -40,7 +40,7 @@ public:
 
 class RecordingSpeaker : public Speaker {
 public:
-    void say(const std::string& text) override { said.push_back(text); }
+    void say(const SpokenText& text) override { said.push_back(text.text); }
     std::vector<std::string> said;
 };
 

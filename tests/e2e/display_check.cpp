@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     }
     ManualClock clock(*moment);
     MainWindowServices services;
-    services.readIt = [](const std::string&) {};
+    services.readIt = [](const SpokenText&) {};
     services.nuvaradan = [] {};
     services.nuvarwarning = [] {};
     services.loadSettings = [&] { return loadSettings(utility, paths, failures); };

@@ -48,12 +48,14 @@ public:
 
 class FakeSpeaker : public Speaker {
 public:
-    void say(const std::string& text) override {
+    void say(const SpokenText& text) override {
         if (noEngine)
             raise(ErrorNumber::NoSpeechEngine);
-        said.push_back(text);
+        said.push_back(text.text);
+        spoken.push_back(text);
     }
     std::vector<std::string> said;
+    std::vector<SpokenText> spoken;
     bool noEngine = false;
 };
 
@@ -281,6 +283,39 @@ TEST_F(AlertsTest, CallwarningChangesTheCallersTextAndMinutes) {
     alerts.callwarning("Isha", ownText, five);
     EXPECT_EQ(ownText, "5 to go for ");
     EXPECT_EQ(speaker.said.back(), "5 to go for Isha");
+}
+
+TEST_F(AlertsTest, WordingGivesTheTextsInTheUsersLanguageAndTheVoiceKeepsTheEnglish) {
+    AlertWording wording;
+    wording.warning = [](std::uint8_t minutes, const std::string& name) {
+        return "Noch " + std::to_string(minutes) + " Minuten bis " + name;
+    };
+    wording.warningDisabled = [](std::uint8_t minutes, const std::string& name) {
+        return "Warnungen aus: " + std::to_string(minutes) + " " + name;
+    };
+    wording.adanDisabled = [] { return std::string("Adhan aus"); };
+    PrayerAlerts worded{
+        state, {clock, settingsSource, player, speaker, messages, soundPaths, failures, nullptr, wording}};
+
+    std::string text;
+    std::uint8_t minutes = 0;
+    worded.callwarning("Asr", text, minutes);
+    EXPECT_EQ(text, "10 minutes remain for ");
+    const SpokenText warning("Noch 10 Minuten bis Asr", "10 minutes remain for Asr");
+    EXPECT_EQ(speaker.spoken, (std::vector<SpokenText>{warning, warning}));
+
+    // A lead of the caller's own has no translation: it is said as it stands.
+    std::string ownText = " to go for ";
+    std::uint8_t five = 5;
+    worded.callwarning("Isha", ownText, five);
+    EXPECT_EQ(speaker.spoken.back(), SpokenText("5 to go for Isha"));
+
+    state.settings.warningenabled = false;
+    worded.callwarning("Fajr", text, minutes);
+    settingsSource.record.adanenabled = false;
+    worded.playAdan(kAdanKindOrdinary);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Warnungen aus: 10 Fajr", "Adhan aus"}));
+    EXPECT_TRUE(failures.texts.empty());
 }
 
 TEST_F(AlertsTest, NoonZuhrPlaysInTheMinuteAfterNoon) {

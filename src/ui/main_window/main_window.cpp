@@ -246,15 +246,15 @@ void MainWindow::load() {
     setWindowTransparency(this, m_state.settings.transparency);
     if (m_state.settings.speakgreeting)
         //: Spoken at the start.
-        speak(tr("In the name of, Allah, the Beneficient, the Merciful").toStdString());
+        speak(QT_TR_NOOP("In the name of, Allah, the Beneficient, the Merciful"));
     QFont locationFont = m_lblLoc->font();
     locationFont.setBold(true);
     locationFont.setPointSize(10);
     m_lblLoc->setFont(locationFont);
 }
 
-void MainWindow::speak(const std::string& text) {
-    required(m_services.readIt)(text);
+void MainWindow::speak(const char* source) {
+    required(m_services.readIt)(SpokenText(tr(source).toStdString(), source));
 }
 
 void MainWindow::reportFailure(const std::string& text) {
@@ -632,7 +632,7 @@ void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) 
                 break;
             }
             try {
-                speak(trayGreeting().toStdString());
+                speak(trayGreeting());
             } catch (const std::exception&) {
             }
             // The menu would grab the mouse and swallow the second click of a right double
@@ -1026,9 +1026,9 @@ QString MainWindow::noLocationText() {
     return tr("Select a City from database");
 }
 
-QString MainWindow::trayGreeting() {
+const char* MainWindow::trayGreeting() {
     //: Spoken as the tray's menu opens: "in the name of God".
-    return tr("Bismilla");
+    return QT_TR_NOOP("Bismilla");
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/failure.h"
 #include "scheduler/shared_prayer_day.h"
+#include "scheduler/spoken_text.h"
 #include "ui/main_window/clock_window_link.h"
 #include "ui/main_window/tray_text.h"
 
@@ -51,7 +52,7 @@ class StatusPanel;
 struct MainWindowServices {
     std::function<void()> nuvaradan;
     std::function<void()> nuvarwarning;
-    std::function<void(const std::string&)> readIt;
+    std::function<void(const SpokenText&)> readIt;
     std::function<void()> stopSound;
     std::function<SettingsRecord()> loadSettings;
     std::function<void()> uninstall;
@@ -164,7 +165,7 @@ private:
     // After a change of language: the fixed texts, and the cycle's texts at the next tick.
     void retranslate();
     static QString noLocationText();
-    static QString trayGreeting();
+    static const char* trayGreeting();
     void handleResize();
     void restorePlaces();
     // Lays the time table and the compass out inside the window's outline, which cuts the
@@ -190,7 +191,8 @@ private:
     void showFailureText(const QString& text);
     void popUpTrayMenu();
     void ensureRestored();
-    void speak(const std::string& text);
+    // Says a text of this window's in the program's language, with its English beside it.
+    void speak(const char* source);
 
     // Menu commands.
     void exitAtOnce();

@@ -382,7 +382,7 @@ void MainWindow::buildTrayIcon() {
         m_tray->setContextMenu(m_trayMenu);
         connect(m_trayMenu, &QMenu::aboutToShow, this, [this] {
             try {
-                speak(trayGreeting().toStdString());
+                speak(trayGreeting());
             } catch (const std::exception&) {
             }
         });

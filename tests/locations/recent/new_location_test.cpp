@@ -562,7 +562,7 @@ class NewLocationMainWindowTest : public QObject {
             state.currentCity = db.store().getcity(2, QStringLiteral("Locations"));
             state.hijriMonthNames = defaultHijriMonthNames();
             MainWindowServices services;
-            services.readIt = [](const std::string&) {};
+            services.readIt = [](const SpokenText&) {};
             services.nuvaradan = [] {};
             services.nuvarwarning = [] {};
             services.loadSettings = [] { return SettingsRecord{}; };

@@ -325,7 +325,7 @@ private slots:
                            " TimeZone) VALUES (12, 'Lahore', 'Punjab', 'Pakistan', 31.5497, 74.3436, '5')"));
         ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

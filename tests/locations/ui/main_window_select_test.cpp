@@ -41,7 +41,7 @@ struct WindowFixture {
         state.currentCity.TimeZone = "5";
         state.hijriMonthNames = defaultHijriMonthNames();
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

@@ -250,7 +250,7 @@ private slots:
         ProgramState state;
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

@@ -37,7 +37,7 @@ private slots:
         state.hijriMonthNames = defaultHijriMonthNames();
         ManualClock clock(toDateValue(2024, 3, 12, 14, 30, 0));
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

@@ -68,7 +68,7 @@ struct Fixture {
         state.currentCity = karachi();
         state.hijriMonthNames = defaultHijriMonthNames();
         MainWindowServices services;
-        services.readIt = [this](const std::string& text) { spoken << QString::fromStdString(text); };
+        services.readIt = [this](const SpokenText& text) { spoken << QString::fromStdString(text.text); };
         services.nuvaradan = [this] { ++adhanChecks; };
         services.nuvarwarning = [this] { ++warningChecks; };
         services.loadSettings = [adjustSettings] {
@@ -108,7 +108,7 @@ struct Fixture {
 // Services whose adhan check fails at every tick.
 MainWindowServices failingAdhanCheck() {
     MainWindowServices services;
-    services.readIt = [](const std::string&) {};
+    services.readIt = [](const SpokenText&) {};
     services.loadSettings = [] { return SettingsRecord{}; };
     services.nuvaradan = [] { raise(ErrorNumber::Overflow); };
     services.nuvarwarning = [] {};
@@ -900,7 +900,7 @@ private slots:
     void everyUserActionReportsItsFailureAndGoesOn() {
         Fixture f;
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

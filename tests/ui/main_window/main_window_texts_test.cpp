@@ -28,7 +28,7 @@ namespace {
 
 MainWindowServices quietServices() {
     MainWindowServices services;
-    services.readIt = [](const std::string&) {};
+    services.readIt = [](const SpokenText&) {};
     services.nuvaradan = [] {};
     services.nuvarwarning = [] {};
     services.loadSettings = [] {

@@ -278,7 +278,7 @@ private slots:
         state.hijriMonthNames = defaultHijriMonthNames();
         ManualClock clock(toDateValue(2011, 11, 25, 8, 0, 0));
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

@@ -70,7 +70,7 @@ struct WindowFixture {
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
 
         MainWindowServices services;
-        services.readIt = [](const std::string&) {};
+        services.readIt = [](const SpokenText&) {};
         services.nuvaradan = [] {};
         services.nuvarwarning = [] {};
         services.loadSettings = [] { return SettingsRecord{}; };

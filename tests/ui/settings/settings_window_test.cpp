@@ -701,7 +701,7 @@ void SettingsWindowTest::menusOpenItModalOrPlaced() {
     world.addCurrentCity(21.5, 39.25);
     ManualClock clock{toDateValue(2024, 3, 12, 14, 30, 15)};
     MainWindowServices services;
-    services.readIt = [](const std::string&) {};
+    services.readIt = [](const SpokenText&) {};
     services.nuvaradan = [] {};
     services.nuvarwarning = [] {};
     services.loadSettings = [&] { return world.stored(); };
@@ -899,7 +899,7 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
         int shown = 0;
     } notifier;
     struct SilentSpeaker : Speaker {
-        void say(const std::string&) override {}
+        void say(const SpokenText&) override {}
     } speaker;
     World world;
     world.addCurrentCity(51.5, -0.13);
