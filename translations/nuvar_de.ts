@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Minuten bis %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Minuten bis zum Adhan für %2. Warnungen sind ausgeschaltet. Um sie einzuschalten, öffnen Sie die Optionen.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist Zeit für den Adhan. Der Adhan ist ausgeschaltet. Um ihn zu hören, ändern Sie die Einstellungen. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Fadschr</translation>
+        <translation>Fadschr</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Sonnenaufgang</translation>
+        <translation>Sonnenaufgang</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Dhuhr</translation>
+        <translation>Dhuhr</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Asr</translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Ischa</translation>
+        <translation>Ischa</translation>
     </message>
 </context>
 <context>

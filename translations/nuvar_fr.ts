@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 minutes avant %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 minutes avant l&apos;adhan de %2. Les avertissements sont désactivés. Pour les activer, ouvrez les options.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure de l&apos;adhan. L&apos;adhan est désactivé. Pour l&apos;entendre, modifiez les paramètres. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Fajr</translation>
+        <translation>Fajr</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Chourouk</translation>
+        <translation>Chourouk</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Dhohr</translation>
+        <translation>Dhohr</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Asr</translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Icha</translation>
+        <translation>Icha</translation>
     </message>
 </context>
 <context>

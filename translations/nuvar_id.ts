@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 menit lagi menuju %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sekarang %1 menit menuju azan %2 . Peringatan dinonaktifkan. Untuk mengaktifkannya, buka opsi.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sudah masuk waktu azan. Azan sedang dinonaktifkan. Untuk mendengar azan, ubah pengaturan. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Subuh</translation>
+        <translation>Subuh</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Terbit</translation>
+        <translation>Terbit</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Dzuhur</translation>
+        <translation>Dzuhur</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Ashar</translation>
+        <translation>Ashar</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Isya</translation>
+        <translation>Isya</translation>
     </message>
 </context>
 <context>

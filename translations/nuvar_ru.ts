@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 через %1 минут</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До азана %2 осталось %1 мин. Предупреждения отключены. Чтобы включить их, откройте параметры.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Время азана. Азан сейчас отключён. Чтобы слышать азан, измените настройки. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Фаджр</translation>
+        <translation>Фаджр</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Восход</translation>
+        <translation>Восход</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Зухр</translation>
+        <translation>Зухр</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Аср</translation>
+        <translation>Аср</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Магриб</translation>
+        <translation>Магриб</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Иша</translation>
+        <translation>Иша</translation>
     </message>
 </context>
 <context>
