@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Tampilan</translation>
+        <translation>&amp;Lihat</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Paparan</translation>
+        <translation>&amp;Lihat</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Alatan</translation>
+        <translation>&amp;Alat</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>С&amp;ервис</translation>
+        <translation>&amp;Ещё</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1097,7 +1097,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>Location</source>
-        <translation>Местоположение</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>New (Your Latitude and  Longitude)</source>
