@@ -915,7 +915,7 @@ Aufgebaut auf Qt (LGPL 3), ICU (Unicode-Lizenz), SQLite (gemeinfrei) und flite (
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr nach Hanafi</translation>
+        <translation>Hanafi-Asr</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -927,11 +927,11 @@ Aufgebaut auf Qt (LGPL 3), ICU (Unicode-Lizenz), SQLite (gemeinfrei) und flite (
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Höhe in Metern über dem Meeresspiegel</translation>
+        <translation>Höhe über dem Meer (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Dämmerungswinkel</translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1611,7 +1611,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>Sonnenaufgang</translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Zuhr</source>
@@ -1719,7 +1719,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>City Name</source>
@@ -1755,15 +1755,15 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Höhe in Metern über dem Meeresspiegel</translation>
+        <translation>Höhe über dem Meer (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Dämmerungswinkel</translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr nach Hanafi</translation>
+        <translation>Hanafi-Asr</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1782,7 +1782,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>Adhan für Fadschr wählen</translation>
+        <translation>Fadschr-Adhan</translation>
     </message>
     <message>
         <source>Enable Warning</source>
@@ -1790,7 +1790,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation>Warnung (Minuten vor dem Adhan)</translation>
+        <translation>Warnminuten vor Adhan</translation>
     </message>
     <message>
         <source>Warning Text</source>
@@ -1798,15 +1798,15 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>Standard-Dämmerungswinkel</translation>
+        <translation>Standardwinkel</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation>Dämmerungswinkel für Fadschr</translation>
+        <translation>Winkel für Fadschr</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation>Dämmerungswinkel für Ischa</translation>
+        <translation>Winkel für Ischa</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
@@ -1907,7 +1907,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation>Anpassung des Hidschri-Datums (Tage)</translation>
+        <translation>Hidschri-Korrektur (Tage)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
@@ -1919,7 +1919,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation>Klassisch (Winkel der Registerkarte Berechnung)</translation>
+        <translation>Klassisch (Winkel unter Berechnung)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>

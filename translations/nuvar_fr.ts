@@ -883,7 +883,7 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nom de la ville</translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Region</source>
@@ -895,7 +895,7 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Fuseau horaire</translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -915,7 +915,7 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr hanafite</translation>
+        <translation>Asr hanafi</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -927,11 +927,11 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Altitude en mètres au-dessus de la mer</translation>
+        <translation>Altitude en mètres</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Angle du crépuscule</translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1723,7 +1723,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nom de la ville</translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1735,7 +1735,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Fuseau horaire</translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1755,15 +1755,15 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Altitude en mètres au-dessus de la mer</translation>
+        <translation>Altitude en mètres</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Angle du crépuscule</translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr hanafite</translation>
+        <translation>Asr hanafi</translation>
     </message>
     <message>
         <source>Enable Adan</source>

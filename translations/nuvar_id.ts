@@ -913,7 +913,7 @@ Dibangun dengan Qt (LGPL 3), ICU (lisensi Unicode), SQLite (domain publik) dan f
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Ashar Hanafi</translation>
+        <translation>Hanafi</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -925,11 +925,11 @@ Dibangun dengan Qt (LGPL 3), ICU (lisensi Unicode), SQLite (domain publik) dan f
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter di atas permukaan laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1751,15 +1751,15 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter di atas permukaan laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Ashar Hanafi</translation>
+        <translation>Hanafi</translation>
     </message>
     <message>
         <source>Enable Adan</source>

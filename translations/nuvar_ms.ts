@@ -881,7 +881,7 @@ Dibina atas Qt (LGPL 3), ICU (lesen Unicode), SQLite (domain awam) dan flite (le
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nama Bandar</translation>
+        <translation>Bandar</translation>
     </message>
     <message>
         <source>Region</source>
@@ -925,11 +925,11 @@ Dibina atas Qt (LGPL 3), ICU (lesen Unicode), SQLite (domain awam) dan flite (le
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter dari aras laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1719,7 +1719,7 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nama Bandar</translation>
+        <translation>Bandar</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1751,11 +1751,11 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter dari aras laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>

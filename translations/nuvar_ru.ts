@@ -885,7 +885,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>City Name</source>
-        <translation>Название города</translation>
+        <translation>Город</translation>
     </message>
     <message>
         <source>Region</source>
@@ -897,7 +897,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Часовой пояс</translation>
+        <translation>Час. пояс</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -917,7 +917,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Аср по-ханафитски</translation>
+        <translation>Ханафи</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -929,11 +929,11 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Высота над уровнем моря, м</translation>
+        <translation>Высота, м</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Угол сумерек</translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1659,7 +1659,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation>Местоположение</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Sounds</source>
@@ -1727,7 +1727,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>City Name</source>
-        <translation>Название города</translation>
+        <translation>Город</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1739,7 +1739,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Часовой пояс</translation>
+        <translation>Час. пояс</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1759,15 +1759,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Высота над уровнем моря, м</translation>
+        <translation>Высота, м</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Угол сумерек</translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Аср по-ханафитски</translation>
+        <translation>Ханафи</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1786,15 +1786,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>Выбрать азан для Фаджра</translation>
+        <translation>Азан для Фаджра</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation>Включить предупреждение</translation>
+        <translation>Предупреждать</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation>Предупреждать за (мин) до азана</translation>
+        <translation>Минут до азана</translation>
     </message>
     <message>
         <source>Warning Text</source>
@@ -1802,15 +1802,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>Угол сумерек по умолчанию</translation>
+        <translation>Угол по умолчанию</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation>Угол сумерек для Фаджра</translation>
+        <translation>Угол для Фаджра</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation>Угол сумерек для Иши</translation>
+        <translation>Угол для Иши</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
@@ -1854,7 +1854,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation>24-часовой формат</translation>
+        <translation>24 часа</translation>
     </message>
     <message>
         <source>Latin digits</source>
@@ -1883,7 +1883,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation>Запускать при входе в систему?</translation>
+        <translation>Запускать при входе?</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
@@ -1895,7 +1895,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>&amp;Высокие широты</translation>
+        <translation>&amp;Выс. широты</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
@@ -1907,7 +1907,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation>Минуты, добавляемые к каждому времени</translation>
+        <translation>Минуты к каждому времени</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
