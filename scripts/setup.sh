@@ -28,6 +28,7 @@ packages=(
   qt6-wayland  # a Wayland session without Xwayland
   qt6-translations-l10n  # Qt's own dialogs and message box buttons in the user's language
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
+  fonts-lohit-beng-bengali  # Bengali letters (the other translations are in DejaVu Sans)
 )
 test_packages=(
   # tests and benchmarks

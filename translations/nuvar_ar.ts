@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>استدعاء إجراء أو وسيط غير صالح</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز السعة</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت الذاكرة</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فهرس خارج النطاق</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>قسمة على صفر</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدم تطابق النوع</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف أو رقمه غير صالح</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قراءة بعد نهاية الملف</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>الإذن مرفوض</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الوصول إلى المسار/الملف</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار غير موجود</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استخدام غير صالح لـ Null</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق ملف غير صالح</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مطلوب كائن</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صورة غير صالحة</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في قاعدة البيانات</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد سجل حالي</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المدينة يعود إلى مدينة أخرى في قاعدة البيانات</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر العثور على ملف قاعدة البيانات</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف قاعدة البيانات تالف أو ليس قاعدة بيانات</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد هذا الجدول في قاعدة البيانات</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات مقفلة من برنامج آخر</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العنصر غير موجود في هذه المجموعة</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر محرك نطق</translation>
     </message>
 </context>
 <context>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بقيت %1 دقائق على %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بقي الآن %1 دقيقة على أذان %2 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حان وقت الأذان. الأذان معطل حاليًا. لسماع الأذان غيّر الإعدادات. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">الفجر</translation>
+        <translation>الفجر</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">الشروق</translation>
+        <translation>الشروق</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">الظهر</translation>
+        <translation>الظهر</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">العصر</translation>
+        <translation>العصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">المغرب</translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">العشاء</translation>
+        <translation>العشاء</translation>
     </message>
 </context>
 <context>
@@ -562,37 +562,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط رمزي لا يتبعه البرنامج</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب FIFO وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبس وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أكبر من %1 ميغابايت، فلم يُقرأ</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برنامج آخر يمسك القفل منذ %1 ثانية</translation>
     </message>
 </context>
 <context>
@@ -704,17 +704,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على مخرج صوت</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح مخرج الصوت &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا صوت: %1</translation>
     </message>
 </context>
 <context>
@@ -1510,17 +1510,17 @@ Moon&apos;s Age is %1 Days
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; غير مثبت</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>محرك الصوت %1</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2013,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء nuvar</translation>
     </message>
 </context>
 <context>

@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>অবৈধ পদ্ধতি কল বা আর্গুমেন্ট</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ওভারফ্লো</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>মেমরি শেষ</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>সূচক সীমার বাইরে</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>শূন্য দিয়ে ভাগ</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ধরনের অমিল</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>ভুল ফাইলের নাম বা নম্বর</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ফাইল পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>ডিস্ক পূর্ণ</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ফাইলের শেষের পরে ইনপুট</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>অনুমতি নেই</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>পথ/ফাইলে প্রবেশের ত্রুটি</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>পথ পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Null-এর অবৈধ ব্যবহার</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>অবৈধ ফাইল বিন্যাস</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>অবজেক্ট প্রয়োজন</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>অবৈধ ছবি</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেটাবেস ত্রুটি</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>কোনো বর্তমান রেকর্ড নেই</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>শহরের এই আইডি ডেটাবেসে অন্য একটি শহরের</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেটাবেস ফাইল খুঁজে পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেটাবেস ফাইলটি নষ্ট বা এটি ডেটাবেস নয়</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেটাবেসে এমন কোনো টেবিল নেই</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ডেটাবেসটি অন্য একটি প্রোগ্রাম লক করে রেখেছে</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>এই সংগ্রহে আইটেমটি পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>কোনো কথন ইঞ্জিন পাওয়া যাচ্ছে না</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>প্রদর্শন (&amp;V)</translation>
+        <translation>&amp;প্রদর্শন</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>সরঞ্জাম (&amp;T)</translation>
+        <translation>&amp;সরঞ্জাম</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>সাহায্য (&amp;H)</translation>
+        <translation>&amp;সাহায্য</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2-এর %1 মিনিট বাকি</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>এখন %2-এর আযানের %1 মিনিট বাকি । সতর্কবার্তা বন্ধ আছে। চালু করতে বিকল্প নির্বাচন করুন।</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>আযানের সময় হয়েছে। আযান এখন বন্ধ আছে। আযান শুনতে সেটিংস পরিবর্তন করুন। </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">ফজর</translation>
+        <translation>ফজর</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">সূর্যোদয়</translation>
+        <translation>সূর্যোদয়</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">যোহর</translation>
+        <translation>যোহর</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">আসর</translation>
+        <translation>আসর</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">মাগরিব</translation>
+        <translation>মাগরিব</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">এশা</translation>
+        <translation>এশা</translation>
     </message>
 </context>
 <context>
@@ -554,37 +554,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি সিম্বলিক লিংক, যা প্রোগ্রামটি অনুসরণ করে না</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি FIFO, সাধারণ ফাইল নয়</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি ডিভাইস, সাধারণ ফাইল নয়</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি ফোল্ডার, সাধারণ ফাইল নয়</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>একটি সকেট, সাধারণ ফাইল নয়</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>সাধারণ ফাইল নয়</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB-এর চেয়ে বড়, পড়া হয়নি</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>অন্য একটি প্রোগ্রাম %1 সেকেন্ড ধরে লকটি ধরে রেখেছে</translation>
     </message>
 </context>
 <context>
@@ -696,17 +696,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>কোনো শব্দ আউটপুট পাওয়া যায়নি</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>শব্দ আউটপুট &quot;%1&quot; খোলা যাচ্ছে না</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>শব্দ নেই: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,17 +1494,17 @@ Moon&apos;s Age is %1 Days
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ইনস্টল করা নেই</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; লোড করা যাচ্ছে না (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>শব্দ ব্যাকএন্ড %1</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +1997,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar চালু হচ্ছে</translation>
     </message>
 </context>
 <context>

@@ -525,7 +525,7 @@
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation>Direction de la qibla = %1 degrés depuis le nord, sens antihoraire</translation>
+        <translation>Qibla = %1° depuis le nord, sens antihoraire</translation>
     </message>
 </context>
 <context>

@@ -527,7 +527,7 @@
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation>Направление киблы = %1° от севера против часовой стрелки</translation>
+        <translation>Кибла = %1° от севера против часовой стрелки</translation>
     </message>
 </context>
 <context>

@@ -18,124 +18,124 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz yordam çağrısı ya da bağımsız değişken</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taşma</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek yetersiz</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt simge aralık dışında</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfıra bölme</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tür uyuşmazlığı</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalı dosya adı ya da numarası</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bulunamadı</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk dolu</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sonundan sonra giriş</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verilmedi</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol/Dosya erişim hatası</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol bulunamadı</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Null&apos;ın geçersiz kullanımı</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz dosya biçimi</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nesne gerekli</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz resim</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı hatası</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli kayıt yok</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu şehir numarası veritabanında başka bir şehre ait</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı dosyası bulunamadı</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı dosyası bozuk ya da bir veritabanı değil</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanında böyle bir tablo yok</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı başka bir program tarafından kilitlenmiş</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öğe bu koleksiyonda bulunamadı</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılabilir konuşma motoru yok</translation>
     </message>
 </context>
 <context>
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>Çı&amp;kış</translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 vaktine %1 dakika kaldı</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi %2 ezanına %1 dakika var . Uyarılar kapalı. Uyarıları açmak için seçenekleri seçin.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ezan vakti geldi. Ezan şu anda kapalı. Ezanı duymak için ayarları değiştirin. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">İmsak</translation>
+        <translation>İmsak</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Güneş</translation>
+        <translation>Güneş</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Öğle</translation>
+        <translation>Öğle</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">İkindi</translation>
+        <translation>İkindi</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Akşam</translation>
+        <translation>Akşam</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Yatsı</translation>
+        <translation>Yatsı</translation>
     </message>
 </context>
 <context>
@@ -552,37 +552,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>programın izlemediği bir sembolik bağ</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir FIFO, normal dosya değil</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir aygıt, normal dosya değil</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir klasör, normal dosya değil</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir soket, normal dosya değil</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal dosya değil</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB&apos;tan büyük, okunmadı</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>başka bir program kilidi %1 sn&apos;dir tutuyor</translation>
     </message>
 </context>
 <context>
@@ -694,17 +694,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>ses çıkışı bulunamadı</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ses çıkışı açılamıyor</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ses yok: %1</translation>
     </message>
 </context>
 <context>
@@ -1089,7 +1089,7 @@ Hicri Tarih: %5</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Çı&amp;kış</translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1490,17 +1490,17 @@ Ay&apos;ın yaşı %1 gün
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kurulu değil</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yüklenemiyor (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ses altyapısı %1</translation>
     </message>
 </context>
 <context>
@@ -1993,7 +1993,7 @@ ancak onu açacak bir program bulunamadı.</translation>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar başlatılıyor</translation>
     </message>
 </context>
 <context>

@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط طریقۂ کار یا دلیل</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حد سے تجاوز</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>میموری ختم ہو گئی</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اشاریہ حد سے باہر</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>صفر سے تقسیم</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قسم میں عدم مطابقت</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل کا نام یا نمبر غلط ہے</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل نہیں ملی</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک بھر گئی ہے</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فائل کے اختتام کے بعد ان پٹ</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>اجازت نہیں ہے</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>پاتھ/فائل تک رسائی میں خرابی</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>پاتھ نہیں ملا</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Null کا غلط استعمال</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل کی غلط فارمیٹ</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آبجیکٹ درکار ہے</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غلط تصویر</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس کی خرابی</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کوئی موجودہ ریکارڈ نہیں</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>شہر کا یہ نمبر ڈیٹا بیس میں کسی اور شہر کا ہے</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس فائل نہیں مل سکی</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس فائل خراب ہے یا ڈیٹا بیس نہیں ہے</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس میں ایسا کوئی ٹیبل نہیں</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیٹا بیس کسی اور پروگرام نے مقفل کر رکھا ہے</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ آئٹم اس مجموعے میں نہیں ملا</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کوئی اسپیچ انجن دستیاب نہیں</translation>
     </message>
 </context>
 <context>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 میں %1 منٹ باقی ہیں</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اب %2 کی اذان میں %1 منٹ باقی ہیں ۔ انتباہ بند ہیں۔ انتباہ فعال کرنے کے لیے اختیارات منتخب کریں۔</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اذان کا وقت ہو گیا ہے۔ اذان اس وقت بند ہے۔ اذان سننے کے لیے ترتیبات بدلیں۔ </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">فجر</translation>
+        <translation>فجر</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>طلوعِ آفتاب</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">ظہر</translation>
+        <translation>ظہر</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">عصر</translation>
+        <translation>عصر</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">مغرب</translation>
+        <translation>مغرب</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">عشاء</translation>
+        <translation>عشاء</translation>
     </message>
 </context>
 <context>
@@ -554,37 +554,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>علامتی ربط، جس کی پیروی پروگرام نہیں کرتا</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO، عام فائل نہیں</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیوائس، عام فائل نہیں</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر، عام فائل نہیں</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ساکٹ، عام فائل نہیں</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>عام فائل نہیں</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB سے بڑی، پڑھی نہیں گئی</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کسی اور پروگرام نے %1 سیکنڈ سے قفل لگا رکھا ہے</translation>
     </message>
 </context>
 <context>
@@ -696,17 +696,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی ساؤنڈ آؤٹ پٹ نہیں ملا</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ساؤنڈ آؤٹ پٹ &quot;%1&quot; کھولا نہیں جا سکتا</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آواز نہیں: %1</translation>
     </message>
 </context>
 <context>
@@ -1494,17 +1494,17 @@ Moon&apos;s Age is %1 Days
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; انسٹال نہیں ہے</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; لوڈ نہیں ہو سکتا (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ساؤنڈ بیک اینڈ %1</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +1997,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar شروع ہو رہا ہے</translation>
     </message>
 </context>
 <context>

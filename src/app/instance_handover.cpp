@@ -1,9 +1,9 @@
 #include "app/instance_handover.h"
 
+#include "app/instance_lock.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -17,10 +17,7 @@ constexpr qint64 kLongestRequest = 64;
 } // namespace
 
 QString InstanceHandOver::defaultSocket() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("nuvar.socket"));
+    return runtimeFile(QStringLiteral("nuvar.socket"));
 }
 
 InstanceHandOver::InstanceHandOver(QString socket, QObject* parent)

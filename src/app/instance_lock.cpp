@@ -5,16 +5,14 @@
 
 namespace nuvar {
 
-namespace {
-QString defaultLockFile() {
+QString runtimeFile(const QString& name) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("nuvar.lock"));
+    return QDir(folder).filePath(name);
 }
-} // namespace
 
-InstanceLock::InstanceLock() : InstanceLock(defaultLockFile()) {}
+InstanceLock::InstanceLock() : InstanceLock(runtimeFile(QStringLiteral("nuvar.lock"))) {}
 
 InstanceLock::InstanceLock(const QString& lockFile) : m_lock(std::make_unique<QLockFile>(lockFile)) {
     // A running instance holds the lock however long it runs; only a dead owner makes it stale.

@@ -10,6 +10,10 @@
 
 namespace nuvar {
 
+// A file of the running program in the user's runtime folder ($XDG_RUNTIME_DIR, Qt's runtime
+// location), or in the temporary folder without one.
+QString runtimeFile(const QString& name);
+
 class InstanceLock {
 public:
     // The lock file in $XDG_RUNTIME_DIR (Qt's runtime location).

@@ -78,26 +78,17 @@ private:
     const std::unique_ptr<MainWindow>& m_window;
 };
 
-// The adhan takes the settings as stored: the file is followed, so nothing is read again.
-class Program::Settings : public SettingsSource {
-public:
-    explicit Settings(const SettingsModel& model) : m_model(model) {}
-    SettingsRecord loadSettings() override { return m_model.stored(); }
-
-private:
-    const SettingsModel& m_model;
-};
-
 Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     : m_arguments(std::move(argumentsAfterQt)), m_paths(std::move(paths)), m_utility(m_paths.registryFile()),
       m_registration(m_utility, m_paths), m_soundPaths(m_paths) {
     m_messages = std::make_unique<Messages>(m_mainWindow);
     m_settings = std::make_unique<SettingsModel>(m_state.settings, m_utility, m_paths, m_failures);
-    m_settingsSource = std::make_unique<Settings>(*m_settings);
     m_store = std::make_unique<LocationStore>(m_failures, *m_messages);
     m_place = std::make_unique<CurrentPlace>(m_state.currentCity, *m_store);
     m_player = std::make_unique<QtSoundPlayer>(&m_failures);
+    m_player->shareNoSoundNotice(m_noSound);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
+    m_speaker->shareNoSoundNotice(m_noSound);
     // Spoken in the language of the texts: English while no translation is installed.
     m_speaker->setLanguage([this] {
         return m_language.translated() ? m_language.locale()
@@ -105,12 +96,17 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     });
     m_notifier = std::make_unique<FreedesktopNotifier>();
     m_notifications = std::make_unique<AlertNotifications>(
-        *m_player, *m_speaker, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
+        *m_player, *m_notifier, [this] { return m_state.settings.desktopnotifications; });
     m_prayerDay = std::make_unique<SharedPrayerDay>(m_state, m_failures);
-    m_alerts = std::make_unique<PrayerAlerts>(
-        m_state, AlertServices{m_locationClock, *m_settingsSource, m_notifications->player(),
-                               m_notifications->speaker(), *m_messages, m_soundPaths, m_failures,
-                               m_prayerDay.get(), translatedAlertWording()});
+    m_alerts = std::make_unique<PrayerAlerts>(m_state, AlertServices{.clock = m_locationClock,
+                                                                     .player = m_notifications->player(),
+                                                                     .speaker = *m_speaker,
+                                                                     .messages = *m_messages,
+                                                                     .soundPaths = m_soundPaths,
+                                                                     .failures = m_failures,
+                                                                     .prayerDay = m_prayerDay.get(),
+                                                                     .warningNotifier = m_notifications.get(),
+                                                                     .wording = translatedAlertWording()});
     m_clockJumps =
         std::make_unique<ClockJumpWatch>(m_utcClock, m_locationClock, [this](const ClockJump& jump) {
             m_alerts->noteClockJump(jump);

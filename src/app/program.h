@@ -7,6 +7,7 @@
 #include "app/instance_lock.h"
 #include "astro/records.h"
 #include "astro/zone_offset.h"
+#include "audio/sound_output.h"
 #include "audio/sound_paths.h"
 #include "core/failure.h"
 #include "locations/store/location_store.h"
@@ -84,16 +85,15 @@ private:
     StartupRegistration m_registration;
 
     class Messages;
-    class Settings;
     std::unique_ptr<Messages> m_messages;
     std::unique_ptr<SettingsModel> m_settings; // the one reader and writer of the settings file
-    std::unique_ptr<Settings> m_settingsSource;
     std::unique_ptr<LocationStore> m_store;
     std::unique_ptr<CurrentPlace> m_place; // the one writer of the current location
+    NoSoundNotice m_noSound{&m_failures};  // one for the player and the speaker
     std::unique_ptr<QtSoundPlayer> m_player;
     std::unique_ptr<QtSpeaker> m_speaker;
     std::unique_ptr<FreedesktopNotifier> m_notifier;
-    std::unique_ptr<AlertNotifications> m_notifications; // the alerts' sound and speech, also notified
+    std::unique_ptr<AlertNotifications> m_notifications; // the adhan and the warnings, also notified
     ProgramSoundPaths m_soundPaths;
     // The day's times, computed once and shared by the main window and the alerts.
     std::unique_ptr<SharedPrayerDay> m_prayerDay;

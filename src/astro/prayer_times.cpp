@@ -116,6 +116,11 @@ const std::array<std::string, 1440>& clockTextsOfTheDay() {
     return texts;
 }
 
+// A date as one number, for telling one date from another.
+int dateKey(const CivilDateTime& civil) {
+    return civil.year * 512 + civil.month * 32 + civil.day;
+}
+
 } // namespace
 
 double degToRad(double degrees) {
@@ -365,7 +370,7 @@ const PrayerCalculator::DateValues& PrayerCalculator::dateValues(const CivilDate
 
 double PrayerCalculator::offsetOnDate(const CityRecord& location, double moment, const CivilDateTime* civil) {
     // The offset follows the date and, through the zone it may follow, the location's time zone.
-    const int date = civil ? civil->year * 512 + civil->month * 32 + civil->day : -1;
+    const int date = civil ? dateKey(*civil) : -1;
     const bool follows = m_state.settings.followdaylightsaving;
     ZoneOffsetKey& last = m_offsetKey;
     if (civil && date == last.date && follows == last.followsDaylightSaving &&
@@ -382,11 +387,12 @@ double PrayerCalculator::offsetOnDate(const CityRecord& location, double moment,
 
 bool PrayerCalculator::computeHourAngles(const CityRecord& location, const DateValues* date) {
     PrayerWorkingValues& v = m_values;
-    HourAngles& angles = m_hourAngles;
+    HourAngleCosines& cosines = m_hourAngleCosines;
     const auto step = [this](auto&& body) { return runStep(m_sink, kCalculateTimesStyle, body); };
     // Each crossing's hour-angle cosine; a failed step leaves 0, a crossing that happens, and the
-    // working hour angle of the run before.
-    angles = HourAngles{};
+    // working hour angle of the run before. Nothing else writes the working hour angles, so while
+    // the key holds they are the ones computed for it.
+    cosines = HourAngleCosines{};
 
     // A latitude that is no number makes each hour-angle step below fail on its own.
     SolarGeometry geometry;
@@ -399,33 +405,28 @@ bool PrayerCalculator::computeHourAngles(const CityRecord& location, const DateV
         // Below sea level there is no dip of the horizon to add.
         const double height = std::isnan(location.MSL) || location.MSL > 0.0 ? location.MSL : 0.0;
         const double depression = requireFinite(-0.8333 - 0.0347 * std::sqrt(height));
-        angles.sunCosine = geometry.hourAngleCosine(std::sin(degToRad(depression)));
-        v.sunHourAngle = SolarGeometry::hourAngle(angles.sunCosine);
+        cosines.sunCosine = geometry.hourAngleCosine(std::sin(degToRad(depression)));
+        v.sunHourAngle = SolarGeometry::hourAngle(cosines.sunCosine);
     });
     ok &= step([&] {
-        angles.fajrCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.fajrAngle)));
-        v.fajrHourAngle = SolarGeometry::hourAngle(angles.fajrCosine);
+        cosines.fajrCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.fajrAngle)));
+        v.fajrHourAngle = SolarGeometry::hourAngle(cosines.fajrCosine);
     });
     ok &= step([&] {
-        angles.ishaCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.ishaAngle)));
-        v.ishaHourAngle = SolarGeometry::hourAngle(angles.ishaCosine);
+        cosines.ishaCosine = geometry.hourAngleCosine(-std::sin(degToRad(v.ishaAngle)));
+        v.ishaHourAngle = SolarGeometry::hourAngle(cosines.ishaCosine);
     });
     ok &= step([&] {
         const double shadow = std::fabs(std::tan(degToRad(location.Latitude - v.declination))) + 1.0;
-        angles.asrShafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
-        v.asrShafiHourAngle = SolarGeometry::hourAngle(angles.asrShafiCosine);
+        cosines.asrShafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
+        v.asrShafiHourAngle = SolarGeometry::hourAngle(cosines.asrShafiCosine);
     });
     ok &= step([&] {
         const double shadow =
             std::tan(std::fabs(degToRad(location.Latitude) - degToRad(v.declination))) + 2.0;
-        angles.asrHanafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
-        v.asrHanafiHourAngle = SolarGeometry::hourAngle(angles.asrHanafiCosine);
+        cosines.asrHanafiCosine = geometry.hourAngleCosine(std::sin(arcCot(shadow)));
+        v.asrHanafiHourAngle = SolarGeometry::hourAngle(cosines.asrHanafiCosine);
     });
-    angles.sun = v.sunHourAngle;
-    angles.fajr = v.fajrHourAngle;
-    angles.isha = v.ishaHourAngle;
-    angles.asrShafi = v.asrShafiHourAngle;
-    angles.asrHanafi = v.asrHanafiHourAngle;
     return ok;
 }
 
@@ -474,31 +475,21 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
 
     // The hour angles depend on the date, the place and the twilight angles, not on the minute:
     // the main cycle asks for one place all day, a report for one place date after date.
-    const HourAngleKey key{date ? civil.year * 512 + civil.month * 32 + civil.day : -1, location.Latitude,
-                           location.MSL, v.fajrAngle, v.ishaAngle};
+    const HourAngleKey key{date ? dateKey(civil) : -1, location.Latitude, location.MSL, v.fajrAngle,
+                           v.ishaAngle};
     if (!date || !(key == m_hourAngleKey)) {
         m_hourAngleKey = {};
         if (computeHourAngles(location, date) && date)
             m_hourAngleKey = key;
     }
-    const HourAngles& angles = m_hourAngles;
-    v.sunHourAngle = angles.sun;
-    v.fajrHourAngle = angles.fajr;
-    v.ishaHourAngle = angles.isha;
-    v.asrShafiHourAngle = angles.asrShafi;
-    v.asrHanafiHourAngle = angles.asrHanafi;
-    const double sunCosine = angles.sunCosine;
-    const double fajrCosine = angles.fajrCosine;
-    const double ishaCosine = angles.ishaCosine;
-    const double asrShafiCosine = angles.asrShafiCosine;
-    const double asrHanafiCosine = angles.asrHanafiCosine;
+    const HourAngleCosines& cosines = m_hourAngleCosines;
 
     // On a day the Sun does not rise or does not set, the crossings that do not happen have no
     // time: sunrise and Maghrib, and any other altitude the Sun never reaches or never leaves.
     // On other days an unreached twilight angle still gives its (long) hour angle's time.
-    if (sunCosine > 1.0)
+    if (cosines.sunCosine > 1.0)
         m_skyCondition = SkyCondition::PolarNight;
-    else if (sunCosine < -1.0)
+    else if (cosines.sunCosine < -1.0)
         m_skyCondition = SkyCondition::PolarDay;
     const bool polar = m_skyCondition != SkyCondition::Normal;
     const auto happens = [polar](double cosine) { return !polar || (cosine >= -1.0 && cosine <= 1.0); };
@@ -519,13 +510,13 @@ PrayerDay PrayerCalculator::classicTimes(const CityRecord& location, double mome
     };
     write(day.zuhrText, day.zuhrTime, v.zuhrHours + shift(offsets.zuhr), true);
     write(day.asrHanafiText, day.asrHanafiTime, v.zuhrHours + v.asrHanafiHourAngle + shift(offsets.asr),
-          happens(asrHanafiCosine));
+          happens(cosines.asrHanafiCosine));
     write(day.asrShafiText, day.asrShafiTime, v.zuhrHours + v.asrShafiHourAngle + shift(offsets.asr),
-          happens(asrShafiCosine));
+          happens(cosines.asrShafiCosine));
     write(day.fajrText, day.fajrTime, v.zuhrHours - v.fajrHourAngle + shift(offsets.fajr),
-          happens(fajrCosine));
+          happens(cosines.fajrCosine));
     write(day.ishaText, day.ishaTime, v.zuhrHours + v.ishaHourAngle + shift(offsets.isha),
-          happens(ishaCosine));
+          happens(cosines.ishaCosine));
     write(day.maghribText, day.maghribTime, v.zuhrHours + v.sunHourAngle + shift(offsets.maghrib), !polar);
     write(day.sunriseText, day.sunriseTime, v.zuhrHours - v.sunHourAngle + shift(offsets.sunrise), !polar);
     return day;

@@ -138,17 +138,13 @@ private:
         double ishaAngle = 0.0;
         bool operator==(const HourAngleKey&) const = default;
     };
-    struct HourAngles {
+    // The cosines of the last hour angles computed; the angles are in the working values.
+    struct HourAngleCosines {
         double sunCosine = 0.0;
         double fajrCosine = 0.0;
         double ishaCosine = 0.0;
         double asrShafiCosine = 0.0;
         double asrHanafiCosine = 0.0;
-        double sun = 0.0;
-        double fajr = 0.0;
-        double isha = 0.0;
-        double asrShafi = 0.0;
-        double asrHanafi = 0.0;
     };
 
     std::optional<double> julianDay(double moment, double timeZoneHours);
@@ -156,7 +152,7 @@ private:
     std::optional<double> equationOfTime(double julianDay);
     std::optional<double> declinationOf(double moment);
     PrayerDay classicTimes(const CityRecord& location, double moment);
-    // Fills m_hourAngles; whether every step succeeded.
+    // Fills the working hour angles and m_hourAngleCosines; whether every step succeeded.
     bool computeHourAngles(const CityRecord& location, const DateValues* date);
     const DateValues& dateValues(const CivilDateTime& civil);
     double offsetOnDate(const CityRecord& location, double moment, const CivilDateTime* civil);
@@ -176,7 +172,7 @@ private:
     ZoneOffsetKey m_offsetKey;
     double m_offset = 0.0;
     HourAngleKey m_hourAngleKey;
-    HourAngles m_hourAngles;
+    HourAngleCosines m_hourAngleCosines;
     double m_equationJulianDay = std::numeric_limits<double>::quiet_NaN();
     double m_equationOfTime = 0.0;
 };

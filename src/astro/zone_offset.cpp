@@ -123,15 +123,13 @@ double presentMomentAt(const CityRecord& location, const SettingsRecord& setting
             return utc + *offset / 24.0;
     }
     // A fixed offset is a clock of its own as well: the times are computed with it, so the
-    // countdown counts on it too, whatever zone the machine is set to.
-    try {
-        const double hours = leadingNumber(location.TimeZone);
-        const ValueRange& range = valueRange(RangedValue::TimeZone);
-        if (hours >= range.low && hours <= range.high)
-            return utc + hours / 24.0;
-    } catch (const std::exception&) {
-    }
-    return machineClock.now();
+    // countdown counts on it too, whatever zone the machine is set to. A text that is no number
+    // is 0 hours, as in the computation; only a number outside the world's zones is no clock.
+    const std::optional<double> hours =
+        beginsWithNumber(location.TimeZone)
+            ? numberInRange(valueRange(RangedValue::TimeZone), location.TimeZone)
+            : 0.0;
+    return hours ? utc + *hours / 24.0 : machineClock.now();
 }
 
 } // namespace nuvar

@@ -6,6 +6,13 @@
 
 namespace nuvar {
 
+void NoSoundNotice::report(const QString& reason) {
+    if (m_given || !m_sink)
+        return;
+    m_given = true;
+    m_sink->reportFailure(noSoundNotice(reason).toStdString());
+}
+
 std::optional<QAudioDevice> openableSoundOutput(QString& reason) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {

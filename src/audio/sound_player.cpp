@@ -28,7 +28,7 @@ QString chosenBackEnd() {
 
 // The plug-in files that offer a media back end by this name, from what they declare (nothing is
 // loaded to find them).
-QStringList backEndPlugins(const QString& name) {
+QStringList pluginsOffering(const QString& name) {
     QStringList found;
     for (const QString& folder : QCoreApplication::libraryPaths()) {
         const QDir plugins(folder + QStringLiteral("/multimedia"));
@@ -53,7 +53,7 @@ QString notInstalled(const QString& backEnd) {
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer(FailureSink* notices, QObject* parent) : QObject(parent), m_notices(notices) {}
+QtSoundPlayer::QtSoundPlayer(FailureSink* notices, QObject* parent) : QObject(parent), m_ownNotice(notices) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
     if (m_player)
@@ -67,12 +67,18 @@ const QStringList& QtSoundPlayer::playableExtensions() {
     return extensions;
 }
 
+const QStringList& QtSoundPlayer::backEndPlugins() {
+    // Listed at start (checkBackEnd) and used at the first sound: read from the folders once.
+    if (!m_backEndPlugins)
+        m_backEndPlugins = pluginsOffering(chosenBackEnd());
+    return *m_backEndPlugins;
+}
+
 bool QtSoundPlayer::checkBackEnd() {
     if (m_noBackEnd)
         return false;
-    const QString name = chosenBackEnd();
-    if (backEndPlugins(name).isEmpty()) {
-        reportNoBackEnd(notInstalled(name));
+    if (backEndPlugins().isEmpty()) {
+        reportNoBackEnd(notInstalled(chosenBackEnd()));
         return false;
     }
     return true;
@@ -84,7 +90,7 @@ QMediaPlayer* QtSoundPlayer::player() {
     const QString name = chosenBackEnd();
     QString reason = notInstalled(name);
     bool loaded = false;
-    for (const QString& path : backEndPlugins(name)) {
+    for (const QString& path : backEndPlugins()) {
         // Loaded here, where a failure can be caught; Qt finds it loaded and uses it.
         QPluginLoader plugin(path);
         loaded = plugin.load();
@@ -112,14 +118,7 @@ QMediaPlayer* QtSoundPlayer::player() {
 void QtSoundPlayer::reportNoBackEnd(const QString& reason) {
     m_noBackEnd = true;
     //: %1 says what became of the back end that decodes and plays sounds ("ffmpeg" is not installed).
-    reportNoSound(tr("the sound back end %1").arg(reason));
-}
-
-void QtSoundPlayer::reportNoSound(const QString& reason) {
-    if (m_noticeGiven || !m_notices)
-        return;
-    m_noticeGiven = true;
-    m_notices->reportFailure(noSoundNotice(reason).toStdString());
+    m_noSound->report(tr("the sound back end %1").arg(reason));
 }
 
 void QtSoundPlayer::play(const std::string& path) {
@@ -143,7 +142,7 @@ void QtSoundPlayer::play(const std::string& path) {
     m_noOutput = !output;
     if (!output) {
         media->setSource(QUrl());
-        reportNoSound(reason);
+        m_noSound->report(reason);
         return;
     }
     m_output->setDevice(*output);

@@ -9,11 +9,15 @@
 // not open, so the player makes sure of both first; without them the program goes on without
 // sound and says so once.
 
+#include "audio/sound_output.h"
 #include "core/failure.h"
 #include "scheduler/alerts.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -29,6 +33,8 @@ public:
     // `notices` (when given) hears once that there is no sound back end or no sound output.
     explicit QtSoundPlayer(FailureSink* notices = nullptr, QObject* parent = nullptr);
     ~QtSoundPlayer() override;
+    // Says "No sound" through a notice shared with the speaker instead.
+    void shareNoSoundNotice(NoSoundNotice& notice) { m_noSound = &notice; }
 
     void play(const std::string& path) override;
     void stop() override;
@@ -50,15 +56,17 @@ public:
 private:
     // The player, made on first use; null without a back end.
     QMediaPlayer* player();
+    // The plug-in files of the chosen back end, looked for once.
+    const QStringList& backEndPlugins();
     void reportNoBackEnd(const QString& reason);
-    void reportNoSound(const QString& reason);
 
-    FailureSink* m_notices;
+    NoSoundNotice m_ownNotice;
+    NoSoundNotice* m_noSound = &m_ownNotice;
+    std::optional<QStringList> m_backEndPlugins;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
     bool m_noBackEnd = false;
     bool m_noOutput = false;
-    bool m_noticeGiven = false;
     // The back end may clear its error when play() follows at once; the file's failure stays here.
     bool m_failed = false;
 };

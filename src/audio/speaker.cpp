@@ -299,9 +299,7 @@ void QtSpeaker::speakNext() {
     QString reason;
     if (!openableSoundOutput(reason)) {
         m_queue.clear();
-        if (!m_noOutputReported)
-            m_failures.reportFailure(noSoundNotice(reason).toStdString());
-        m_noOutputReported = true;
+        m_noSound->report(reason);
         return;
     }
     QTextToSpeech* speech = engine();

@@ -13,6 +13,7 @@
 // flite keeps a worker thread and an audio stream busy, and the program mostly waits. Without a
 // sound output to speak on, texts are dropped and that is said once.
 
+#include "audio/sound_output.h"
 #include "core/failure.h"
 #include "scheduler/alerts.h"
 
@@ -36,6 +37,8 @@ public:
     explicit QtSpeaker(FailureSink& failures, QObject* parent = nullptr);
     // Shuts the engine down (see shutDown).
     ~QtSpeaker() override;
+    // Says "No sound" through a notice shared with the adhan player instead.
+    void shareNoSoundNotice(NoSoundNotice& notice) { m_noSound = &notice; }
 
     // The language the texts are in (SpokenText::text), asked when the engine is chosen and after
     // the program's translation changes; English without it.
@@ -103,8 +106,9 @@ private:
     QTimer m_startTimer;
     QList<SpokenText> m_queue;
     bool m_speaking = false;
-    bool m_stopAsked = false;        // the engine was told to stop the text it says
-    bool m_noOutputReported = false; // said once, like the player's notice
+    bool m_stopAsked = false; // the engine was told to stop the text it says
+    NoSoundNotice m_ownNotice{&m_failures};
+    NoSoundNotice* m_noSound = &m_ownNotice;
 };
 
 } // namespace nuvar

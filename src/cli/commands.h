@@ -2,8 +2,8 @@
 
 // The commands of nuvar-cli. main() looks a command up by name in the table and runs it with the
 // arguments that follow the name. A command returns its exit status; bad input throws
-// UsageError (exit status 2). To add a command, write it in the file of its group and add one
-// row to the table in commands.cpp.
+// UsageError (exit status 2). To add a command, write it in the file of its group, add one row
+// to the table in commands.cpp and its help to help_text.cpp (a test holds the two together).
 
 #include "astro/records.h"
 #include "core/clock.h"

@@ -80,7 +80,12 @@ int main(int argc, char* argv[]) {
     }
     const Arguments rest(arguments.begin() + 1, arguments.end());
     if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        std::cout << commandUsageText(*findCommandHelp(command->name));
+        const CommandHelp* help = findCommandHelp(command->name);
+        if (!help) {
+            std::cerr << "nuvar-cli " << command->name << ": no help is written for this command\n";
+            return 1;
+        }
+        std::cout << commandUsageText(*help);
         return checkedOutput(command->name, 0);
     }
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace nuvar::cli {
 
@@ -153,39 +154,41 @@ int runNext(CommandContext& context, const Arguments& arguments) {
     options.parse(arguments);
 
     // The location and the settings as they stand now: a watch reads them again each minute, so
-    // a new current location or warning time shows in the status bar.
-    auto line = [&](const CityRecord& city, const ProgramState& state, double moment) {
-        PrayerCalculator calculator(state, context.sink);
-        const NextPrayer next = getNextPrayer(calculator, city, moment);
+    // a new current location or warning time shows in the status bar. The calculator follows the
+    // state it is given as that is read again.
+    CityRecord city = readLocation(options);
+    ProgramState state = commandState(options);
+    PrayerCalculator calculator(state, context.sink);
+    // The line depends on the minute alone: the day is computed once for it.
+    auto line = [&](double moment) {
+        const PrayerDay day = calculator.calculatetimes(city, moment);
+        const NextPrayer next = nextPrayerOf(day, city.isHanafi, moment, context.sink);
         if (!options.has("--json"))
             return next.text + '\n';
         JsonObject json;
         json.add("text", next.text).add("event", next.name).addInteger("minutes", next.minutes);
         addOffset(json, city, moment, state)
-            .add("tooltip", dayTooltip(city, !options.has("--lat"), calculator.calculatetimes(city, moment)))
+            .add("tooltip", dayTooltip(city, !options.has("--lat"), day))
             .add("class", isSoon(next, state.settings) ? "soon" : "later");
         return json.str() + '\n';
     };
 
     if (!options.has("--watch")) {
-        const CityRecord city = readLocation(options);
-        const ProgramState state = commandState(options);
-        context.out << line(city, state, momentOf(context, options, city, state));
+        context.out << line(momentOf(context, options, city, state));
         return 0;
     }
-    CityRecord city = readLocation(options);
-    ProgramState state = commandState(options);
-    long long readMinute = wholeMinutes(presentMomentOf(context, city, state.settings));
+    std::optional<WatchStep> shown;
     return watchLines(context.out, [&] {
         double moment = presentMomentOf(context, city, state.settings);
-        const long long minute = wholeMinutes(moment);
-        if (minute != readMinute) {
-            readMinute = minute;
+        if (shown && wholeMinutes(moment) == shown->minute)
+            return *shown;
+        if (shown) {
             city = readLocation(options);
             state = commandState(options);
             moment = presentMomentOf(context, city, state.settings);
         }
-        return WatchStep{line(city, state, moment), wholeMinutes(moment)};
+        shown = WatchStep{line(moment), wholeMinutes(moment)};
+        return *shown;
     });
 }
 

@@ -9,14 +9,11 @@ namespace {
 const QString kAdhanTag = QStringLiteral("adhan");
 const QString kWarningTag = QStringLiteral("warning");
 const QString kStopAdhan = QStringLiteral("stop-adhan");
-// Every text is spoken twice in a row; the second saying is no new warning.
-constexpr qint64 kRepeatWithinMs = 60'000;
 
 } // namespace
 
-AlertNotifications::AlertNotifications(SoundPlayer& player, Speaker& speaker, Notifier& notifier,
-                                       std::function<bool()> enabled)
-    : m_realPlayer(player), m_realSpeaker(speaker), m_notifier(notifier), m_enabled(std::move(enabled)) {
+AlertNotifications::AlertNotifications(SoundPlayer& player, Notifier& notifier, std::function<bool()> enabled)
+    : m_realPlayer(player), m_notifier(notifier), m_enabled(std::move(enabled)) {
     m_notifier.setActionHandler([this](const QString& tag, const QString& key) {
         if (tag == kAdhanTag && key == kStopAdhan)
             m_player.stop();
@@ -40,16 +37,9 @@ void AlertNotifications::NotifyingPlayer::stop() {
     m_owner.m_notifier.withdraw(kAdhanTag);
 }
 
-void AlertNotifications::NotifyingSpeaker::say(const SpokenText& text) {
-    const bool repeated =
-        text.text == m_lastText && m_sinceLastText.isValid() && m_sinceLastText.elapsed() < kRepeatWithinMs;
-    // Shown in the user's language whatever the voice speaks.
-    if (!repeated && m_owner.m_enabled())
-        m_owner.m_notifier.notify(kWarningTag, QStringLiteral("nuvar"), QString::fromStdString(text.text),
-                                  {});
-    m_lastText = text.text;
-    m_sinceLastText.start();
-    m_owner.m_realSpeaker.say(text);
+void AlertNotifications::notifyWarning(const std::string& text) {
+    if (m_enabled())
+        m_notifier.notify(kWarningTag, QStringLiteral("nuvar"), QString::fromStdString(text), {});
 }
 
 } // namespace nuvar

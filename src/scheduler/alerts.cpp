@@ -120,12 +120,8 @@ AdanEvent PrayerAlerts::nuvaradan() {
 }
 
 void PrayerAlerts::playAdan(std::uint8_t kind) {
+    // The settings in force: their one writer keeps them current, edits not yet stored included.
     FailureSink& failures = m_services.failures;
-
-    // Read afresh on every call, so a changed setting counts at the next adhan. A failed read
-    // keeps the settings in force.
-    runStep(failures, kPlayAdanStyle, [&] { m_state.settings = m_services.settingsSource.loadSettings(); });
-
     if (!m_state.settings.adanenabled) {
         const auto& wording = m_services.wording.adanDisabled;
         runStep(failures, kPlayAdanStyle, [&] {
@@ -197,10 +193,13 @@ void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::
     text = std::to_string(minutes) + (usualLead ? std::string(kWarningLead) : text);
 
     std::string english = text + name;
-    if (usualLead && wording.warning)
-        readIt(SpokenText(wording.warning(minutes, name), std::move(english)));
-    else
-        readIt(SpokenText(std::move(english)));
+    const SpokenText spoken = usualLead && wording.warning
+                                  ? SpokenText(wording.warning(minutes, name), std::move(english))
+                                  : SpokenText(std::move(english));
+    // Shown in the user's language whatever the voice speaks.
+    if (WarningNotifier* notifier = m_services.warningNotifier)
+        runStep(m_services.failures, kCallWarningStyle, [&] { notifier->notifyWarning(spoken.text); });
+    readIt(spoken);
 }
 
 void PrayerAlerts::readIt(const SpokenText& text) {

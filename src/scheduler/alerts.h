@@ -2,9 +2,9 @@
 
 // The adhan at prayer time and the spoken warning before it. Both checks run on every tick of
 // the main timer, so each holds on every tick of its minute; each prayer's adhan and each
-// prayer's warning act once a day, on the first tick that finds them due. Sound, speech,
-// settings and messages come in through the small interfaces below, so the decisions can be
-// walked tick by tick without a desktop.
+// prayer's warning act once a day, on the first tick that finds them due. They act on the
+// settings in force (ProgramState::settings). Sound, speech and messages come in through the
+// small interfaces below, so the decisions can be walked tick by tick without a desktop.
 
 #include "astro/prayer_times.h"
 #include "astro/records.h"
@@ -21,14 +21,6 @@
 #include <vector>
 
 namespace nuvar {
-
-// The settings as stored (the program follows the file, so nothing is read again); may throw a
-// FailureError.
-class SettingsSource {
-public:
-    virtual ~SettingsSource() = default;
-    virtual SettingsRecord loadSettings() = 0;
-};
 
 // One sound at a time, played in the background: a new sound cuts the one playing.
 class SoundPlayer {
@@ -55,6 +47,13 @@ public:
     virtual void showMessage(const std::string& text) = 0;
 };
 
+// Tells the desktop of a warning as it is given: once, however often it is spoken.
+class WarningNotifier {
+public:
+    virtual ~WarningNotifier() = default;
+    virtual void notifyWarning(const std::string& text) = 0;
+};
+
 // Turns a sound setting (a bare name or a full path) into the path of the file to play.
 class SoundPathResolver {
 public:
@@ -76,7 +75,6 @@ struct AlertWording {
 
 struct AlertServices {
     const Clock& clock;
-    SettingsSource& settingsSource;
     SoundPlayer& player;
     Speaker& speaker;
     AlertMessageSink& messages;
@@ -84,6 +82,7 @@ struct AlertServices {
     FailureSink& failures;
     // The day shared with the main window; without one the alerts compute their own.
     SharedPrayerDay* prayerDay = nullptr;
+    WarningNotifier* warningNotifier = nullptr; // none: the warnings are spoken only
     AlertWording wording = {};
 };
 

@@ -7,20 +7,27 @@ namespace nuvar {
 SharedPrayerDay::SharedPrayerDay(const ProgramState& state, FailureSink& sink)
     : m_state(state), m_calculator(state, sink) {}
 
-SharedPrayerDay::Inputs SharedPrayerDay::inputsAt(double moment) const {
-    const SettingsRecord& settings = m_state.settings;
-    return Inputs{truncateToMinute(moment),      m_state.currentCity,         settings.calculation,
-                  settings.twilightangle,        settings.twilightanglefajr,  settings.twilightangleisha,
-                  settings.followdaylightsaving, m_state.defaultTwilightAngle};
+namespace {
+
+// The inputs of the day where they stand in the state, compared and copied as one.
+auto inputsOf(const ProgramState& state) {
+    const SettingsRecord& settings = state.settings;
+    return std::tie(state.currentCity, settings.calculation, settings.twilightangle,
+                    settings.twilightanglefajr, settings.twilightangleisha, settings.followdaylightsaving,
+                    state.defaultTwilightAngle);
 }
 
+} // namespace
+
 const PrayerDay& SharedPrayerDay::dayAt(double moment) {
-    Inputs inputs = inputsAt(moment);
-    if (m_computed && inputs == m_inputs)
+    // Asked several times a tick: the inputs are copied only when the day is made again.
+    const double minute = truncateToMinute(moment);
+    if (m_computed && minute == m_minute && m_inputs == inputsOf(m_state))
         return m_day;
     m_day = m_calculator.calculatetimes(m_state.currentCity, moment);
     m_skyCondition = m_calculator.skyCondition();
-    m_inputs = std::move(inputs);
+    m_minute = minute;
+    m_inputs = inputsOf(m_state);
     m_computed = true;
     return m_day;
 }

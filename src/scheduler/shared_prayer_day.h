@@ -10,6 +10,8 @@
 #include "astro/records.h"
 #include "core/failure.h"
 
+#include <tuple>
+
 namespace nuvar {
 
 class SharedPrayerDay {
@@ -25,23 +27,15 @@ public:
     PrayerCalculator& calculator() { return m_calculator; }
 
 private:
-    // Everything the day is made from.
-    struct Inputs {
-        double minute = 0.0;
-        CityRecord city;
-        CalculationSettings calculation;
-        std::uint8_t twilightangle = 0;
-        std::uint8_t twilightanglefajr = 0;
-        std::uint8_t twilightangleisha = 0;
-        bool followdaylightsaving = true;
-        Fixed4 defaultTwilightAngle;
-        bool operator==(const Inputs&) const = default;
-    };
-    Inputs inputsAt(double moment) const;
+    // Everything the day is made from besides the minute: the place, the calculation settings,
+    // the three twilight angles, whether daylight saving is followed, the default twilight angle.
+    using Inputs =
+        std::tuple<CityRecord, CalculationSettings, std::uint8_t, std::uint8_t, std::uint8_t, bool, Fixed4>;
 
     const ProgramState& m_state;
     PrayerCalculator m_calculator;
     bool m_computed = false;
+    double m_minute = 0.0;
     Inputs m_inputs;
     PrayerDay m_day;
     SkyCondition m_skyCondition = SkyCondition::Normal;

@@ -178,15 +178,15 @@ void Registry::repair() {
     update([](RegistryDocument&) { return false; });
 }
 
-void Registry::edit(const std::function<void(RegistryEdit&)>& change) {
-    update([&](RegistryDocument& document) {
+RegistrySnapshot Registry::edit(const std::function<void(RegistryEdit&)>& change) {
+    return RegistrySnapshot(std::make_shared<const RegistryDocument>(update([&](RegistryDocument& document) {
         RegistryEdit edit(document);
         change(edit);
         return edit.changed();
-    });
+    })));
 }
 
-void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
+RegistryDocument Registry::update(const std::function<bool(RegistryDocument&)>& change) {
     const QFileInfo file(m_filePath);
     if (!QDir().mkpath(file.absolutePath()))
         raise(ErrorNumber::PathNotFound);
@@ -197,7 +197,7 @@ void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
     RegistryDocument document = RegistryDocument::parse(original);
     const bool damaged = !document.damagedLines().isEmpty();
     if (!change(document) && !damaged)
-        return;
+        return document;
     // A file the program would then refuse to read would lose every setting at once.
     const QByteArray bytes = document.serialize();
     if (bytes.size() > kMaxFileBytes)
@@ -216,6 +216,7 @@ void Registry::update(const std::function<bool(RegistryDocument&)>& change) {
         document.forgetDamage();
     }
     replaceRegularFile(m_filePath, bytes);
+    return document;
 }
 
 } // namespace nuvar

@@ -108,12 +108,14 @@ public:
     void repair();
     // Reads and changes under one lock: the edit sees the file as it is now, and what it
     // changes is written in one rename when it returns (nothing when it changed nothing).
-    void edit(const std::function<void(RegistryEdit&)>& change);
+    // Returns the file as the edit left it, so the writer need not read its own write back.
+    RegistrySnapshot edit(const std::function<void(RegistryEdit&)>& change);
 
 private:
     RegistryDocument load() const;
     // Runs a change under the lock on a freshly read file; writes only when it changed something.
-    void update(const std::function<bool(RegistryDocument&)>& change);
+    // Returns the document as it now stands in the file.
+    RegistryDocument update(const std::function<bool(RegistryDocument&)>& change);
 
     QString m_filePath;
 };

@@ -61,10 +61,15 @@ void SettingsModel::reloadFromFile() {
 }
 
 void SettingsModel::storeChanges(const QList<QPair<QString, QVariant>>& changes) {
-    if (!changes.isEmpty())
-        storeSettingChanges(m_utility, m_paths, changes);
-    const SettingsRecord read = loadSettings(m_utility, m_paths, m_failures);
-    putInForce(read, read);
+    if (changes.isEmpty()) {
+        putStoredInForce();
+        return;
+    }
+    // What was written is known (the changes over the file as it stood under the lock), so it is
+    // not read back, and the follower takes the write for one already seen.
+    const SettingsRecord written = storeSettingChanges(m_utility, m_paths, changes, m_failures);
+    m_file.noteOwnWrite();
+    putInForce(written, written);
 }
 
 void SettingsModel::putStoredInForce() {

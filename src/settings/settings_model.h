@@ -38,8 +38,9 @@ public:
     const SettingsRecord& stored() const { return m_stored; }
 
     // Writes the given fields (stored names, stored forms) over what is stored now, in one write
-    // of the file, then reads it back and puts it in force. Throws FailureError when the file
-    // cannot be written; the settings then stay as they were.
+    // of the file, and puts what the file then holds in force (without reading it again; nothing
+    // given puts the stored settings in force). Throws FailureError when the file cannot be
+    // written; the settings then stay as they were.
     void storeChanges(const QList<QPair<QString, QVariant>>& changes);
 
     // Undoes the edits in force that were not stored.

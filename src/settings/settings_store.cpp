@@ -107,40 +107,12 @@ void repairDamage(Registry& registry, qsizetype damagedLines, FailureSink& sink)
                          .arg(registry.filePath(), registry.damagedCopyFile()));
 }
 
-} // namespace
-
-SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink) {
-    const QString key = settingsKeyPath(paths);
+// The settings that a version of the file holds, over the first run's defaults. `present` names
+// the values the file had before a first run stored its defaults. A value that does not convert is
+// reported and keeps its default.
+SettingsRecord settingsIn(const RegistrySnapshot& stored, const QString& key, const QStringList& present,
+                          bool firstRun, const ProgramPaths& paths, FailureSink& sink) {
     SettingsRecord record = firstRunSettings(paths);
-    Registry& registry = utility.registry();
-
-    // The file is read once for all the values; when it cannot be read at all, say so once and
-    // go on with defaults.
-    RegistrySnapshot stored;
-    QStringList present;
-    if (!runStep(sink, kLoadStyle, [&] {
-            stored = registry.snapshot();
-            present = stored.valueNames(Hive::LocalMachine, key);
-        }))
-        return record;
-    if (const qsizetype damagedLines = stored.damagedLineCount(); damagedLines > 0)
-        repairDamage(registry, damagedLines, sink);
-
-    // The first run stores the defaults. Only the missing values get them: a file that lost
-    // "adanenabled" alone keeps the user's other settings.
-    bool firstRun = false;
-    try {
-        firstRun = isEmptyText(stored.readValue(Hive::LocalMachine, key, kFirstRunValue));
-    } catch (const std::exception&) {
-        // A stored value that cannot be read is no first run; the field loop reports it.
-    }
-    if (firstRun) {
-        runStep(sink, kLoadStyle, [&] {
-            registry.edit([&](RegistryEdit& edit) { storeFirstRunValues(edit, key, paths); });
-            stored = registry.snapshot();
-        });
-    }
-
     for (const SettingField& field : settingFields()) {
         try {
             const QVariant value = stored.readValue(Hive::LocalMachine, key, field.qname());
@@ -177,6 +149,41 @@ SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, Failure
     return record;
 }
 
+} // namespace
+
+SettingsRecord loadSettings(Utility& utility, const ProgramPaths& paths, FailureSink& sink) {
+    const QString key = settingsKeyPath(paths);
+    Registry& registry = utility.registry();
+
+    // The file is read once for all the values; when it cannot be read at all, say so once and
+    // go on with defaults.
+    RegistrySnapshot stored;
+    QStringList present;
+    if (!runStep(sink, kLoadStyle, [&] {
+            stored = registry.snapshot();
+            present = stored.valueNames(Hive::LocalMachine, key);
+        }))
+        return firstRunSettings(paths);
+    if (const qsizetype damagedLines = stored.damagedLineCount(); damagedLines > 0)
+        repairDamage(registry, damagedLines, sink);
+
+    // The first run stores the defaults. Only the missing values get them: a file that lost
+    // "adanenabled" alone keeps the user's other settings.
+    bool firstRun = false;
+    try {
+        firstRun = isEmptyText(stored.readValue(Hive::LocalMachine, key, kFirstRunValue));
+    } catch (const std::exception&) {
+        // A stored value that cannot be read is no first run; the field loop reports it.
+    }
+    if (firstRun) {
+        runStep(sink, kLoadStyle, [&] {
+            stored = registry.edit([&](RegistryEdit& edit) { storeFirstRunValues(edit, key, paths); });
+        });
+    }
+
+    return settingsIn(stored, key, present, firstRun, paths, sink);
+}
+
 QVariant storedValue(const SettingField& field, const QVariant& value) {
     SettingsRecord converted;
     setFieldValue(converted, field, value);
@@ -200,14 +207,15 @@ SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, con
     return result;
 }
 
-void storeSettingChanges(Utility& utility, const ProgramPaths& paths,
-                         const QList<QPair<QString, QVariant>>& changes) {
+SettingsRecord storeSettingChanges(Utility& utility, const ProgramPaths& paths,
+                                   const QList<QPair<QString, QVariant>>& changes, FailureSink& sink) {
     const QString key = settingsKeyPath(paths);
-    utility.registry().edit([&](RegistryEdit& edit) {
+    const RegistrySnapshot written = utility.registry().edit([&](RegistryEdit& edit) {
         storeFirstRunValues(edit, key, paths);
         for (const auto& [name, value] : changes)
             edit.writeValue(Hive::LocalMachine, key, name, value);
     });
+    return settingsIn(written, key, written.valueNames(Hive::LocalMachine, key), false, paths, sink);
 }
 
 void saveSettings(Utility& utility, const ProgramPaths& paths, SettingsRecord& record) {

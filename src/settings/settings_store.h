@@ -62,9 +62,11 @@ SingleSettingStore storeSetting(Utility& utility, const ProgramPaths& paths, con
 // Stores the given fields (stored names and values in their stored form) over what is stored now,
 // in one change under the registry's lock; every other value stays as it is, a value another
 // program stored meanwhile included. The first run's defaults go in first when they are missing.
-// Throws FailureError when the registry refuses.
-void storeSettingChanges(Utility& utility, const ProgramPaths& paths,
-                         const QList<QPair<QString, QVariant>>& changes);
+// Returns the settings as the file now holds them, taken from what was written (a value that does
+// not convert is reported to the sink as loadSettings does). Throws FailureError when the
+// registry refuses.
+SettingsRecord storeSettingChanges(Utility& utility, const ProgramPaths& paths,
+                                   const QList<QPair<QString, QVariant>>& changes, FailureSink& sink);
 
 // A field's value as saveSettings writes it.
 QVariant storedValue(const SettingField& field, const QVariant& value);

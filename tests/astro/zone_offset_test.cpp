@@ -183,15 +183,13 @@ TEST(LocationClock, ShowsTheInstantOnTheLocationsClockWhateverTheMachineSays) {
 }
 
 // Minimal parts for the adhan check.
-struct Recorder : SettingsSource, SoundPlayer, Speaker, AlertMessageSink, SoundPathResolver {
-    SettingsRecord loadSettings() override { return settings; }
+struct Recorder : SoundPlayer, Speaker, AlertMessageSink, SoundPathResolver {
     void play(const std::string& path) override { played.push_back(path); }
     void stop() override {}
     bool isPlaying() const override { return false; }
     void say(const SpokenText&) override {}
     void showMessage(const std::string&) override {}
     std::string soundFile(const std::string& setting) const override { return setting; }
-    SettingsRecord settings;
     std::vector<std::string> played;
 };
 
@@ -202,14 +200,13 @@ AdanEvent adhanAt(const CityRecord& city, double utcMoment, double machineOffset
     ManualClock machine(utcMoment + machineOffset / 24);
     ProgramState state;
     state.currentCity = city;
+    state.settings.adanenabled = true;
+    state.settings.adan = "adan.wav";
+    state.settings.followdaylightsaving = followDaylightSaving;
     Recorder parts;
-    parts.settings.adanenabled = true;
-    parts.settings.adan = "adan.wav";
-    parts.settings.followdaylightsaving = followDaylightSaving;
-    state.settings = parts.settings;
     RecordingFailureSink failures;
     const LocationClock clock(state, machine, utc);
-    PrayerAlerts alerts(state, AlertServices{clock, parts, parts, parts, parts, parts, failures});
+    PrayerAlerts alerts(state, AlertServices{clock, parts, parts, parts, parts, failures});
     const AdanEvent event = alerts.nuvaradan();
     EXPECT_TRUE(failures.texts.empty());
     EXPECT_EQ(parts.played.size(), event == AdanEvent::Adan ? 1u : 0u);

@@ -119,6 +119,20 @@ void AudioTest::speakerDropsTextsWithoutSoundOutput() {
     QTRY_COMPARE(speaker.pendingTexts(), 0);
     QCOMPARE(failures.texts.size(), std::size_t(1));
     QVERIFY(!speaker.isSpeaking());
+
+    // The adhan player and the speaker share the program's notice: the output that is missing for
+    // both is one notice, whichever finds it first.
+    RecordingFailureSink shared;
+    NoSoundNotice notice(&shared);
+    QtSoundPlayer player(&shared);
+    player.shareNoSoundNotice(notice);
+    QtSpeaker sharing(shared);
+    sharing.shareNoSoundNotice(notice);
+    player.play(stagedSound(QStringLiteral("adan.wav")).toStdString());
+    QCOMPARE(player.status(), QtSoundPlayer::NoBackEnd);
+    readIt(sharing, shared, "Bismilla");
+    QTRY_COMPARE_WITH_TIMEOUT(sharing.pendingTexts(), 0, 15000);
+    QCOMPARE(shared.texts, std::vector<std::string>{"No sound: no sound output was found"});
 }
 
 } // namespace nuvar

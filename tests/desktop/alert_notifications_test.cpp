@@ -38,18 +38,11 @@ public:
     int stops = 0;
 };
 
-class RecordingSpeaker : public Speaker {
-public:
-    void say(const SpokenText& text) override { said.push_back(text.text); }
-    std::vector<std::string> said;
-};
-
 struct Notifications : ::testing::Test {
     RecordingPlayer player;
-    RecordingSpeaker speaker;
     RecordingNotifier notifier;
     bool enabled = true;
-    AlertNotifications notifications{player, speaker, notifier, [this] { return enabled; }};
+    AlertNotifications notifications{player, notifier, [this] { return enabled; }};
 };
 
 TEST_F(Notifications, TheAdhanComesWithAStopActionThatStopsTheSound) {
@@ -67,24 +60,22 @@ TEST_F(Notifications, TheAdhanComesWithAStopActionThatStopsTheSound) {
     EXPECT_EQ(notifier.withdrawn, std::vector<QString>{notifier.shown[0].tag});
 }
 
-TEST_F(Notifications, AWarningSpokenTwiceIsNotifiedOnce) {
+// Each warning given is one notification, with no action; the same text given again (the
+// next day's warning) is notified again.
+TEST_F(Notifications, EachWarningGivenIsNotified) {
     for (int i = 0; i < 2; ++i)
-        notifications.speaker().say("10 minutes remain for Asr");
-    notifications.speaker().say("10 minutes remain for Sunrise");
-    EXPECT_EQ(speaker.said.size(), 3u);
+        notifications.notifyWarning("10 minutes remain for Asr");
     ASSERT_EQ(notifier.shown.size(), 2u);
     EXPECT_EQ(notifier.shown[0].body, QStringLiteral("10 minutes remain for Asr"));
     EXPECT_TRUE(notifier.shown[0].actions.isEmpty());
-    EXPECT_EQ(notifier.shown[1].body, QStringLiteral("10 minutes remain for Sunrise"));
 }
 
-TEST_F(Notifications, TurnedOffTheSoundAndSpeechStayAsTheyAre) {
+TEST_F(Notifications, TurnedOffNothingIsNotifiedAndTheSoundStays) {
     enabled = false;
     notifications.player().play("/sounds/adan.wav");
-    notifications.speaker().say("10 minutes remain for Asr");
+    notifications.notifyWarning("10 minutes remain for Asr");
     EXPECT_TRUE(notifier.shown.empty());
     EXPECT_EQ(player.played.size(), 1u);
-    EXPECT_EQ(speaker.said.size(), 1u);
 }
 
 } // namespace

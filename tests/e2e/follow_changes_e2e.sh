@@ -36,9 +36,10 @@ check "the window opens with the stored opacity" session_wait_for "near \"\$(opa
 check "settings set transparency 200 reaches the window within 2 s" \
     session_wait_for "near \"\$(opacity)\" $(opacity_of 200)" 2
 
-# The six times as the window shows them, in their order.
+# The six times as the window shows them, in their order (the status bar's clock comes after them).
 shown_times() {
-    a11y dump | grep -Eo "\[label\] '[0-9]{2}:[0-9]{2} (AM|PM|NOON)'" | grep -Eo "[0-9]{2}:[0-9]{2} [A-Z]+" | paste -sd' '
+    a11y dump | grep -Eo "\[label\] '[0-9]{2}:[0-9]{2} (AM|PM|NOON)'" | grep -Eo "[0-9]{2}:[0-9]{2} [A-Z]+" | head -6 |
+        paste -sd' '
 }
 cli_times() {
     "$bin/nuvar-cli" times --at "$moment" --json | python3 -c '

@@ -19,19 +19,6 @@
 namespace nuvar {
 namespace {
 
-class FakeSettings : public SettingsSource {
-public:
-    SettingsRecord loadSettings() override {
-        ++calls;
-        if (failing)
-            raise(ErrorNumber::PermissionDenied);
-        return record;
-    }
-    SettingsRecord record;
-    bool failing = false;
-    int calls = 0;
-};
-
 class FakePlayer : public SoundPlayer {
 public:
     void play(const std::string& path) override {
@@ -65,6 +52,12 @@ public:
     std::vector<std::string> shown;
 };
 
+class FakeWarningNotifier : public WarningNotifier {
+public:
+    void notifyWarning(const std::string& text) override { notified.push_back(text); }
+    std::vector<std::string> notified;
+};
+
 class FakeSoundPaths : public SoundPathResolver {
 public:
     std::string soundFile(const std::string& setting) const override { return "/sounds/" + setting; }
@@ -96,14 +89,13 @@ protected:
         state.currentCity.Latitude = 10.0;
         state.currentCity.Longitude = 76.0;
         state.currentCity.TimeZone = "5.5";
-        settingsSource.record.adanenabled = true;
-        settingsSource.record.warningenabled = true;
-        settingsSource.record.warningminutes = 10;
-        settingsSource.record.twilightanglefajr = 18;
-        settingsSource.record.twilightangleisha = 18;
-        settingsSource.record.adan = "adan.wav";
-        settingsSource.record.fajradan = "fajradan.wav";
-        state.settings = settingsSource.record;
+        state.settings.adanenabled = true;
+        state.settings.warningenabled = true;
+        state.settings.warningminutes = 10;
+        state.settings.twilightanglefajr = 18;
+        state.settings.twilightangleisha = 18;
+        state.settings.adan = "adan.wav";
+        state.settings.fajradan = "fajradan.wav";
     }
 
     PrayerDay dayAt(double moment) {
@@ -161,13 +153,13 @@ protected:
     const double date = toDateValue(2011, 12, 3);
     ProgramState state;
     ManualClock clock{date};
-    FakeSettings settingsSource;
     FakePlayer player;
     FakeSpeaker speaker;
     FakeMessages messages;
     FakeSoundPaths soundPaths;
     RecordingFailureSink failures;
-    PrayerAlerts alerts{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
+    FakeWarningNotifier notifier;
+    PrayerAlerts alerts{state, {clock, player, speaker, messages, soundPaths, failures, nullptr, &notifier}};
 };
 
 TEST_F(AlertsTest, WholeDayPlaysEachAdhanOnceAndSpeaksEachWarningTwice) {
@@ -236,9 +228,8 @@ TEST_F(AlertsTest, ShortWarningIsSpokenOncePerPrayer) {
     // Every tick of the warning minute finds it due, at any number of minutes; it speaks on the first.
     for (const std::uint8_t warningMinutes : {1, 3, 9}) {
         SCOPED_TRACE(static_cast<int>(warningMinutes));
-        PrayerAlerts fresh{state, {clock, settingsSource, player, speaker, messages, soundPaths, failures}};
-        settingsSource.record.warningminutes = warningMinutes;
-        state.settings = settingsSource.record;
+        PrayerAlerts fresh{state, {clock, player, speaker, messages, soundPaths, failures}};
+        state.settings.warningminutes = warningMinutes;
         speaker.said.clear();
         const int asr = firingMinute(&PrayerDay::asrShafiText, 0);
         for (int tick = 0; tick < 3 * kTicksPerMinute; ++tick) {
@@ -270,6 +261,21 @@ TEST_F(AlertsTest, TheNextDayAndAnotherCityGetTheirOwnAdhan) {
     EXPECT_EQ(player.played.size(), 3u);
 }
 
+// The desktop hears of a warning once, where it is given, though it is spoken twice; a disabled
+// warning shows its message and notifies nothing.
+TEST_F(AlertsTest, EachWarningIsNotifiedOnce) {
+    const int asrWarning = firingMinute(&PrayerDay::asrShafiText, -10);
+    walk(asrWarning - 1, asrWarning + 1);
+    EXPECT_EQ(speaker.said.size(), 2u);
+    EXPECT_EQ(notifier.notified, std::vector<std::string>{"10 minutes remain for Asr"});
+
+    state.settings.warningenabled = false;
+    const int ishaWarning = firingMinute(&PrayerDay::ishaText, -10);
+    walk(ishaWarning, ishaWarning);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(notifier.notified.size(), 1u);
+}
+
 TEST_F(AlertsTest, CallwarningChangesTheCallersTextAndMinutes) {
     std::string text;
     std::uint8_t minutes = 0;
@@ -294,8 +300,15 @@ TEST_F(AlertsTest, WordingGivesTheTextsInTheUsersLanguageAndTheVoiceKeepsTheEngl
         return "Warnungen aus: " + std::to_string(minutes) + " " + name;
     };
     wording.adanDisabled = [] { return std::string("Adhan aus"); };
-    PrayerAlerts worded{
-        state, {clock, settingsSource, player, speaker, messages, soundPaths, failures, nullptr, wording}};
+    PrayerAlerts worded{state,
+                        {.clock = clock,
+                         .player = player,
+                         .speaker = speaker,
+                         .messages = messages,
+                         .soundPaths = soundPaths,
+                         .failures = failures,
+                         .warningNotifier = &notifier,
+                         .wording = wording}};
 
     std::string text;
     std::uint8_t minutes = 0;
@@ -309,10 +322,12 @@ TEST_F(AlertsTest, WordingGivesTheTextsInTheUsersLanguageAndTheVoiceKeepsTheEngl
     std::uint8_t five = 5;
     worded.callwarning("Isha", ownText, five);
     EXPECT_EQ(speaker.spoken.back(), SpokenText("5 to go for Isha"));
+    // The desktop shows what the user reads, once for each warning.
+    EXPECT_EQ(notifier.notified, (std::vector<std::string>{"Noch 10 Minuten bis Asr", "5 to go for Isha"}));
 
     state.settings.warningenabled = false;
     worded.callwarning("Fajr", text, minutes);
-    settingsSource.record.adanenabled = false;
+    state.settings.adanenabled = false;
     worded.playAdan(kAdanKindOrdinary);
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"Warnungen aus: 10 Fajr", "Adhan aus"}));
     EXPECT_TRUE(failures.texts.empty());
@@ -335,9 +350,8 @@ TEST_F(AlertsTest, NoonZuhrPlaysInTheMinuteAfterNoon) {
     EXPECT_EQ(distinct(log.begin()->second.played), std::set<std::string>{"/sounds/adan.wav"});
 }
 
-TEST_F(AlertsTest, WarningMinutesZeroSpeaksAtThePrayerAndHoldsTenUntilTheNextRead) {
-    settingsSource.record.warningminutes = 0;
-    state.settings = settingsSource.record;
+TEST_F(AlertsTest, WarningMinutesZeroSpeaksAtThePrayerAndHoldsTenUntilTheSettingsChange) {
+    state.settings.warningminutes = 0;
     const int asr = firingMinute(&PrayerDay::asrShafiText, 0);
 
     const auto atPrayer = walk(asr - 1, asr);
@@ -347,16 +361,27 @@ TEST_F(AlertsTest, WarningMinutesZeroSpeaksAtThePrayerAndHoldsTenUntilTheNextRea
               (std::vector<std::string>{"10 minutes remain for Asr", "10 minutes remain for Asr"}));
     EXPECT_EQ(state.settings.warningminutes, 10);
 
-    // The adhan of the next minute reads the settings again: back to 0.
+    // The adhan of the next minute reads nothing again: the 10 stays.
     walk(asr + 1, asr + 1);
-    EXPECT_EQ(state.settings.warningminutes, 0);
+    EXPECT_EQ(state.settings.warningminutes, 10);
     EXPECT_EQ(distinct(player.played), std::set<std::string>{"/sounds/adan.wav"});
 }
 
+// A sound chosen in the settings window but not yet stored is in force: the adhan plays it and
+// leaves the settings as they are.
+TEST_F(AlertsTest, TheAdhanPlaysTheSoundsInForce) {
+    state.settings.adan = "chosen.mp3";
+    state.settings.fajradan = "/home/user/fajr.ogg";
+    const SettingsRecord inForce = state.settings;
+    alerts.playAdan(kAdanKindOrdinary);
+    alerts.playAdan(kAdanKindFajr);
+    EXPECT_EQ(player.played, (std::vector<std::string>{"/sounds/chosen.mp3", "/sounds//home/user/fajr.ogg"}));
+    EXPECT_EQ(state.settings, inForce);
+}
+
 TEST_F(AlertsTest, DisabledAdhanAndWarningShowTheirMessageOncePerPrayerInstead) {
-    settingsSource.record.adanenabled = false;
-    settingsSource.record.warningenabled = false;
-    state.settings = settingsSource.record;
+    state.settings.adanenabled = false;
+    state.settings.warningenabled = false;
     const int fajrWarning = firingMinute(&PrayerDay::fajrText, -10);
     const int zuhrAdan = firingMinute(&PrayerDay::zuhrText, 1);
     const std::map<int, std::vector<std::string>> expected{
@@ -383,21 +408,14 @@ TEST_F(AlertsTest, FailedStepsAreReported) {
     alerts.playAdan(kAdanKindFajr);
     EXPECT_EQ(player.played, std::vector<std::string>{"/sounds/fajradan.wav"});
 
-    // Settings that cannot be read: the ones in force stay, the adhan check goes on with them.
-    settingsSource.failing = true;
-    state.settings.adanenabled = false;
-    alerts.playAdan(kAdanKindOrdinary);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kAdanDisabledMessage});
-
     // No speech engine: reported by readIt.
     speaker.noEngine = true;
     std::string text;
     std::uint8_t minutes = 10;
     alerts.callwarning("Asr", text, minutes);
 
-    EXPECT_EQ(failures.texts,
-              (std::vector<std::string>{" Adan Bad file name or number 52", " Adan Permission denied 70",
-                                        "In read it No speech engine is available 8020"}));
+    EXPECT_EQ(failures.texts, (std::vector<std::string>{" Adan Bad file name or number 52",
+                                                        "In read it No speech engine is available 8020"}));
 }
 
 // Sounds started and texts said over a walk.
@@ -448,8 +466,7 @@ TEST_F(AlertsTest, PrayersWithoutATimeStaySilent) {
     state.currentCity.Latitude = 69.65;
     state.currentCity.Longitude = 18.96;
     state.currentCity.TimeZone = "1";
-    settingsSource.record.calculation.method = "mwl";
-    state.settings = settingsSource.record;
+    state.settings.calculation.method = "mwl";
     const double solstice = toDateValue(2026, 6, 21);
     clock.set(solstice);
     RecordingFailureSink sink;
@@ -504,8 +521,7 @@ TEST(ClockJumpDetector, NoticesTheWallClockMovingAwayFromTheMonotonicOne) {
 
 TEST_F(AlertsTest, WithoutAChosenCityNothingIsDue) {
     state.currentCity = CityRecord{};
-    settingsSource.record.warningminutes = 0; // would fire at the prayer's own minute
-    state.settings = settingsSource.record;
+    state.settings.warningminutes = 0; // would fire at the prayer's own minute
     walk(0, 24 * 60 - 1);
     EXPECT_TRUE(player.played.empty());
     EXPECT_TRUE(speaker.said.empty());

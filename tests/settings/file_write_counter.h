@@ -1,7 +1,8 @@
 #pragma once
 
-// Counts the writes of one file as the kernel reports them (inotify on its folder): a file closed
-// after writing, or another file renamed onto it, is one write.
+// Counts the writes and reads of one file as the kernel reports them (inotify on its folder): a
+// file closed after writing, or another file renamed onto it, is one write; a file closed without
+// writing is one read.
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ public:
         : m_name(QFileInfo(file).fileName().toLocal8Bit()), m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         if (m_fd >= 0)
             inotify_add_watch(m_fd, QFileInfo(file).absolutePath().toLocal8Bit().constData(),
-                              IN_CLOSE_WRITE | IN_MOVED_TO);
+                              IN_CLOSE_WRITE | IN_MOVED_TO | IN_CLOSE_NOWRITE);
     }
     ~FileWriteCounter() {
         if (m_fd >= 0)
@@ -33,6 +34,17 @@ public:
 
     // The writes since the counter was made.
     int writes() {
+        drain();
+        return m_writes;
+    }
+    // The reads since the counter was made.
+    int reads() {
+        drain();
+        return m_reads;
+    }
+
+private:
+    void drain() {
         alignas(inotify_event) std::array<char, 16384> buffer{};
         for (;;) {
             const ssize_t length = ::read(m_fd, buffer.data(), buffer.size());
@@ -41,17 +53,16 @@ public:
             for (std::size_t at = 0; at < std::size_t(length);) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
                 if (event->len > 0 && m_name == QByteArray(event->name))
-                    ++m_writes;
+                    ++((event->mask & IN_CLOSE_NOWRITE) ? m_reads : m_writes);
                 at += sizeof(inotify_event) + event->len;
             }
         }
-        return m_writes;
     }
 
-private:
     QByteArray m_name;
     int m_fd;
     int m_writes = 0;
+    int m_reads = 0;
 };
 
 } // namespace nuvar::test

@@ -66,6 +66,26 @@ private slots:
         QCOMPARE(batches.count(), 1);
     }
 
+    // The program knows what it wrote: the file is read once, under the write's lock, and the
+    // follower takes the write for one already seen (no second signal). An edit in force made
+    // just after it stays.
+    void ownWriteIsNotReadBack() {
+        SettingsWorld world;
+        world.model->watchFile();
+        test::FileWriteCounter access(world.paths.registryFile());
+        QVERIFY(access.watching());
+        QSignalSpy changed(world.model.get(), &SettingsModel::changed);
+
+        world.model->storeChanges({{QStringLiteral("transparency"), 200}});
+        world.state.settings.warningminutes = 3;
+        QTest::qWait(300);
+        QCOMPARE(access.writes(), 1);
+        QCOMPARE(access.reads(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(int(world.state.settings.transparency), 200);
+        QCOMPARE(int(world.state.settings.warningminutes), 3);
+    }
+
     // Another program (the command line) replaces the file by a rename: the model reads it again
     // and signals what changed, keeping the edits in force that were not stored.
     void anotherProgramsWriteIsFollowed() {

@@ -373,12 +373,14 @@ void NewLocationWindow::cmdClose_Click() {
     m_records.Cancel();
     LocationStore& store = m_services.store;
     if (inCurrentLoc) {
-        store.addCurrentCity(city);
-    } else if (!store.cityExists(box(2), box(1), box(0))) {
-        if (const std::optional<std::int32_t> id = store.addCityToLocations(city, city))
-            city = store.getcity(*id, QString::fromLatin1(kLocationsTable));
+        m_place.setAndStore(city);
+    } else {
+        if (!store.cityExists(box(2), box(1), box(0))) {
+            if (const std::optional<std::int32_t> id = store.addCityToLocations(city, city))
+                city = store.getcity(*id, QString::fromLatin1(kLocationsTable));
+        }
+        m_place.set(city);
     }
-    m_place.set(city);
     close();
 }
 

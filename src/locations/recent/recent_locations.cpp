@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/value_ranges.h"
 #include "locations/store/city_ids.h"
+#include "locations/store/city_row.h"
 #include "locations/store/database_file.h"
 #include "locations/store/sql_failure.h"
 
@@ -256,7 +257,7 @@ void RecentLocations::storePending() {
         QSqlQuery query(db);
         // The zone goes with the row where the table keeps zones: the one the row keeps, or none
         // once its time zone was typed over with a number.
-        const bool withZone = db.record(QStringLiteral("CurrentLoc")).contains(QStringLiteral("ZoneName"));
+        const bool withZone = hasZoneColumn(db, QStringLiteral("CurrentLoc"));
         if (adding) {
             prepareOrThrow(
                 query, QStringLiteral("INSERT INTO CurrentLoc (City, Region, Country, Latitude, Longitude,"

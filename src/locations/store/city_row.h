@@ -5,7 +5,9 @@
 #include "astro/records.h"
 #include "core/failure.h"
 
+#include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QString>
 #include <QVariant>
 
 namespace nuvar {
@@ -19,6 +21,12 @@ namespace nuvar {
 // is refused whole: reported in the given style, naming the city and the numbers, and the record
 // is left as it was. Returns whether the row was taken.
 bool readCityRow(const QSqlRecord& row, CityRecord& city, FailureSink& sink, const FailureStyle& style);
+
+// Whether the table keeps each row's daylight-saving zone: a database of an older layout has no
+// ZoneName column.
+inline bool hasZoneColumn(const QSqlDatabase& db, const QString& table) {
+    return db.record(table).contains(QStringLiteral("ZoneName"));
+}
 
 // A yes/no column as stored: -1 for true, 0 for false.
 inline QVariant storedFlag(bool value) {

@@ -22,7 +22,7 @@ bool updateRow(QSqlDatabase db, const QString& table, const char* order, const C
     QSqlQuery query(db);
     // The zone goes with the row where the table keeps zones: the one the location keeps, or none
     // once its time zone was typed over.
-    const bool withZone = db.record(table).contains(QStringLiteral("ZoneName"));
+    const bool withZone = hasZoneColumn(db, table);
     prepareOrThrow(query, kUpdateRow.arg(table, QLatin1String(order),
                                          withZone ? QStringLiteral(", ZoneName = :zoneName") : QString()));
     if (withZone) {

@@ -14,6 +14,24 @@ void CurrentPlace::set(const CityRecord& city) {
     emit changed();
 }
 
+bool CurrentPlace::setAndStore(const CityRecord& city) {
+    set(city);
+    if (!m_store.addCurrentCity(city))
+        return false;
+    m_storedRow = city;
+    m_database.noteOwnWrite();
+    return true;
+}
+
+void CurrentPlace::setStoredEdit(const CityRecord& storedRow) {
+    set(storedRow);
+    // The edit wrote the newest current-location row with its id: the newest of all when that
+    // one has the id.
+    if (m_storedRow && m_storedRow->CityID == storedRow.CityID)
+        m_storedRow = storedRow;
+    m_database.noteOwnWrite();
+}
+
 CurrentCityLoad CurrentPlace::load() {
     CityRecord city = m_city;
     const CurrentCityLoad loaded = m_store.loadCurrentCity(city);

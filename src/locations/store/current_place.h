@@ -20,8 +20,14 @@ public:
 
     const CityRecord& city() const { return m_city; }
 
-    // Makes the city current (the caller stores it); signals when it differs from the current one.
+    // Makes the city current (in force, not stored); signals when it differs from the current one.
     void set(const CityRecord& city);
+    // Makes the city current and stores it as the newest current-location row; returns whether it
+    // was stored. The row written is known, so this write is not read back.
+    bool setAndStore(const CityRecord& city);
+    // The current city's rows were just stored over and read back as storedRow (an edit of the
+    // current location): it becomes current, and this write is not read back either.
+    void setStoredEdit(const CityRecord& storedRow);
     // The newest stored row becomes current, as at start; see LocationStore::loadCurrentCity.
     CurrentCityLoad load();
     // Follows the database file: when another program stores a new current location, it becomes
@@ -36,7 +42,8 @@ private:
 
     CityRecord& m_city;
     LocationStore& m_store;
-    // The newest row as last read: a write that leaves it as it is changes nothing here.
+    // The newest row as last read or written here: a write that leaves it as it is changes
+    // nothing here.
     std::optional<CityRecord> m_storedRow;
     FileFollower m_database;
 };

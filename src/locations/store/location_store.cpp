@@ -93,7 +93,7 @@ void bindCity(QSqlQuery& query, const CityRecord& city) {
 
 // The insert of a city row into a table; the zone is written where the table has a column for it.
 QString insertCity(const QSqlDatabase& db, const char* table) {
-    const bool withZone = db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName"));
+    const bool withZone = hasZoneColumn(db, QLatin1String(table));
     return QStringLiteral("INSERT INTO %1 (CityID, city, country, Latitude, Longitude, Region, TimeZone, MSL,"
                           " isHanafi, isNorthernHemisphere%2) VALUES (:cityId, :city, :country, :latitude,"
                           " :longitude, :region, :timeZone, :msl, :isHanafi, :isNorthernHemisphere%3)")
@@ -105,7 +105,7 @@ QString insertCity(const QSqlDatabase& db, const char* table) {
 // edited either, so a failure here is no failure of the open.
 void addZoneTriggers(const QSqlDatabase& db) {
     for (const auto& [table, sql] : kZoneNameTriggers) {
-        if (!db.record(QLatin1String(table)).contains(QStringLiteral("ZoneName")))
+        if (!hasZoneColumn(db, QLatin1String(table)))
             continue;
         // Only a database without them is written to: many programs open the same file at once
         // (a status bar's nuvar-cli beside the window), and each write waits for the others.

@@ -233,7 +233,7 @@ void EditCityDialog::OKButton_Click() {
     m_copy = saved;
     if (stored != CityRowsStored::Both)
         return;
-    m_place.set(m_store.getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable)));
+    m_place.setStoredEdit(m_store.getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable)));
     close();
 }
 

@@ -282,10 +282,8 @@ void LocationsGridWindow::Command1_Click() {
         tr("Set the current Location as %1?").arg(QString::fromStdString(isolatedName(chosen.city)));
     const auto answer = MessageBox::question(this, tr("Current Location Changed!!"), question,
                                              QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
-        m_place.set(chosen);
-        m_store.addCurrentCity(chosen);
-    }
+    if (answer == QMessageBox::Yes)
+        m_place.setAndStore(chosen);
     close();
 }
 

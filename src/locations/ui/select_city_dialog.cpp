@@ -136,8 +136,7 @@ void SelectCityDialog::OKButton_Click() {
     // getcity has shown why it found nothing; an empty record must not become a saved location.
     if (city == CityRecord{})
         return;
-    m_place.set(city);
-    store.addCurrentCity(city);
+    m_place.setAndStore(city);
     close();
 }
 

@@ -396,6 +396,7 @@ void MainWindow::refreshWaqt() {
                                  .arg(shown(isolatedName(city.city)), regionLine, coordinate(city.Latitude),
                                       coordinate(city.Longitude), clockTexts.digits(forDisplay(hijri)));
         m_lblLoc->setText(text);
+        fitLongTexts();
     });
     runStep(*this, style, [&] {
         const NextPrayer next =
@@ -499,17 +500,58 @@ void MainWindow::fitIntoOutline() {
         else
             m_menuBar->insertAction(titles.constFirst(), m_programMenu);
     }
-    m_biteRoom->setVisible(mirrored);
-    if (mirrored) {
-        // The room the corner takes, and the margins the style sets around it, as the first
-        // title's right end shows them.
-        const int titlesEnd = biteEdge(inWindow(m_menuBar)) - margin;
-        for (int pass = 0; pass < 2; ++pass) {
-            const QRect first = m_menuBar->actionGeometry(m_menuBar->actions().constFirst());
-            const int end = m_menuBar->mapTo(this, first.topLeft()).x() + first.width();
-            m_biteRoom->setRoomWidth(std::max(0, m_biteRoom->sizeHint().width() + end - titlesEnd));
-            m_menuBar->setCornerWidget(m_biteRoom, Qt::TopLeftCorner); // laid out anew
+    // A language whose titles are longer than the band has room for gets a smaller band font, a
+    // quarter point at a time, to three quarters of the design's size at most. The band keeps the
+    // height of its designed font, so nothing below it moves.
+    QFont bandFont = m_menuBandFont;
+    const double smallestBand = m_menuBandFont.pointSizeF() * 0.75;
+    if (m_menuBar->font() != bandFont)
+        m_menuBar->setFont(bandFont);
+    if (m_menuBar->minimumHeight() != m_menuBar->maximumHeight())
+        m_menuBar->setFixedHeight(m_menuBar->sizeHint().height());
+    QLayout* captionAndMenus = m_menuBar->parentWidget()->layout();
+    const auto relayBand = [&] {
+        if (captionAndMenus)
+            captionAndMenus->activate();
+    };
+    // Left to right, the program's title holds the band's left part, which the outline cuts: in a
+    // smaller font it takes more blanks, so the next title starts where it was designed to.
+    const auto setProgramTitle = [this](int blanks) {
+        m_programMenu->setText(QStringLiteral("nuvar") + QString(blanks, QLatin1Char(' ')));
+    };
+    const auto secondTitleStart = [this] {
+        return m_menuBar->actionGeometry(m_menuBar->actions().value(1)).left();
+    };
+    constexpr int kProgramBlanks = 23;
+    setProgramTitle(kProgramBlanks);
+    relayBand();
+    const int designedStart = secondTitleStart();
+    for (;;) {
+        if (m_menuBar->font() != bandFont)
+            m_menuBar->setFont(bandFont);
+        relayBand();
+        if (!mirrored) {
+            for (int blanks = kProgramBlanks + 1;
+                 secondTitleStart() < designedStart && blanks < 3 * kProgramBlanks; ++blanks) {
+                setProgramTitle(blanks);
+                relayBand();
+            }
         }
+        m_biteRoom->setVisible(mirrored);
+        if (mirrored) {
+            // The room the corner takes, and the margins the style sets around it, as the first
+            // title's right end shows them.
+            const int titlesEnd = biteEdge(inWindow(m_menuBar)) - margin;
+            for (int pass = 0; pass < 2; ++pass) {
+                const QRect first = m_menuBar->actionGeometry(m_menuBar->actions().constFirst());
+                const int end = m_menuBar->mapTo(this, first.topLeft()).x() + first.width();
+                m_biteRoom->setRoomWidth(std::max(0, m_biteRoom->sizeHint().width() + end - titlesEnd));
+                m_menuBar->setCornerWidget(m_biteRoom, Qt::TopLeftCorner); // laid out anew
+            }
+        }
+        if (menuTitlesInside() || bandFont.pointSizeF() - 0.25 < smallestBand)
+            break;
+        bandFont.setPointSizeF(bandFont.pointSizeF() - 0.25);
     }
     const int toolBarEnd = mirrored ? biteEdge(inWindow(m_toolBar)) - margin : width();
     m_toolBar->setGeometry(m_toolBar->x(), m_toolBar->y(), toolBarEnd - clientLeft - m_toolBar->x(),
@@ -542,6 +584,60 @@ void MainWindow::fitIntoOutline() {
     m_fittedTexts.clear(); // the columns changed: their texts' size is worked out again
     fitTimeFonts();
     DrawQibla();
+    fitLongTexts();
+}
+
+// Whether every menu title but the program's own (which reaches under the outline by design) has
+// its letters inside the outline, clear of the bite.
+bool MainWindow::menuTitlesInside() const {
+    const QRegion outline = ellipticOutline(width(), height());
+    const QFontMetrics metrics(m_menuBar->font());
+    for (QAction* title : m_menuBar->actions()) {
+        if (title == m_programMenu)
+            continue;
+        const QRect item = m_menuBar->actionGeometry(title);
+        QRect letters(0, 0, metrics.horizontalAdvance(QString(title->text()).remove(QLatin1Char('&'))),
+                      metrics.height());
+        letters.moveCenter(item.center());
+        letters.moveTopLeft(m_menuBar->mapTo(this, letters.topLeft()));
+        if (!QRegion(letters).subtracted(outline).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The Qibla line and the location's lines in a language that writes them longer or taller than
+// the design's room: their font is made smaller, a quarter point at a time and to three quarters
+// of the window's size at most, until the Qibla line lies inside the outline and the location's
+// lines inside their label.
+void MainWindow::fitLongTexts() {
+    const QRegion outline = ellipticOutline(width(), height());
+    const auto shrinkUntil = [&](QLabel* label, const auto& fits) {
+        QFont font = label->font();
+        if (this->font().pointSizeF() <= 0)
+            return; // a size in pixels is not the design's: nothing to shrink from
+        font.setPointSizeF(this->font().pointSizeF());
+        const double smallest = font.pointSizeF() * 0.75;
+        for (;;) {
+            if (label->font() != font)
+                label->setFont(font);
+            if (fits(QFontMetrics(font)) || font.pointSizeF() - 0.25 < smallest)
+                return;
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        }
+    };
+    shrinkUntil(m_lblQibla, [&](const QFontMetrics& metrics) {
+        const QRect room(m_lblQibla->mapTo(this, QPoint(0, 0)), m_lblQibla->size());
+        QRect text(0, 0, metrics.horizontalAdvance(m_lblQibla->text()), metrics.height());
+        text.moveCenter(room.center());
+        return QRegion(text).subtracted(outline).isEmpty();
+    });
+    shrinkUntil(m_lblLoc, [&](const QFontMetrics& metrics) {
+        const QRect room = m_lblLoc->contentsRect();
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_lblLoc->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
 }
 
 // Without a place there are no times: the window says what to do and offers the choice.
@@ -593,6 +689,7 @@ void MainWindow::DrawQibla() {
         m_line1->setLineWidth(2);
         m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
         m_lblQibla->setText(qiblaLabel(bearing));
+        fitLongTexts();
         m_qiblaDrawnFor = inputs;
     }
     // Raising repaints everything under the line; do it only when something came above it.
@@ -844,9 +941,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     // against the X server once the window manager has placed it, and again whenever the pointer
     // or the keyboard comes to the window, before any menu can open.
     QTimer::singleShot(kPlaceCheckAfterShowMs, this, [this] { syncWindowPosition(this); });
-    if (!m_firstShowDone)
-        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
     if (!m_firstShowDone) {
+        runAction(*this, "fitIntoOutline", [this] { fitIntoOutline(); });
         m_firstShowDone = true;
         handleResize();
     }

@@ -173,6 +173,8 @@ private:
     // toolbar read from the bite leftwards.
     void fitIntoOutline();
     void fitTimeFonts();
+    void fitLongTexts();
+    bool menuTitlesInside() const;
     void keepOnScreen();
     void showClock();
     void hideClock();
@@ -271,6 +273,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QAction* m_programMenu = nullptr; // the band's first title, which reaches under the outline
     Room* m_biteRoom = nullptr;       // keeps a right-to-left band's titles clear of the bite
+    QFont m_menuBandFont;             // the band's font as designed, before a language shrinks it
     QToolBar* m_toolBar = nullptr;
     QLabel* m_lblLoc = nullptr;
     std::array<QLabel*, 12> m_lblWaqt{};

@@ -172,7 +172,8 @@ void MainWindow::buildMenus() {
     m_menuBar = new QMenuBar(top);
     // Menus read in the system's small menu font, not in the window's bold display font, and
     // sit close together: the outline leaves them the band between its left edge and its bite.
-    m_menuBar->setFont(designFont(sansSerifFamilies(), 8.25, false));
+    m_menuBandFont = designFont(sansSerifFamilies(), 8.25, false);
+    m_menuBar->setFont(m_menuBandFont);
     m_menuBar->setStyleSheet(
         QStringLiteral("QMenuBar { spacing: 3px; padding: 0px 7px; } QMenuBar::item { padding: 1px 2px; }"));
     // A style sheet cuts a widget off from its window's palette: the titles would stand in boxes

@@ -1018,7 +1018,7 @@ void SettingsWindow::ApplyVals() {
         storeCityRows(m_services.store->database(), city, m_state.defaultTwilightAngle);
     m_copy = city;
     if (stored == CityRowsStored::Both)
-        m_services.place->set(
+        m_services.place->setStoredEdit(
             m_services.store->getcity(m_copy.CityID, QString::fromLatin1(kCurrentLocTable)));
     m_copyBaseline = m_copy;
     m_flagsBaseline = {m_hanafi->isChecked(), m_hemisphere->isChecked()};

@@ -195,14 +195,15 @@ private slots:
             {"far south", "Puerto Williams", "Region of Magallanes and Chilean Antarctica", -54.93333,
              -67.61667, "-3", toDateValue(2024, 12, 21, 10, 7, 0)},
         };
-        // English right to left is what Qt's -reverse shows; Arabic adds its own digits and AM/PM.
+        // English right to left is what Qt's -reverse shows; then every language nuvar speaks,
+        // Arabic, Urdu and Persian right to left with their own digits.
         const struct {
             const char* language;
             Qt::LayoutDirection direction;
-        } languages[] = {{"en_US", Qt::LeftToRight},
-                         {"de_DE", Qt::LeftToRight},
-                         {"en_US", Qt::RightToLeft},
-                         {"ar_SA", Qt::RightToLeft}};
+        } languages[] = {{"en_US", Qt::LeftToRight}, {"en_US", Qt::RightToLeft}, {"ar_SA", Qt::RightToLeft},
+                         {"ur_PK", Qt::RightToLeft}, {"fa_IR", Qt::RightToLeft}, {"tr_TR", Qt::LeftToRight},
+                         {"id_ID", Qt::LeftToRight}, {"ms_MY", Qt::LeftToRight}, {"bn_BD", Qt::LeftToRight},
+                         {"fr_FR", Qt::LeftToRight}, {"de_DE", Qt::LeftToRight}, {"ru_RU", Qt::LeftToRight}};
         for (const auto& place : places)
             for (const auto& language : languages)
                 QTest::addRow("%s, %s, %s", place.row, language.language,

@@ -825,7 +825,8 @@ void SettingsWindowTest::languageAndClockSwitchesApplyAndCancel() {
     // (stored by nuvar-cli) shows as stored and stays.
     storeSettingChanges(
         *world.utility, *world.paths,
-        {{QStringLiteral("clockhours"), 12}, {QStringLiteral("language"), QStringLiteral("sw")}});
+        {{QStringLiteral("clockhours"), 12}, {QStringLiteral("language"), QStringLiteral("sw")}},
+        world.failures);
     SettingsWindow reopened(world.services());
     QVERIFY(!control<QCheckBox>(&reopened, "chkTwentyFourHours")->isChecked());
     QCOMPARE(control<QComboBox>(&reopened, "cmbLanguage")->currentText(), QStringLiteral("sw"));
@@ -898,12 +899,9 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
         void withdraw(const QString&) override {}
         int shown = 0;
     } notifier;
-    struct SilentSpeaker : Speaker {
-        void say(const SpokenText&) override {}
-    } speaker;
     World world;
     world.addCurrentCity(51.5, -0.13);
-    AlertNotifications notifications(world.player, speaker, notifier,
+    AlertNotifications notifications(world.player, notifier,
                                      [&] { return world.state.settings.desktopnotifications; });
     SettingsWindow window(world.services());
     auto* box = control<QCheckBox>(&window, "chkDesktopNotifications");
