@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Typen unverträglich</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname oder -nummer falsch</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe hinter Dateiende</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässige Verwendung von Null</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objekt erforderlich</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Bild</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktueller Datensatz</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stadtnummer gehört zu einer anderen Stadt in der Datenbank</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei wurde nicht gefunden</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbankdatei ist beschädigt oder keine Datenbank</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank hat keine solche Tabelle</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Element in dieser Auflistung nicht gefunden</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sprachausgabe verfügbar</translation>
     </message>
 </context>
 <context>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Minuten bis %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Minuten bis zum Adhan für %2. Warnungen sind ausgeschaltet. Um sie einzuschalten, öffnen Sie die Optionen.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist Zeit für den Adhan. Der Adhan ist ausgeschaltet. Um ihn zu hören, ändern Sie die Einstellungen. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Fadschr</translation>
+        <translation>Fadschr</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Sonnenaufgang</translation>
+        <translation>Sonnenaufgang</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Dhuhr</translation>
+        <translation>Dhuhr</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Asr</translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Ischa</translation>
+        <translation>Ischa</translation>
     </message>
 </context>
 <context>
@@ -554,37 +554,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>ein symbolischer Link, dem das Programm nicht folgt</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein FIFO, keine reguläre Datei</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1 MB, nicht gelesen</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält die Sperre seit %1 s</translation>
     </message>
 </context>
 <context>
@@ -696,17 +696,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine Tonausgabe gefunden</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Tonausgabe „%1“ kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: %1</translation>
     </message>
 </context>
 <context>
@@ -915,7 +915,7 @@ Aufgebaut auf Qt (LGPL 3), ICU (Unicode-Lizenz), SQLite (gemeinfrei) und flite (
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr nach Hanafi</translation>
+        <translation>Hanafi-Asr</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -927,11 +927,11 @@ Aufgebaut auf Qt (LGPL 3), ICU (Unicode-Lizenz), SQLite (gemeinfrei) und flite (
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Höhe in Metern über dem Meeresspiegel</translation>
+        <translation>Höhe über dem Meer (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Dämmerungswinkel</translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1494,17 +1494,17 @@ Alter des Mondes: %1 Tage
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht installiert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geladen werden (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Ton-Backend %1</translation>
     </message>
 </context>
 <context>
@@ -1611,7 +1611,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Sunrise</source>
-        <translation>Sonnenaufgang</translation>
+        <translation>Sonne</translation>
     </message>
     <message>
         <source>Zuhr</source>
@@ -1719,7 +1719,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>City Name</source>
@@ -1755,15 +1755,15 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Höhe in Metern über dem Meeresspiegel</translation>
+        <translation>Höhe über dem Meer (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Dämmerungswinkel</translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr nach Hanafi</translation>
+        <translation>Hanafi-Asr</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1782,7 +1782,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>Adhan für Fadschr wählen</translation>
+        <translation>Fadschr-Adhan</translation>
     </message>
     <message>
         <source>Enable Warning</source>
@@ -1790,7 +1790,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation>Warnung (Minuten vor dem Adhan)</translation>
+        <translation>Warnminuten vor Adhan</translation>
     </message>
     <message>
         <source>Warning Text</source>
@@ -1798,15 +1798,15 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>Standard-Dämmerungswinkel</translation>
+        <translation>Standardwinkel</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation>Dämmerungswinkel für Fadschr</translation>
+        <translation>Winkel für Fadschr</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation>Dämmerungswinkel für Ischa</translation>
+        <translation>Winkel für Ischa</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
@@ -1907,7 +1907,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation>Anpassung des Hidschri-Datums (Tage)</translation>
+        <translation>Hidschri-Korrektur (Tage)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>
@@ -1919,7 +1919,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>Classic (the Calculation tab&apos;s angles)</source>
-        <translation>Klassisch (Winkel der Registerkarte Berechnung)</translation>
+        <translation>Klassisch (Winkel unter Berechnung)</translation>
     </message>
     <message>
         <source>%1 takes %2.</source>
@@ -1997,7 +1997,7 @@ geschrieben, aber es wurde kein Programm gefunden, das ihn öffnet.</translation
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar wird gestartet</translation>
     </message>
 </context>
 <context>

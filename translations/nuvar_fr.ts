@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel de procédure ou argument non valide</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indice hors limites</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Incompatibilité de type</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou numéro de fichier incorrect</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin introuvable</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation incorrecte de Null</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non valide</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objet requis</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image non valide</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement en cours</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet identifiant de ville appartient à une autre ville de la base de données</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de base de données introuvable</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de base de données est endommagé ou n&apos;est pas une base de données</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n&apos;a pas cette table</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est verrouillée par un autre programme</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Élément introuvable dans cette collection</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur de synthèse vocale n&apos;est disponible</translation>
     </message>
 </context>
 <context>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 minutes avant %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 minutes avant l&apos;adhan de %2. Les avertissements sont désactivés. Pour les activer, ouvrez les options.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure de l&apos;adhan. L&apos;adhan est désactivé. Pour l&apos;entendre, modifiez les paramètres. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Fajr</translation>
+        <translation>Fajr</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Chourouk</translation>
+        <translation>Chourouk</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Dhohr</translation>
+        <translation>Dhohr</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Asr</translation>
+        <translation>Asr</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Icha</translation>
+        <translation>Icha</translation>
     </message>
 </context>
 <context>
@@ -554,37 +554,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien symbolique, que le programme ne suit pas</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un FIFO, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plus grand que %1 Mo, non lu</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme détient le verrou depuis %1 s</translation>
     </message>
 </context>
 <context>
@@ -696,17 +696,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune sortie audio n&apos;a été trouvée</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la sortie audio « %1 » ne peut pas être ouverte</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de son : %1</translation>
     </message>
 </context>
 <context>
@@ -883,7 +883,7 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nom de la ville</translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Region</source>
@@ -895,7 +895,7 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Fuseau horaire</translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -915,7 +915,7 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr hanafite</translation>
+        <translation>Asr hanafi</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -927,11 +927,11 @@ Construit avec Qt (LGPL 3), ICU (licence Unicode), SQLite (domaine public) et fl
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Altitude en mètres au-dessus de la mer</translation>
+        <translation>Altitude en mètres</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Angle du crépuscule</translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1494,17 +1494,17 @@ Moon&apos;s Age is %1 Days
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas installé</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne peut pas être chargé (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le moteur audio %1</translation>
     </message>
 </context>
 <context>
@@ -1723,7 +1723,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nom de la ville</translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1735,7 +1735,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Fuseau horaire</translation>
+        <translation>Fuseau</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1755,15 +1755,15 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Altitude en mètres au-dessus de la mer</translation>
+        <translation>Altitude en mètres</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Angle du crépuscule</translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Asr hanafite</translation>
+        <translation>Asr hanafi</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1997,7 +1997,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar démarre</translation>
     </message>
 </context>
 <context>

@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Panggilan prosedur atau argumen tidak sah</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Luapan</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memori habis</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indeks di luar jangkauan</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembagian dengan nol</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipe tidak cocok</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama atau nomor berkas salah</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas tidak ditemukan</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk penuh</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Membaca melewati akhir berkas</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Izin ditolak</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesalahan akses jalur/berkas</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalur tidak ditemukan</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan Null tidak sah</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format berkas tidak sah</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objek diperlukan</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gambar tidak sah</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesalahan basis data</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada rekaman aktif</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Id kota ini milik kota lain di basis data</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas basis data tidak ditemukan</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas basis data rusak atau bukan basis data</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis data tidak memiliki tabel tersebut</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis data dikunci oleh program lain</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Item tidak ditemukan dalam koleksi ini</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada mesin suara yang tersedia</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Tampilan</translation>
+        <translation>&amp;Lihat</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 menit lagi menuju %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sekarang %1 menit menuju azan %2 . Peringatan dinonaktifkan. Untuk mengaktifkannya, buka opsi.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sudah masuk waktu azan. Azan sedang dinonaktifkan. Untuk mendengar azan, ubah pengaturan. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Subuh</translation>
+        <translation>Subuh</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Terbit</translation>
+        <translation>Terbit</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Dzuhur</translation>
+        <translation>Dzuhur</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Ashar</translation>
+        <translation>Ashar</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Isya</translation>
+        <translation>Isya</translation>
     </message>
 </context>
 <context>
@@ -552,37 +552,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>tautan simbolik, yang tidak diikuti oleh program</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO, bukan berkas biasa</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>perangkat, bukan berkas biasa</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>folder, bukan berkas biasa</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>soket, bukan berkas biasa</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>bukan berkas biasa</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lebih besar dari %1 MB, tidak dibaca</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>program lain telah memegang kuncinya selama %1 detik</translation>
     </message>
 </context>
 <context>
@@ -694,17 +694,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ditemukan keluaran suara</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keluaran suara &quot;%1&quot; tidak dapat dibuka</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada suara: %1</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Dibangun dengan Qt (LGPL 3), ICU (lisensi Unicode), SQLite (domain publik) dan f
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Ashar Hanafi</translation>
+        <translation>Hanafi</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -925,11 +925,11 @@ Dibangun dengan Qt (LGPL 3), ICU (lisensi Unicode), SQLite (domain publik) dan f
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter di atas permukaan laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1490,17 +1490,17 @@ Umur Bulan %1 hari
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tidak terpasang</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tidak dapat dimuat (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modul suara %1</translation>
     </message>
 </context>
 <context>
@@ -1751,15 +1751,15 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter di atas permukaan laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Ashar Hanafi</translation>
+        <translation>Hanafi</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1993,7 +1993,7 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar sedang dimulai</translation>
     </message>
 </context>
 <context>

@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Panggilan prosedur atau argumen tidak sah</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Limpahan</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehabisan memori</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Subskrip di luar julat</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Pembahagian dengan sifar</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jenis tidak sepadan</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama atau nombor fail salah</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail tidak ditemui</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cakera penuh</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Input melepasi hujung fail</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kebenaran ditolak</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralat capaian laluan/fail</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Laluan tidak ditemui</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan Null tidak sah</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format fail tidak sah</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objek diperlukan</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gambar tidak sah</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralat pangkalan data</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiada rekod semasa</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Id bandar ini milik bandar lain dalam pangkalan data</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail pangkalan data tidak ditemui</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail pangkalan data rosak atau bukan pangkalan data</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>Pangkalan data tiada jadual sedemikian</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Pangkalan data dikunci oleh program lain</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Item tidak ditemui dalam koleksi ini</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiada enjin pertuturan tersedia</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Paparan</translation>
+        <translation>&amp;Lihat</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Alatan</translation>
+        <translation>&amp;Alat</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minit lagi menjelang %2</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sekarang %1 minit lagi menjelang azan %2 . Amaran dilumpuhkan. Untuk mendayakannya, buka pilihan.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Telah masuk waktu azan. Azan sedang dilumpuhkan. Untuk mendengar azan, ubah tetapan. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Subuh</translation>
+        <translation>Subuh</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Syuruk</translation>
+        <translation>Syuruk</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Zohor</translation>
+        <translation>Zohor</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Asar</translation>
+        <translation>Asar</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Maghrib</translation>
+        <translation>Maghrib</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Isyak</translation>
+        <translation>Isyak</translation>
     </message>
 </context>
 <context>
@@ -552,37 +552,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>pautan simbolik, yang tidak diikuti oleh program</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO, bukan fail biasa</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>peranti, bukan fail biasa</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>folder, bukan fail biasa</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>soket, bukan fail biasa</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>bukan fail biasa</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lebih besar daripada %1 MB, tidak dibaca</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>program lain telah memegang kuncinya selama %1 saat</translation>
     </message>
 </context>
 <context>
@@ -694,17 +694,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>tiada output bunyi ditemui</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>output bunyi &quot;%1&quot; tidak dapat dibuka</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiada bunyi: %1</translation>
     </message>
 </context>
 <context>
@@ -881,7 +881,7 @@ Dibina atas Qt (LGPL 3), ICU (lesen Unicode), SQLite (domain awam) dan flite (le
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nama Bandar</translation>
+        <translation>Bandar</translation>
     </message>
     <message>
         <source>Region</source>
@@ -925,11 +925,11 @@ Dibina atas Qt (LGPL 3), ICU (lesen Unicode), SQLite (domain awam) dan flite (le
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter dari aras laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1490,17 +1490,17 @@ Umur Bulan %1 hari
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tidak dipasang</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tidak dapat dimuatkan (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>modul bunyi %1</translation>
     </message>
 </context>
 <context>
@@ -1719,7 +1719,7 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>City Name</source>
-        <translation>Nama Bandar</translation>
+        <translation>Bandar</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1751,11 +1751,11 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Ketinggian (meter dari aras laut)</translation>
+        <translation>Ketinggian (m)</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Sudut Fajar/Senja</translation>
+        <translation>Sudut</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
@@ -1993,7 +1993,7 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar sedang bermula</translation>
     </message>
 </context>
 <context>

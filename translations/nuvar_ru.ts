@@ -18,117 +18,117 @@
     <name>Failure</name>
     <message>
         <source>Invalid procedure call or argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый вызов процедуры или аргумент</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>A number grew too large for its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переполнение</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти</translation>
     </message>
     <message>
         <source>Subscript out of range</source>
         <extracomment>An index lies outside the list it points into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Индекс вне допустимого диапазона</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Деление на ноль</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>A value is not of the kind expected (a text where a number belongs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие типа</translation>
     </message>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя или номер файла</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>Input past end of file</source>
         <extracomment>A file ended before everything expected in it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чтение за концом файла</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещён</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа к пути или файлу</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь не найден</translation>
     </message>
     <message>
         <source>Invalid use of Null</source>
         <extracomment>An empty value where one is needed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое использование Null</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый формат файла</translation>
     </message>
     <message>
         <source>Object required</source>
         <extracomment>Something the program works with is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Требуется объект</translation>
     </message>
     <message>
         <source>Invalid picture</source>
         <extracomment>A picture file that cannot be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое изображение</translation>
     </message>
     <message>
         <source>Database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка базы данных</translation>
     </message>
     <message>
         <source>No current record</source>
         <extracomment>No row of the database is chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет текущей записи</translation>
     </message>
     <message>
         <source>The city id belongs to another city in the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот идентификатор принадлежит другому городу в базе данных</translation>
     </message>
     <message>
         <source>Could not find the database file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных не найден</translation>
     </message>
     <message>
         <source>The database file is damaged or is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных повреждён или не является базой данных</translation>
     </message>
     <message>
         <source>The database has no such table</source>
-        <translation type="unfinished"></translation>
+        <translation>В базе данных нет такой таблицы</translation>
     </message>
     <message>
         <source>The database is locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных заблокирована другой программой</translation>
     </message>
     <message>
         <source>Item not found in this collection</source>
         <extracomment>A column or value the program looks for is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Элемент не найден в этой коллекции</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
         <extracomment>No text-to-speech engine is installed or running.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступного синтезатора речи</translation>
     </message>
 </context>
 <context>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>С&amp;ервис</translation>
+        <translation>&amp;Ещё</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -325,41 +325,41 @@
     <message>
         <source>%1 minutes remain for %2</source>
         <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 через %1 минут</translation>
     </message>
     <message>
         <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
         <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До азана %2 осталось %1 мин. Предупреждения отключены. Чтобы включить их, откройте параметры.</translation>
     </message>
     <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Время азана. Азан сейчас отключён. Чтобы слышать азан, измените настройки. </translation>
     </message>
     <message>
         <source>Fajr</source>
-        <translation type="unfinished">Фаджр</translation>
+        <translation>Фаджр</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished">Восход</translation>
+        <translation>Восход</translation>
     </message>
     <message>
         <source>Zuhr</source>
-        <translation type="unfinished">Зухр</translation>
+        <translation>Зухр</translation>
     </message>
     <message>
         <source>Asr</source>
-        <translation type="unfinished">Аср</translation>
+        <translation>Аср</translation>
     </message>
     <message>
         <source>Maghrib</source>
-        <translation type="unfinished">Магриб</translation>
+        <translation>Магриб</translation>
     </message>
     <message>
         <source>Isha</source>
-        <translation type="unfinished">Иша</translation>
+        <translation>Иша</translation>
     </message>
 </context>
 <context>
@@ -556,37 +556,37 @@
     <name>RegularFile</name>
     <message>
         <source>a symbolic link, which the program does not follow</source>
-        <translation type="unfinished"></translation>
+        <translation>символическая ссылка, по которой программа не переходит</translation>
     </message>
     <message>
         <source>a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO, а не обычный файл</translation>
     </message>
     <message>
         <source>a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>устройство, а не обычный файл</translation>
     </message>
     <message>
         <source>a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>папка, а не обычный файл</translation>
     </message>
     <message>
         <source>a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>сокет, а не обычный файл</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл</translation>
     </message>
     <message>
         <source>larger than %1 MB, not read</source>
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>больше %1 МБ, не прочитан</translation>
     </message>
     <message>
         <source>another program has held the lock for %1 s</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>другая программа удерживает блокировку уже %1 с</translation>
     </message>
 </context>
 <context>
@@ -698,17 +698,17 @@
     <name>SoundOutput</name>
     <message>
         <source>no sound output was found</source>
-        <translation type="unfinished"></translation>
+        <translation>не найден звуковой выход</translation>
     </message>
     <message>
         <source>the sound output &quot;%1&quot; cannot be opened</source>
         <extracomment>%1 is the name of the sound card or sound server&apos;s output.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть звуковой выход «%1»</translation>
     </message>
     <message>
         <source>No sound: %1</source>
         <extracomment>%1 says why: &quot;no sound output was found&quot;, &quot;the sound back end ... is not installed&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука: %1</translation>
     </message>
 </context>
 <context>
@@ -885,7 +885,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>City Name</source>
-        <translation>Название города</translation>
+        <translation>Город</translation>
     </message>
     <message>
         <source>Region</source>
@@ -897,7 +897,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Часовой пояс</translation>
+        <translation>Час. пояс</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -917,7 +917,7 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Аср по-ханафитски</translation>
+        <translation>Ханафи</translation>
     </message>
     <message>
         <source>Latitude</source>
@@ -929,11 +929,11 @@ Built on Qt (LGPL 3), ICU (Unicode licence), SQLite (public domain) and flite (B
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Высота над уровнем моря, м</translation>
+        <translation>Высота, м</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Угол сумерек</translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>The city was not saved; the database is unchanged.</source>
@@ -1498,17 +1498,17 @@ Moon&apos;s Age is %1 Days
     <message>
         <source>&quot;%1&quot; is not installed</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не установлен</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be loaded (%2)</source>
         <extracomment>%1 is the media back end&apos;s name (&quot;ffmpeg&quot;), %2 why its library does not load.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не удаётся загрузить (%2)</translation>
     </message>
     <message>
         <source>the sound back end %1</source>
         <extracomment>%1 says what became of the back end that decodes and plays sounds (&quot;ffmpeg&quot; is not installed).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>звуковой модуль %1</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1659,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Location</source>
-        <translation>Местоположение</translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Sounds</source>
@@ -1727,7 +1727,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>City Name</source>
-        <translation>Название города</translation>
+        <translation>Город</translation>
     </message>
     <message>
         <source>Region</source>
@@ -1739,7 +1739,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation>Часовой пояс</translation>
+        <translation>Час. пояс</translation>
     </message>
     <message>
         <source>Negative Values for West </source>
@@ -1759,15 +1759,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Height in metres above sea level</source>
-        <translation>Высота над уровнем моря, м</translation>
+        <translation>Высота, м</translation>
     </message>
     <message>
         <source>Twilight Angle</source>
-        <translation>Угол сумерек</translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Hanafi Asr</source>
-        <translation>Аср по-ханафитски</translation>
+        <translation>Ханафи</translation>
     </message>
     <message>
         <source>Enable Adan</source>
@@ -1786,15 +1786,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>Выбрать азан для Фаджра</translation>
+        <translation>Азан для Фаджра</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation>Включить предупреждение</translation>
+        <translation>Предупреждать</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation>Предупреждать за (мин) до азана</translation>
+        <translation>Минут до азана</translation>
     </message>
     <message>
         <source>Warning Text</source>
@@ -1802,15 +1802,15 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>Угол сумерек по умолчанию</translation>
+        <translation>Угол по умолчанию</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
-        <translation>Угол сумерек для Фаджра</translation>
+        <translation>Угол для Фаджра</translation>
     </message>
     <message>
         <source>Twilight Angle for Isha</source>
-        <translation>Угол сумерек для Иши</translation>
+        <translation>Угол для Иши</translation>
     </message>
     <message>
         <source>Follow daylight saving time</source>
@@ -1854,7 +1854,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation>24-часовой формат</translation>
+        <translation>24 часа</translation>
     </message>
     <message>
         <source>Latin digits</source>
@@ -1883,7 +1883,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation>Запускать при входе в систему?</translation>
+        <translation>Запускать при входе?</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
@@ -1895,7 +1895,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>&amp;Высокие широты</translation>
+        <translation>&amp;Выс. широты</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
@@ -1907,7 +1907,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation>Минуты, добавляемые к каждому времени</translation>
+        <translation>Минуты к каждому времени</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
@@ -2001,7 +2001,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>nuvar is starting</source>
-        <translation type="unfinished"></translation>
+        <translation>nuvar запускается</translation>
     </message>
 </context>
 <context>
