@@ -135,7 +135,7 @@
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>প্রস্থান (&amp;X)</translation>
+        <translation>&amp;প্রস্থান</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -143,23 +143,23 @@
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>টুলবার (&amp;T)</translation>
+        <translation>&amp;টুলবার</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation>স্ট্যাটাস বার (&amp;B)</translation>
+        <translation>&amp;স্ট্যাটাস বার</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>রিফ্রেশ (&amp;R)</translation>
+        <translation>&amp;রিফ্রেশ</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation>বিকল্প (&amp;O)...</translation>
+        <translation>&amp;বিকল্প...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
-        <translation>ওয়েব ব্রাউজার (&amp;W)</translation>
+        <translation>&amp;ওয়েব ব্রাউজার</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -171,16 +171,16 @@
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>বিষয়বস্তু (&amp;C)</translation>
+        <translation>&amp;বিষয়বস্তু</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation>সাহায্যে খুঁজুন (&amp;S)...</translation>
+        <translation>&amp;সাহায্যে খুঁজুন...</translation>
     </message>
     <message>
         <source>&amp;About </source>
         <extracomment>The Help menu&apos;s item; the program&apos;s name follows it</extracomment>
-        <translation>পরিচিতি (&amp;A) </translation>
+        <translation>&amp;পরিচিতি </translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>সিস্টেম তথ্য (&amp;S)...</translation>
+        <translation>&amp;সিস্টেম তথ্য...</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -903,7 +903,7 @@ Qt (LGPL 3), ICU (ইউনিকোড লাইসেন্স), SQLite (প�
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>সংরক্ষণ (&amp;S)</translation>
+        <translation>&amp;সংরক্ষণ</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1011,11 +1011,11 @@ Qt (LGPL 3), ICU (ইউনিকোড লাইসেন্স), SQLite (প�
     </message>
     <message>
         <source>&amp;Select City</source>
-        <translation>শহর নির্বাচন (&amp;S)</translation>
+        <translation>&amp;শহর নির্বাচন</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>বাতিল (&amp;C)</translation>
+        <translation>&amp;বাতিল</translation>
     </message>
     <message>
         <source>Set the current Location as %1?</source>
@@ -1091,7 +1091,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>প্রস্থান (&amp;X)</translation>
+        <translation>&amp;প্রস্থান</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1123,7 +1123,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation>তারা ঘড়ি (&amp;C)</translation>
+        <translation>&amp;তারা ঘড়ি</translation>
     </message>
     <message>
         <source>Uninstall</source>
@@ -1139,19 +1139,19 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation>সিস্টেম ট্রে (&amp;S)</translation>
+        <translation>&amp;সিস্টেম ট্রে</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>বিকল্প (&amp;O)</translation>
+        <translation>&amp;বিকল্প</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
-        <translation>শব্দ বন্ধ (&amp;S)</translation>
+        <translation>&amp;শব্দ বন্ধ</translation>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation>ছোট অবস্থায় চালু (&amp;T)</translation>
+        <translation>&amp;ছোট অবস্থায় চালু</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
@@ -1159,11 +1159,11 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>পুনরুদ্ধার (&amp;R)</translation>
+        <translation>&amp;পুনরুদ্ধার</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation>ছোট করুন (&amp;M)</translation>
+        <translation>&amp;ছোট করুন</translation>
     </message>
     <message>
         <source>About</source>
@@ -1425,24 +1425,24 @@ Moon&apos;s Age is %1 Days
     </message>
     <message>
         <source>&amp;Add New</source>
-        <translation>নতুন যোগ (&amp;A)</translation>
+        <translation>&amp;নতুন যোগ</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>হালনাগাদ (&amp;U)</translation>
+        <translation>&amp;হালনাগাদ</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>রিফ্রেশ (&amp;R)</translation>
+        <translation>&amp;রিফ্রেশ</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>বাতিল (&amp;C)</translation>
+        <translation>&amp;বাতিল</translation>
     </message>
     <message>
         <source>&amp;Select</source>
         <extracomment>A button: takes the shown location as the current one.</extracomment>
-        <translation>নির্বাচন (&amp;S)</translation>
+        <translation>&amp;নির্বাচন</translation>
     </message>
     <message>
         <source>First</source>
@@ -1719,7 +1719,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>প্রয়োগ (&amp;A)</translation>
+        <translation>&amp;প্রয়োগ</translation>
     </message>
     <message>
         <source>City Name</source>
@@ -1814,7 +1814,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>ভাষা (&amp;L)</translation>
+        <translation>&amp;ভাষা</translation>
     </message>
     <message>
         <source>System default</source>
@@ -1838,7 +1838,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation>ডেস্কটপ বিজ্ঞপ্তি (&amp;D)</translation>
+        <translation>&amp;ডেস্কটপ বিজ্ঞপ্তি</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
@@ -1887,11 +1887,11 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Method</source>
-        <translation>পদ্ধতি (&amp;M)</translation>
+        <translation>&amp;পদ্ধতি</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>উচ্চ অক্ষাংশ (&amp;H)</translation>
+        <translation>&amp;উচ্চ অক্ষাংশ</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
