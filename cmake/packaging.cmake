@@ -70,9 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6sql6-sqlite, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-speech-flite-plugin, tzdata")
 # Qt's own dialogs (message box buttons, file and colour dialogs) in the user's language;
 # speech-dispatcher with espeak-ng speaks the warnings in languages other than English; a font
-# with Bengali letters shows the Bengali translation.
+# with Bengali letters and one with all of Urdu's show those translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "qt6-wayland, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, fonts-lohit-beng-bengali")
+  "qt6-wayland, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng, fonts-lohit-beng-bengali, fonts-hosny-amiri")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 include(CPack)

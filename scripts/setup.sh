@@ -28,7 +28,7 @@ packages=(
   qt6-wayland  # a Wayland session without Xwayland
   qt6-translations-l10n  # Qt's own dialogs and message box buttons in the user's language
   fonts-crosextra-carlito fonts-liberation  # metric stand-ins for Calibri and Arial
-  fonts-lohit-beng-bengali  # Bengali letters (the other translations are in DejaVu Sans)
+  fonts-lohit-beng-bengali fonts-hosny-amiri  # Bengali letters, and the Urdu letters DejaVu Sans lacks
 )
 test_packages=(
   # tests and benchmarks

@@ -525,7 +525,7 @@
     <message>
         <source>Qibla Direction= %1 Degrees from North Anticlockwise</source>
         <extracomment>%1 is an angle in degrees, such as 67.36.</extracomment>
-        <translation>قبلہ کی سمت= شمال سے گھڑی کی الٹی سمت %1 ڈگری</translation>
+        <translation>قبلہ= شمال سے گھڑی کی الٹی سمت %1 ڈگری</translation>
     </message>
 </context>
 <context>
