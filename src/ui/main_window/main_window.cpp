@@ -57,6 +57,8 @@ const char* const kNextNames[6] = {"FAJR", "SUNRISE", "ZUHR", "ASR", "MAGRIB", "
 // The time table's size in points; a text that would not fit its column is set smaller.
 constexpr int kWaqtPoints = 12;
 constexpr int kSmallestWaqtPoints = 7;
+// The point size a label was designed in, where it differs from the window's.
+constexpr const char* kDesignedPoints = "nuvarDesignedPoints";
 
 // The stored places of the windows.
 const QString kMainLeft = QStringLiteral("mainleft");
@@ -251,6 +253,7 @@ void MainWindow::load() {
     locationFont.setBold(true);
     locationFont.setPointSize(10);
     m_lblLoc->setFont(locationFont);
+    m_lblLoc->setProperty(kDesignedPoints, 10.0);
 }
 
 void MainWindow::speak(const char* source) {
@@ -614,9 +617,13 @@ void MainWindow::fitLongTexts() {
     const QRegion outline = ellipticOutline(width(), height());
     const auto shrinkUntil = [&](QLabel* label, const auto& fits) {
         QFont font = label->font();
-        if (this->font().pointSizeF() <= 0)
+        // A label's own designed size where it has one, else the window's.
+        const double designed = label->property(kDesignedPoints).isValid()
+                                    ? label->property(kDesignedPoints).toDouble()
+                                    : this->font().pointSizeF();
+        if (designed <= 0)
             return; // a size in pixels is not the design's: nothing to shrink from
-        font.setPointSizeF(this->font().pointSizeF());
+        font.setPointSizeF(designed);
         const double smallest = font.pointSizeF() * 0.75;
         for (;;) {
             if (label->font() != font)
