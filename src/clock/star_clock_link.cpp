@@ -45,7 +45,7 @@ void StarClockLink::setAlwaysOnTop(bool on) {
 }
 
 void StarClockLink::moveTo(QPoint topLeft) {
-    window().move(topLeft);
+    window().placeAt(topLeft);
 }
 
 QRect StarClockLink::frame() const {

@@ -31,6 +31,9 @@ constexpr int kFaceTopTwips = 450;
 constexpr int kFaceTwips = 2100;
 constexpr int kBandScreenLines = 64;
 const QColor kStarGreen(119, 255, 17);
+// How long after a show a move the window system makes on its own is undone: long enough for a
+// busy window manager to have placed the window, short enough not to fight a later move.
+constexpr int kPlaceHeldAfterShowMs = 3000;
 
 const FailureStyle kHandStyle{" In clock hand rotate ", true};
 // Handlers that have no reporting of their own still never let a failure through.
@@ -166,6 +169,8 @@ StarWindow::StarWindow(const Clock& clock, const SettingsRecord& settings, Failu
 
     m_timer.setObjectName(QStringLiteral("Timer1"));
     connect(&m_timer, &QTimer::timeout, this, &StarWindow::tick);
+    m_holdPlace.setSingleShot(true);
+    m_holdPlace.setInterval(kPlaceHeldAfterShowMs);
     guarded([this] { load(); });
 }
 
@@ -236,6 +241,8 @@ void StarWindow::resizeEvent(QResizeEvent* event) {
 // clock that shows again draws the present time at once.
 void StarWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_heldPlace = pos();
+    m_holdPlace.start();
     if (!m_timer.isActive()) {
         m_timer.start();
         ClockTick();
@@ -245,6 +252,27 @@ void StarWindow::showEvent(QShowEvent* event) {
 void StarWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_timer.stop();
+    m_holdPlace.stop();
+}
+
+void StarWindow::placeAt(QPoint topLeft) {
+    m_heldPlace = topLeft;
+    move(topLeft);
+}
+
+// A window manager that maps the clock again may miss the place the program gave it and place
+// the window by its own rule (openbox, now and then, at the screen's top-left corner) after the
+// program's move has already been made. Such a move comes from the window system, unasked, just
+// after the show; it is undone once the event has been handled. The user's own moves start with
+// a press on the clock, which ends the hold.
+void StarWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!event->spontaneous() || !m_holdPlace.isActive() || pos() == m_heldPlace)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_holdPlace.isActive() && isVisible())
+            move(m_heldPlace);
+    });
 }
 
 void StarWindow::changeEvent(QEvent* event) {
@@ -277,7 +305,7 @@ void StarWindow::placeBesideMainWindow() {
     // Where nothing fits, the main window hides the clock when it shows it.
     if (const auto place = clockBesideMainWindow(mainWindowArea(m_mainWindow), frameGeometry().size(),
                                                  screen->availableGeometry()))
-        move(*place);
+        placeAt(*place);
 }
 
 void StarWindow::tick() {
@@ -360,7 +388,7 @@ void StarWindow::showStoredFace() {
 
 void StarWindow::jump() {
     const QScreen* screen = screenOf(this);
-    move((screen ? screen->geometry().topLeft() : QPoint()) + m_jumpPosition);
+    placeAt((screen ? screen->geometry().topLeft() : QPoint()) + m_jumpPosition);
 }
 
 void StarWindow::mousePressEvent(QMouseEvent* event) {
@@ -370,6 +398,7 @@ void StarWindow::mousePressEvent(QMouseEvent* event) {
     }
     m_pressed = true;
     m_dragging = false;
+    m_holdPlace.stop(); // the user places the clock from here on
     syncWindowPosition(this);
     m_pressGlobal = event->globalPosition().toPoint();
     m_pressFrameOffset = m_pressGlobal - frameGeometry().topLeft();

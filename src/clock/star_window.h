@@ -91,6 +91,9 @@ public:
     void showStoredFace();
     // A double click outside the face: to the jump position of the last tick.
     void jump();
+    // Moves the window where the program wants it. For a moment after the window shows, a move
+    // the window system makes of its own accord is undone (see moveEvent).
+    void placeAt(QPoint topLeft);
 
     QString facePath() const { return m_facePath; }
     QPoint jumpPosition() const { return m_jumpPosition; }
@@ -101,6 +104,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -135,6 +139,9 @@ private:
     QImage m_lastFace;
     FaceFile m_lastFaceFile;
     QPoint m_jumpPosition;
+    // Where the program last put the window, held while m_holdPlace runs.
+    QPoint m_heldPlace;
+    QTimer m_holdPlace;
 
     // A press becomes a click on release, or a move of the window once it travels far enough.
     bool m_pressed = false;

@@ -110,7 +110,8 @@ if [ -n "$icon" ]; then
 fi
 check "the main window comes back" session_wait_for 'viewable $main_id' 15
 check "the clock window comes back with it" session_wait_for 'viewable $clock_id' 15
-sleep 1
+# A busy window manager may place the clock by its own rule first; the program puts it back.
+session_wait_for 'clock_still_at "$cx" "$cy"' 5
 check "the clock stands where it stood" clock_still_at "$cx" "$cy"
 import -window root "$artifacts/restored.png"
 

@@ -234,6 +234,27 @@ private slots:
         QCOMPARE(clock->pos(), *place + QPoint(-100, 20));
     }
 
+    // A window manager that places the re-shown clock by its own rule, after the program's move,
+    // is undone; once the user takes hold of the clock, its moves stand.
+    void aPlaceTheWindowSystemChoosesAfterTheShowIsUndone() {
+        ClockFixture f;
+        StarWindow& clock = f.open();
+        clock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&clock));
+        const QPoint wanted = f.screenOrigin() + QPoint(300, 200);
+        clock.placeAt(wanted);
+        QCOMPARE(clock.pos(), wanted);
+        clock.windowHandle()->setPosition(f.screenOrigin()); // as the window manager would
+        QTRY_COMPARE(clock.pos(), wanted);
+
+        QTest::mousePress(&clock, Qt::LeftButton, {}, faceCentre(clock));
+        QTest::mouseRelease(&clock, Qt::LeftButton, {}, faceCentre(clock));
+        const QPoint usersPlace = f.screenOrigin() + QPoint(40, 30);
+        clock.windowHandle()->setPosition(usersPlace); // a drag the window manager carries out
+        QTest::qWait(50);
+        QCOMPARE(clock.pos(), usersPlace);
+    }
+
     void clicksCycleThroughTheFolder() {
         ClockFixture f;
         writePicture(f.path(QStringLiteral("a.bmp")), QColor(250, 0, 0));
