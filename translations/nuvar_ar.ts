@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>بقيت %1 دقائق على %2</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>بقي الآن %1 دقيقة على أذان %2 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>حان وقت الأذان. الأذان معطل حاليًا. لسماع الأذان غيّر الإعدادات. </translation>
@@ -360,6 +350,30 @@
     <message>
         <source>Isha</source>
         <translation>العشاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>بقيت %n دقيقة على %1</numerusform>
+            <numerusform>بقيت دقيقة واحدة على %1</numerusform>
+            <numerusform>بقيت دقيقتان على %1</numerusform>
+            <numerusform>بقيت %n دقائق على %1</numerusform>
+            <numerusform>بقيت %n دقيقة على %1</numerusform>
+            <numerusform>بقيت %n دقيقة على %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>بقي الآن %n دقيقة على أذان %1 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</numerusform>
+            <numerusform>بقيت الآن دقيقة واحدة على أذان %1 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</numerusform>
+            <numerusform>بقيت الآن دقيقتان على أذان %1 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</numerusform>
+            <numerusform>بقيت الآن %n دقائق على أذان %1 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</numerusform>
+            <numerusform>بقيت الآن %n دقيقة على أذان %1 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</numerusform>
+            <numerusform>بقيت الآن %n دقيقة على أذان %1 . التنبيهات معطلة. لتفعيلها اختر الخيارات.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -589,10 +603,17 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>أكبر من %1 ميغابايت، فلم يُقرأ</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>برنامج آخر يمسك القفل منذ %1 ثانية</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>برنامج آخر يمسك القفل منذ %n ثانية</numerusform>
+            <numerusform>برنامج آخر يمسك القفل منذ ثانية واحدة</numerusform>
+            <numerusform>برنامج آخر يمسك القفل منذ ثانيتين</numerusform>
+            <numerusform>برنامج آخر يمسك القفل منذ %n ثوانٍ</numerusform>
+            <numerusform>برنامج آخر يمسك القفل منذ %n ثانية</numerusform>
+            <numerusform>برنامج آخر يمسك القفل منذ %n ثانية</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -601,9 +622,16 @@
         <source>The last day lies before the first.</source>
         <translation>اليوم الأخير يسبق اليوم الأول.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>يغطي التقرير %1 سنوات على الأكثر.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>يغطي التقرير %n سنة على الأكثر.</numerusform>
+            <numerusform>يغطي التقرير سنة واحدة على الأكثر.</numerusform>
+            <numerusform>يغطي التقرير سنتين على الأكثر.</numerusform>
+            <numerusform>يغطي التقرير %n سنوات على الأكثر.</numerusform>
+            <numerusform>يغطي التقرير %n سنة على الأكثر.</numerusform>
+            <numerusform>يغطي التقرير %n سنة على الأكثر.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -621,10 +649,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>الطريقة</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>%1 دقيقة بعد المغرب</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -699,6 +723,17 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>ar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>%n دقيقة بعد المغرب</numerusform>
+            <numerusform>دقيقة واحدة بعد المغرب</numerusform>
+            <numerusform>دقيقتان بعد المغرب</numerusform>
+            <numerusform>%n دقائق بعد المغرب</numerusform>
+            <numerusform>%n دقيقة بعد المغرب</numerusform>
+            <numerusform>%n دقيقة بعد المغرب</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -747,9 +782,16 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>يرجى الانتظار..... جارٍ تحميل مدن العالم...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>حُمّلت %1 مدينة من مدن العالم...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>حُمّلت %n مدينة من مدن العالم...</numerusform>
+            <numerusform>حُمّلت مدينة واحدة من مدن العالم...</numerusform>
+            <numerusform>حُمّلت مدينتان من مدن العالم...</numerusform>
+            <numerusform>حُمّلت %n مدن من مدن العالم...</numerusform>
+            <numerusform>حُمّلت %n مدينة من مدن العالم...</numerusform>
+            <numerusform>حُمّلت %n مدينة من مدن العالم...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -758,13 +800,27 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>تعذر تحويل %1؛ تُستخدم قيمته الافتراضية %2</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%1 سطر غير مقروء في %2؛ تعذر حفظها جانبًا، فتُرك الملف كما هو</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%n سطر غير مقروء في %1؛ تعذر حفظها جانبًا، فتُرك الملف كما هو</numerusform>
+            <numerusform>سطر واحد غير مقروء في %1؛ تعذر حفظه جانبًا، فتُرك الملف كما هو</numerusform>
+            <numerusform>سطران غير مقروءين في %1؛ تعذر حفظهما جانبًا، فتُرك الملف كما هو</numerusform>
+            <numerusform>%n أسطر غير مقروءة في %1؛ تعذر حفظها جانبًا، فتُرك الملف كما هو</numerusform>
+            <numerusform>%n سطرًا غير مقروء في %1؛ تعذر حفظها جانبًا، فتُرك الملف كما هو</numerusform>
+            <numerusform>%n سطر غير مقروء في %1؛ تعذر حفظها جانبًا، فتُرك الملف كما هو</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%1 سطر غير مقروء في %2، حُفظت في %3</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%n سطر غير مقروء في %1، حُفظت في %2</numerusform>
+            <numerusform>سطر واحد غير مقروء في %1، حُفظ في %2</numerusform>
+            <numerusform>سطران غير مقروءين في %1، حُفظا في %2</numerusform>
+            <numerusform>%n أسطر غير مقروءة في %1، حُفظت في %2</numerusform>
+            <numerusform>%n سطرًا غير مقروء في %1، حُفظت في %2</numerusform>
+            <numerusform>%n سطر غير مقروء في %1، حُفظت في %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

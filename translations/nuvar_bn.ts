@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>%2-এর %1 মিনিট বাকি</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>এখন %2-এর আযানের %1 মিনিট বাকি । সতর্কবার্তা বন্ধ আছে। চালু করতে বিকল্প নির্বাচন করুন।</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>আযানের সময় হয়েছে। আযান এখন বন্ধ আছে। আযান শুনতে সেটিংস পরিবর্তন করুন। </translation>
@@ -360,6 +350,22 @@
     <message>
         <source>Isha</source>
         <translation>এশা</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>%1-এর %n মিনিট বাকি</numerusform>
+            <numerusform>%1-এর %n মিনিট বাকি</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>এখন %1-এর আযানের %n মিনিট বাকি । সতর্কবার্তা বন্ধ আছে। চালু করতে বিকল্প নির্বাচন করুন।</numerusform>
+            <numerusform>এখন %1-এর আযানের %n মিনিট বাকি । সতর্কবার্তা বন্ধ আছে। চালু করতে বিকল্প নির্বাচন করুন।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,10 +587,13 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>%1 MB-এর চেয়ে বড়, পড়া হয়নি</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>অন্য একটি প্রোগ্রাম %1 সেকেন্ড ধরে লকটি ধরে রেখেছে</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>অন্য একটি প্রোগ্রাম %n সেকেন্ড ধরে লকটি ধরে রেখেছে</numerusform>
+            <numerusform>অন্য একটি প্রোগ্রাম %n সেকেন্ড ধরে লকটি ধরে রেখেছে</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,9 +602,12 @@
         <source>The last day lies before the first.</source>
         <translation>শেষ দিনটি প্রথম দিনের আগে পড়েছে।</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>একটি প্রতিবেদন সর্বোচ্চ %1 বছরের হয়।</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>একটি প্রতিবেদন সর্বোচ্চ %n বছরের হয়।</numerusform>
+            <numerusform>একটি প্রতিবেদন সর্বোচ্চ %n বছরের হয়।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,10 +625,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>পদ্ধতি</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>মাগরিবের %1 মিনিট পর</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -691,6 +699,13 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>bn</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>মাগরিবের %n মিনিট পর</numerusform>
+            <numerusform>মাগরিবের %n মিনিট পর</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -739,9 +754,12 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>অনুগ্রহ করে অপেক্ষা করুন..... বিশ্বের শহরগুলো লোড হচ্ছে...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>বিশ্বের %1টি শহর লোড হয়েছে...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>বিশ্বের %nটি শহর লোড হয়েছে...</numerusform>
+            <numerusform>বিশ্বের %nটি শহর লোড হয়েছে...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,13 +768,19 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 রূপান্তর হয় না; এর ডিফল্ট %2 ব্যবহার করা হচ্ছে</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%2-এ %1টি অপাঠ্য লাইন; সেগুলো আলাদা রাখা যায়নি, তাই ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%1-এ %nটি অপাঠ্য লাইন; সেগুলো আলাদা রাখা যায়নি, তাই ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে</numerusform>
+            <numerusform>%1-এ %nটি অপাঠ্য লাইন; সেগুলো আলাদা রাখা যায়নি, তাই ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%2-এ %1টি অপাঠ্য লাইন, %3-এ রাখা হয়েছে</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%1-এ %nটি অপাঠ্য লাইন, %2-এ রাখা হয়েছে</numerusform>
+            <numerusform>%1-এ %nটি অপাঠ্য লাইন, %2-এ রাখা হয়েছে</numerusform>
+        </translation>
     </message>
 </context>
 <context>

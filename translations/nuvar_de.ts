@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>Noch %1 Minuten bis %2</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>Noch %1 Minuten bis zum Adhan für %2. Warnungen sind ausgeschaltet. Um sie einzuschalten, öffnen Sie die Optionen.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>Es ist Zeit für den Adhan. Der Adhan ist ausgeschaltet. Um ihn zu hören, ändern Sie die Einstellungen. </translation>
@@ -360,6 +350,22 @@
     <message>
         <source>Isha</source>
         <translation>Ischa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>Noch %n Minute bis %1</numerusform>
+            <numerusform>Noch %n Minuten bis %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>Noch %n Minute bis zum Adhan für %1. Warnungen sind ausgeschaltet. Um sie einzuschalten, öffnen Sie die Optionen.</numerusform>
+            <numerusform>Noch %n Minuten bis zum Adhan für %1. Warnungen sind ausgeschaltet. Um sie einzuschalten, öffnen Sie die Optionen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,10 +587,13 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>größer als %1 MB, nicht gelesen</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>ein anderes Programm hält die Sperre seit %1 s</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>ein anderes Programm hält die Sperre seit %n s</numerusform>
+            <numerusform>ein anderes Programm hält die Sperre seit %n s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,9 +602,12 @@
         <source>The last day lies before the first.</source>
         <translation>Der letzte Tag liegt vor dem ersten.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>Ein Bericht umfasst höchstens %1 Jahre.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>Ein Bericht umfasst höchstens %n Jahr.</numerusform>
+            <numerusform>Ein Bericht umfasst höchstens %n Jahre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,10 +625,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>Methode</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>%1 Min. nach Maghrib</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -691,6 +699,13 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>de</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>%n Min. nach Maghrib</numerusform>
+            <numerusform>%n Min. nach Maghrib</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -739,9 +754,12 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>Bitte warten..... Die Städte der Welt werden geladen...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>%1 Städte der Welt geladen...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>%n Stadt der Welt geladen...</numerusform>
+            <numerusform>%n Städte der Welt geladen...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,13 +768,19 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 lässt sich nicht umwandeln; der Standardwert %2 wird verwendet</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%1 unlesbare Zeilen in %2; sie konnten nicht beiseitegelegt werden, daher bleibt die Datei unverändert</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%n unlesbare Zeile in %1; sie konnte nicht beiseitegelegt werden, daher bleibt die Datei unverändert</numerusform>
+            <numerusform>%n unlesbare Zeilen in %1; sie konnten nicht beiseitegelegt werden, daher bleibt die Datei unverändert</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%1 unlesbare Zeilen in %2, aufbewahrt in %3</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%n unlesbare Zeile in %1, aufbewahrt in %2</numerusform>
+            <numerusform>%n unlesbare Zeilen in %1, aufbewahrt in %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

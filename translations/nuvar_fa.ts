@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>%1 دقیقه تا %2 مانده است</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>اکنون %1 دقیقه تا اذان %2 مانده است . هشدارها غیرفعال‌اند. برای فعال کردن هشدارها، گزینه‌ها را انتخاب کنید.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>وقت اذان است. اذان اکنون غیرفعال است. برای شنیدن اذان، تنظیمات را تغییر دهید. </translation>
@@ -360,6 +350,20 @@
     <message>
         <source>Isha</source>
         <translation>عشا</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>%n دقیقه تا %1 مانده است</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>اکنون %n دقیقه تا اذان %1 مانده است . هشدارها غیرفعال‌اند. برای فعال کردن هشدارها، گزینه‌ها را انتخاب کنید.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,10 +583,12 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>بزرگ‌تر از %1 مگابایت، خوانده نشد</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>برنامهٔ دیگری %1 ثانیه است قفل را نگه داشته</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>برنامهٔ دیگری %n ثانیه است قفل را نگه داشته</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,9 +597,11 @@
         <source>The last day lies before the first.</source>
         <translation>روز پایانی پیش از روز نخست است.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>هر گزارش حداکثر %1 سال را در بر می‌گیرد.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>هر گزارش حداکثر %n سال را در بر می‌گیرد.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -611,10 +619,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>روش</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>%1 دقیقه پس از مغرب</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -689,6 +693,12 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>fa</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>%n دقیقه پس از مغرب</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -737,9 +747,11 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>لطفاً صبر کنید..... در حال بارگیری شهرهای جهان...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>%1 شهر جهان بارگیری شد...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>%n شهر جهان بارگیری شد...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -748,13 +760,17 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 تبدیل نمی‌شود؛ مقدار پیش‌فرض آن %2 به کار می‌رود</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%1 خط ناخوانا در %2؛ کنار گذاشتن آن‌ها ممکن نشد، پس پرونده همان‌طور ماند</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%n خط ناخوانا در %1؛ کنار گذاشتن آن‌ها ممکن نشد، پس پرونده همان‌طور ماند</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%1 خط ناخوانا در %2، در %3 نگه داشته شد</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%n خط ناخوانا در %1، در %2 نگه داشته شد</numerusform>
+        </translation>
     </message>
 </context>
 <context>

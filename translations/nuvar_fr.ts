@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>Il reste %1 minutes avant %2</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>Il reste %1 minutes avant l&apos;adhan de %2. Les avertissements sont désactivés. Pour les activer, ouvrez les options.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>C&apos;est l&apos;heure de l&apos;adhan. L&apos;adhan est désactivé. Pour l&apos;entendre, modifiez les paramètres. </translation>
@@ -360,6 +350,22 @@
     <message>
         <source>Isha</source>
         <translation>Icha</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>Il reste %n minute avant %1</numerusform>
+            <numerusform>Il reste %n minutes avant %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>Il reste %n minute avant l&apos;adhan de %1. Les avertissements sont désactivés. Pour les activer, ouvrez les options.</numerusform>
+            <numerusform>Il reste %n minutes avant l&apos;adhan de %1. Les avertissements sont désactivés. Pour les activer, ouvrez les options.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,10 +587,13 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>plus grand que %1 Mo, non lu</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>un autre programme détient le verrou depuis %1 s</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>un autre programme détient le verrou depuis %n s</numerusform>
+            <numerusform>un autre programme détient le verrou depuis %n s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,9 +602,12 @@
         <source>The last day lies before the first.</source>
         <translation>Le dernier jour précède le premier.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>Un rapport couvre au plus %1 ans.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>Un rapport couvre au plus %n an.</numerusform>
+            <numerusform>Un rapport couvre au plus %n ans.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,10 +625,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>Méthode</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>%1 min après le Maghrib</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -691,6 +699,13 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>fr</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>%n min après le Maghrib</numerusform>
+            <numerusform>%n min après le Maghrib</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -739,9 +754,12 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>Veuillez patienter..... Chargement des villes du monde...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>%1 villes du monde chargées...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>%n ville du monde chargée...</numerusform>
+            <numerusform>%n villes du monde chargées...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,13 +768,19 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 ne se convertit pas ; sa valeur par défaut %2 est utilisée</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%1 lignes illisibles dans %2 ; elles n&apos;ont pas pu être mises de côté, le fichier reste donc tel quel</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%n ligne illisible dans %1 ; elle n&apos;a pas pu être mise de côté, le fichier reste donc tel quel</numerusform>
+            <numerusform>%n lignes illisibles dans %1 ; elles n&apos;ont pas pu être mises de côté, le fichier reste donc tel quel</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%1 lignes illisibles dans %2, conservées dans %3</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%n ligne illisible dans %1, conservée dans %2</numerusform>
+            <numerusform>%n lignes illisibles dans %1, conservées dans %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

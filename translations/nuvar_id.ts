@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>%1 menit lagi menuju %2</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>Sekarang %1 menit menuju azan %2 . Peringatan dinonaktifkan. Untuk mengaktifkannya, buka opsi.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>Sudah masuk waktu azan. Azan sedang dinonaktifkan. Untuk mendengar azan, ubah pengaturan. </translation>
@@ -360,6 +350,20 @@
     <message>
         <source>Isha</source>
         <translation>Isya</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>%n menit lagi menuju %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>Sekarang %n menit menuju azan %1 . Peringatan dinonaktifkan. Untuk mengaktifkannya, buka opsi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,10 +583,12 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>lebih besar dari %1 MB, tidak dibaca</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>program lain telah memegang kuncinya selama %1 detik</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>program lain telah memegang kuncinya selama %n detik</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,9 +597,11 @@
         <source>The last day lies before the first.</source>
         <translation>Hari terakhir jatuh sebelum hari pertama.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>Laporan mencakup paling lama %1 tahun.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>Laporan mencakup paling lama %n tahun.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -611,10 +619,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>Metode</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>%1 menit setelah Maghrib</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -689,6 +693,12 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>id</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>%n menit setelah Maghrib</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -737,9 +747,11 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>Mohon tunggu..... Memuat kota-kota dunia...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>%1 kota dunia dimuat...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>%n kota dunia dimuat...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -748,13 +760,17 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 tidak dapat dikonversi; nilai bawaannya %2 dipakai</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%1 baris tak terbaca di %2; baris itu tidak dapat disisihkan, jadi berkas dibiarkan apa adanya</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%n baris tak terbaca di %1; baris itu tidak dapat disisihkan, jadi berkas dibiarkan apa adanya</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%1 baris tak terbaca di %2, disimpan di %3</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%n baris tak terbaca di %1, disimpan di %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

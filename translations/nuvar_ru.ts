@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>%2 через %1 минут</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>До азана %2 осталось %1 мин. Предупреждения отключены. Чтобы включить их, откройте параметры.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>Время азана. Азан сейчас отключён. Чтобы слышать азан, измените настройки. </translation>
@@ -360,6 +350,24 @@
     <message>
         <source>Isha</source>
         <translation>Иша</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>%1 через %n минуту</numerusform>
+            <numerusform>%1 через %n минуты</numerusform>
+            <numerusform>%1 через %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>До азана %1 осталась %n минута. Предупреждения отключены. Чтобы включить их, откройте параметры.</numerusform>
+            <numerusform>До азана %1 осталось %n минуты. Предупреждения отключены. Чтобы включить их, откройте параметры.</numerusform>
+            <numerusform>До азана %1 осталось %n минут. Предупреждения отключены. Чтобы включить их, откройте параметры.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -583,10 +591,14 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>больше %1 МБ, не прочитан</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>другая программа удерживает блокировку уже %1 с</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>другая программа удерживает блокировку уже %n с</numerusform>
+            <numerusform>другая программа удерживает блокировку уже %n с</numerusform>
+            <numerusform>другая программа удерживает блокировку уже %n с</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -595,9 +607,13 @@
         <source>The last day lies before the first.</source>
         <translation>Последний день раньше первого.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>Отчёт охватывает не более %1 лет.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>Отчёт охватывает не более %n года.</numerusform>
+            <numerusform>Отчёт охватывает не более %n лет.</numerusform>
+            <numerusform>Отчёт охватывает не более %n лет.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -615,10 +631,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>Метод</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>%1 мин после Магриба</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -693,6 +705,14 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>ru</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>%n мин после Магриба</numerusform>
+            <numerusform>%n мин после Магриба</numerusform>
+            <numerusform>%n мин после Магриба</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -741,9 +761,13 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>Подождите..... Загружаются города мира...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>Загружено городов мира: %1...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>Загружен %n город мира...</numerusform>
+            <numerusform>Загружено %n города мира...</numerusform>
+            <numerusform>Загружено %n городов мира...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -752,13 +776,21 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 не преобразуется; используется значение по умолчанию %2</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>нечитаемых строк в %2: %1; отложить их не удалось, поэтому файл оставлен как есть</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%n нечитаемая строка в %1; отложить её не удалось, поэтому файл оставлен как есть</numerusform>
+            <numerusform>%n нечитаемые строки в %1; отложить их не удалось, поэтому файл оставлен как есть</numerusform>
+            <numerusform>%n нечитаемых строк в %1; отложить их не удалось, поэтому файл оставлен как есть</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>нечитаемых строк в %2: %1, они сохранены в %3</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%n нечитаемая строка в %1, она сохранена в %2</numerusform>
+            <numerusform>%n нечитаемые строки в %1, они сохранены в %2</numerusform>
+            <numerusform>%n нечитаемых строк в %1, они сохранены в %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

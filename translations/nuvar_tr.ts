@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>%2 vaktine %1 dakika kaldı</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>Şimdi %2 ezanına %1 dakika var . Uyarılar kapalı. Uyarıları açmak için seçenekleri seçin.</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>Ezan vakti geldi. Ezan şu anda kapalı. Ezanı duymak için ayarları değiştirin. </translation>
@@ -360,6 +350,20 @@
     <message>
         <source>Isha</source>
         <translation>Yatsı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>%1 vaktine %n dakika kaldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>Şimdi %1 ezanına %n dakika var . Uyarılar kapalı. Uyarıları açmak için seçenekleri seçin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,10 +583,12 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>%1 MB&apos;tan büyük, okunmadı</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>başka bir program kilidi %1 sn&apos;dir tutuyor</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>başka bir program kilidi %n sn&apos;dir tutuyor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -591,9 +597,11 @@
         <source>The last day lies before the first.</source>
         <translation>Son gün ilk günden önce.</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>Bir rapor en çok %1 yılı kapsar.</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>Bir rapor en çok %n yılı kapsar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -611,10 +619,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>Yöntem</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>Akşamdan %1 dk sonra</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -689,6 +693,12 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>tr</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>Akşamdan %n dk sonra</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -737,9 +747,11 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>Lütfen bekleyin..... Dünya şehirleri yükleniyor...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>Dünyanın %1 şehri yüklendi...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>Dünyanın %n şehri yüklendi...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -748,13 +760,17 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 dönüştürülemiyor; varsayılan değeri %2 kullanılıyor</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%2 içinde %1 okunamayan satır; bir kenara ayrılamadı, bu yüzden dosya olduğu gibi bırakıldı</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%1 içinde %n okunamayan satır; bir kenara ayrılamadı, bu yüzden dosya olduğu gibi bırakıldı</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%2 içinde %1 okunamayan satır, %3 içinde saklandı</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%1 içinde %n okunamayan satır, %2 içinde saklandı</numerusform>
+        </translation>
     </message>
 </context>
 <context>

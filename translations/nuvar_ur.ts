@@ -323,16 +323,6 @@
 <context>
     <name>PrayerAlerts</name>
     <message>
-        <source>%1 minutes remain for %2</source>
-        <extracomment>The spoken warning: %1 is the number of minutes, %2 the prayer&apos;s name (or sunrise)</extracomment>
-        <translation>%2 میں %1 منٹ باقی ہیں</translation>
-    </message>
-    <message>
-        <source>It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.</source>
-        <extracomment>Shown at the warning&apos;s minute: %1 is the number of minutes, %2 the prayer&apos;s name; adan is the call to prayer</extracomment>
-        <translation>اب %2 کی اذان میں %1 منٹ باقی ہیں ۔ انتباہ بند ہیں۔ انتباہ فعال کرنے کے لیے اختیارات منتخب کریں۔</translation>
-    </message>
-    <message>
         <source>It is time for Adan. Adan is currently disabled. To hear adan change the settings. </source>
         <extracomment>Shown at the prayer&apos;s time; Adan is the call to prayer</extracomment>
         <translation>اذان کا وقت ہو گیا ہے۔ اذان اس وقت بند ہے۔ اذان سننے کے لیے ترتیبات بدلیں۔ </translation>
@@ -360,6 +350,22 @@
     <message>
         <source>Isha</source>
         <translation>عشاء</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes remain for %1</source>
+        <extracomment>The spoken warning: %n is the number of minutes, %1 the prayer&apos;s name (or sunrise)</extracomment>
+        <translation>
+            <numerusform>%1 میں %n منٹ باقی ہے</numerusform>
+            <numerusform>%1 میں %n منٹ باقی ہیں</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.</source>
+        <extracomment>Shown at the warning&apos;s minute: %n is the number of minutes, %1 the prayer&apos;s name; adan is the call to prayer</extracomment>
+        <translation>
+            <numerusform>اب %1 کی اذان میں %n منٹ باقی ہے ۔ انتباہ بند ہیں۔ انتباہ فعال کرنے کے لیے اختیارات منتخب کریں۔</numerusform>
+            <numerusform>اب %1 کی اذان میں %n منٹ باقی ہیں ۔ انتباہ بند ہیں۔ انتباہ فعال کرنے کے لیے اختیارات منتخب کریں۔</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -581,10 +587,13 @@
         <extracomment>%1 is the largest size the program reads, in megabytes.</extracomment>
         <translation>%1 MB سے بڑی، پڑھی نہیں گئی</translation>
     </message>
-    <message>
-        <source>another program has held the lock for %1 s</source>
-        <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>کسی اور پروگرام نے %1 سیکنڈ سے قفل لگا رکھا ہے</translation>
+    <message numerus="yes">
+        <source>another program has held the lock for %n s</source>
+        <extracomment>%n is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>کسی اور پروگرام نے %n سیکنڈ سے قفل لگا رکھا ہے</numerusform>
+            <numerusform>کسی اور پروگرام نے %n سیکنڈ سے قفل لگا رکھا ہے</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,9 +602,12 @@
         <source>The last day lies before the first.</source>
         <translation>آخری دن پہلے دن سے پہلے ہے۔</translation>
     </message>
-    <message>
-        <source>A report covers at most %1 years.</source>
-        <translation>ایک رپورٹ زیادہ سے زیادہ %1 سال پر محیط ہوتی ہے۔</translation>
+    <message numerus="yes">
+        <source>A report covers at most %n years.</source>
+        <translation>
+            <numerusform>ایک رپورٹ زیادہ سے زیادہ %n سال پر محیط ہوتی ہے۔</numerusform>
+            <numerusform>ایک رپورٹ زیادہ سے زیادہ %n سال پر محیط ہوتی ہے۔</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -613,10 +625,6 @@
         <source>Method</source>
         <extracomment>The caption of the calculation method&apos;s name.</extracomment>
         <translation>طریقہ</translation>
-    </message>
-    <message>
-        <source>%1 min after Maghrib</source>
-        <translation>مغرب کے %1 منٹ بعد</translation>
     </message>
     <message>
         <source>%1, Fajr %2, Isha %3</source>
@@ -691,6 +699,13 @@
         <extracomment>The code of this translation&apos;s language (&quot;ar&quot;, &quot;de&quot;), written into the report page. Not shown.</extracomment>
         <translation>ur</translation>
     </message>
+    <message numerus="yes">
+        <source>%n min after Maghrib</source>
+        <translation>
+            <numerusform>مغرب کے %n منٹ بعد</numerusform>
+            <numerusform>مغرب کے %n منٹ بعد</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SoundOutput</name>
@@ -739,9 +754,12 @@
         <source>Please wait..... Loading Cities of the world...</source>
         <translation>براہِ کرم انتظار کریں..... دنیا کے شہر لوڈ ہو رہے ہیں...</translation>
     </message>
-    <message>
-        <source>Loaded %1 Cities of the world...</source>
-        <translation>دنیا کے %1 شہر لوڈ ہو گئے...</translation>
+    <message numerus="yes">
+        <source>Loaded %n Cities of the world...</source>
+        <translation>
+            <numerusform>دنیا کا %n شہر لوڈ ہو گیا...</numerusform>
+            <numerusform>دنیا کے %n شہر لوڈ ہو گئے...</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -750,13 +768,19 @@
         <source>%1 does not convert; its default %2 is used</source>
         <translation>%1 تبدیل نہیں ہوتا؛ اس کی طے شدہ قدر %2 استعمال ہو رہی ہے</translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2; they could not be kept aside, so the file is left as it is</source>
-        <translation>%2 میں %1 ناقابلِ فہم سطریں؛ انہیں الگ نہیں رکھا جا سکا، اس لیے فائل جوں کی توں چھوڑ دی گئی</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1; they could not be kept aside, so the file is left as it is</source>
+        <translation>
+            <numerusform>%1 میں %n ناقابلِ فہم سطر؛ اسے الگ نہیں رکھا جا سکا، اس لیے فائل جوں کی توں چھوڑ دی گئی</numerusform>
+            <numerusform>%1 میں %n ناقابلِ فہم سطریں؛ انہیں الگ نہیں رکھا جا سکا، اس لیے فائل جوں کی توں چھوڑ دی گئی</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 unreadable lines in %2, kept in %3</source>
-        <translation>%2 میں %1 ناقابلِ فہم سطریں، %3 میں محفوظ کی گئیں</translation>
+    <message numerus="yes">
+        <source>%n unreadable lines in %1, kept in %2</source>
+        <translation>
+            <numerusform>%1 میں %n ناقابلِ فہم سطر، %2 میں محفوظ کی گئی</numerusform>
+            <numerusform>%1 میں %n ناقابلِ فہم سطریں، %2 میں محفوظ کی گئیں</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,13 @@ namespace {
 
 constexpr const char* kContext = "PrayerAlerts";
 
-//: The spoken warning: %1 is the number of minutes, %2 the prayer's name (or sunrise)
-constexpr const char* kWarning = QT_TRANSLATE_NOOP("PrayerAlerts", "%1 minutes remain for %2");
-//: Shown at the warning's minute: %1 is the number of minutes, %2 the prayer's name; adan is the
+//: The spoken warning: %n is the number of minutes, %1 the prayer's name (or sunrise)
+constexpr const char* kWarning = QT_TRANSLATE_N_NOOP("PrayerAlerts", "%n minutes remain for %1");
+//: Shown at the warning's minute: %n is the number of minutes, %1 the prayer's name; adan is the
 //: call to prayer
-constexpr const char* kWarningDisabled = QT_TRANSLATE_NOOP(
+constexpr const char* kWarningDisabled = QT_TRANSLATE_N_NOOP(
     "PrayerAlerts",
-    "It is now %1 minutes for adan of %2 . Warnings are disabled. To enable warnings, select options.");
+    "It is now %n minutes for adan of %1 . Warnings are disabled. To enable warnings, select options.");
 //: Shown at the prayer's time; Adan is the call to prayer
 constexpr const char* kAdanDisabled = QT_TRANSLATE_NOOP(
     "PrayerAlerts", "It is time for Adan. Adan is currently disabled. To hear adan change the settings. ");
@@ -41,11 +41,11 @@ std::string eventName(const std::string& name) {
 }
 
 // A text of minutes and an event's name, looked up when it is needed, so it follows the
-// translation in force.
+// translation in force; the number of minutes picks the translation's plural form. English
+// keeps "minutes" whatever the number, as the command line writes it.
 std::function<std::string(std::uint8_t, const std::string&)> minutesAndEvent(const char* source) {
     return [source](std::uint8_t minutes, const std::string& name) {
-        return translated(kContext, source)
-            .arg(int(minutes))
+        return QCoreApplication::translate(kContext, source, nullptr, minutes)
             .arg(QString::fromStdString(eventName(name)))
             .toStdString();
     };

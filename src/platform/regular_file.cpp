@@ -276,12 +276,13 @@ FileLock::FileLock(const QString& path, int waitMs) : m_path(path) {
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
             failWithErrno(path, errno);
-        if (std::chrono::steady_clock::now() >= deadline)
-            //: %1 is a number of seconds.
-            fail(ErrorNumber::PathFileAccessError, path,
-                 QCoreApplication::translate("RegularFile", "another program has held the lock for %1 s")
-                     .arg(waitMs / 1000)
-                     .toStdString());
+        if (std::chrono::steady_clock::now() >= deadline) {
+            const int seconds = waitMs / 1000;
+            //: %n is a number of seconds.
+            const QString held = QCoreApplication::translate(
+                "RegularFile", "another program has held the lock for %n s", nullptr, seconds);
+            fail(ErrorNumber::PathFileAccessError, path, held.toStdString());
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -43,8 +43,8 @@ std::string describeRefusedPeriod(double firstDay, double lastDay) {
     if (datePart(lastDay) < datePart(firstDay))
         return QCoreApplication::translate("ReportPeriod", "The last day lies before the first.")
             .toStdString();
-    return QCoreApplication::translate("ReportPeriod", "A report covers at most %1 years.")
-        .arg(kMaxPeriodYears)
+    return QCoreApplication::translate("ReportPeriod", "A report covers at most %n years.", nullptr,
+                                       kMaxPeriodYears)
         .toStdString();
 }
 

@@ -93,10 +93,13 @@ std::vector<NotePart> calculationNote(const ProgramState& state) {
     if (const std::optional<MethodDefinition> method = effectiveMethod(calculation)) {
         std::string text = titleTranslated(method->title);
         if (method->name == kCustomMethod) {
-            const std::string isha = method->ishaMinutes > 0
-                                         ? filled(QT_TRANSLATE_NOOP("ReportWriter", "%1 min after Maghrib"),
-                                                  {std::to_string(method->ishaMinutes)})
-                                         : degreesText(method->ishaAngle);
+            const std::string isha =
+                method->ishaMinutes > 0
+                    ? QCoreApplication::translate(kContext,
+                                                  QT_TRANSLATE_N_NOOP("ReportWriter", "%n min after Maghrib"),
+                                                  nullptr, method->ishaMinutes)
+                          .toStdString()
+                    : degreesText(method->ishaAngle);
             //: %1 the method's name, %2 the Sun's angle for Fajr, %3 Isha's angle or minutes.
             text = filled(QT_TRANSLATE_NOOP("ReportWriter", "%1, Fajr %2, Isha %3"),
                           {text, degreesText(method->fajrAngle), isha});

@@ -49,6 +49,10 @@ DayEvent shownAsr(const PrayerDay& day, const CityRecord& city) {
 
 } // namespace
 
+std::string warningMessage(std::uint8_t warningMinutes, const std::string& name) {
+    return std::to_string(warningMinutes) + kWarningLead + name;
+}
+
 std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::string& name) {
     return "It is now " + std::to_string(warningMinutes) + " minutes for adan of " + name +
            " . Warnings are disabled. To enable warnings, select options.";
@@ -123,10 +127,8 @@ void PrayerAlerts::playAdan(std::uint8_t kind) {
     // The settings in force: their one writer keeps them current, edits not yet stored included.
     FailureSink& failures = m_services.failures;
     if (!m_state.settings.adanenabled) {
-        const auto& wording = m_services.wording.adanDisabled;
-        runStep(failures, kPlayAdanStyle, [&] {
-            m_services.messages.showMessage(wording ? wording() : std::string(kAdanDisabledMessage));
-        });
+        runStep(failures, kPlayAdanStyle,
+                [&] { m_services.messages.showMessage(m_services.wording.adanDisabled()); });
         return;
     }
 
@@ -179,10 +181,7 @@ void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::
     const AlertWording& wording = m_services.wording;
     if (!m_state.settings.warningenabled) {
         runStep(m_services.failures, kCallWarningStyle, [&] {
-            const std::uint8_t shownMinutes = m_state.settings.warningminutes;
-            m_services.messages.showMessage(wording.warningDisabled
-                                                ? wording.warningDisabled(shownMinutes, name)
-                                                : warningDisabledMessage(shownMinutes, name));
+            m_services.messages.showMessage(wording.warningDisabled(m_state.settings.warningminutes, name));
         });
         return;
     }
@@ -193,9 +192,8 @@ void PrayerAlerts::callwarning(const std::string& name, std::string& text, std::
     text = std::to_string(minutes) + (usualLead ? std::string(kWarningLead) : text);
 
     std::string english = text + name;
-    const SpokenText spoken = usualLead && wording.warning
-                                  ? SpokenText(wording.warning(minutes, name), std::move(english))
-                                  : SpokenText(std::move(english));
+    const SpokenText spoken = usualLead ? SpokenText(wording.warning(minutes, name), std::move(english))
+                                        : SpokenText(std::move(english));
     // Shown in the user's language whatever the voice speaks.
     if (WarningNotifier* notifier = m_services.warningNotifier)
         runStep(m_services.failures, kCallWarningStyle, [&] { notifier->notifyWarning(spoken.text); });

@@ -61,16 +61,27 @@ public:
     virtual std::string soundFile(const std::string& setting) const = 0;
 };
 
-// The words of the alerts' texts in the user's language. A member left empty keeps the English
-// built in here, which the command line and every caller without a translation see. The names
-// handed over are the events' English names ("Asr", "Sunrise").
+inline constexpr const char* kAdanDisabledMessage =
+    "It is time for Adan. Adan is currently disabled. To hear adan change the settings. ";
+
+// "10 minutes remain for Asr".
+std::string warningMessage(std::uint8_t warningMinutes, const std::string& name);
+
+// "It is now 10 minutes for adan of Asr . Warnings are disabled. To enable warnings, select options."
+std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::string& name);
+
+// The words of the alerts' texts. The defaults are the English that the command line and every
+// caller without a translation see; the desktop program gives the user's language. The count
+// comes apart from the words, so that a language picks the plural form its grammar wants. The
+// names handed over are the events' English names ("Asr", "Sunrise").
 struct AlertWording {
-    // The spoken warning: "10 minutes remain for Asr".
-    std::function<std::string(std::uint8_t minutes, const std::string& name)> warning;
+    // The spoken warning.
+    std::function<std::string(std::uint8_t minutes, const std::string& name)> warning = warningMessage;
     // The message shown instead of the warning while warnings are off.
-    std::function<std::string(std::uint8_t minutes, const std::string& name)> warningDisabled;
+    std::function<std::string(std::uint8_t minutes, const std::string& name)> warningDisabled =
+        warningDisabledMessage;
     // The message shown instead of the adhan while the adhan is off.
-    std::function<std::string()> adanDisabled;
+    std::function<std::string()> adanDisabled = [] { return std::string(kAdanDisabledMessage); };
 };
 
 struct AlertServices {
@@ -88,12 +99,6 @@ struct AlertServices {
 
 inline constexpr std::uint8_t kAdanKindOrdinary = 0;
 inline constexpr std::uint8_t kAdanKindFajr = 1;
-
-inline constexpr const char* kAdanDisabledMessage =
-    "It is time for Adan. Adan is currently disabled. To hear adan change the settings. ";
-
-// "It is now 10 minutes for adan of Asr . Warnings are disabled. To enable warnings, select options."
-std::string warningDisabledMessage(std::uint8_t warningMinutes, const std::string& name);
 
 // Speaks a text twice. A failure is reported as "In read it " + description + number.
 inline constexpr FailureStyle kReadItFailureStyle{"In read it ", true};

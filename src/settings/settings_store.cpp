@@ -94,16 +94,16 @@ void repairDamage(Registry& registry, qsizetype damagedLines, FailureSink& sink)
     } catch (const std::exception& error) {
         reportWithDetail(sink, format,
                          QCoreApplication::translate("loadSettings",
-                                                     "%1 unreadable lines in %2; they could not be kept "
-                                                     "aside, so the file is left as it is")
-                             .arg(damagedLines)
+                                                     "%n unreadable lines in %1; they could not be kept "
+                                                     "aside, so the file is left as it is",
+                                                     nullptr, int(damagedLines))
                              .arg(registry.filePath()));
         sink.reportStepFailure(kLoadStyle, failureOf(error));
         return;
     }
     reportWithDetail(sink, format,
-                     QCoreApplication::translate("loadSettings", "%1 unreadable lines in %2, kept in %3")
-                         .arg(damagedLines)
+                     QCoreApplication::translate("loadSettings", "%n unreadable lines in %1, kept in %2",
+                                                 nullptr, int(damagedLines))
                          .arg(registry.filePath(), registry.damagedCopyFile()));
 }
 

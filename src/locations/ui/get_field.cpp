@@ -92,7 +92,7 @@ int getField(QComboBox& box, const FieldSource& source, const QString& column,
     }
     if (services.showLocationText)
         services.showLocationText(
-            QCoreApplication::translate("getField", "Loaded %1 Cities of the world...").arg(rowsRead));
+            QCoreApplication::translate("getField", "Loaded %n Cities of the world...", nullptr, rowsRead));
     const QString prompt = promptFor(column);
     box.setProperty(kColumnProperty, column);
     box.setProperty(kPromptProperty, prompt);
