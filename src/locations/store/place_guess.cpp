@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace nuvar {
 
 namespace {
@@ -23,7 +25,31 @@ QString countryOfCode(const QSqlDatabase& db, const QString& code) {
     return query.next() ? query.value(0).toString() : QString();
 }
 
+// The country of a locale setting, language[_TERRITORY][.codeset][@modifier]; empty when it
+// names none, or names a region by number (es_419).
+QString countryOfLocale(const QString& setting) {
+    const QString name = setting.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QString territory = name.section(QLatin1Char('_'), 1, 1);
+    const bool twoLetters =
+        territory.size() == 2 && std::all_of(territory.begin(), territory.end(), [](QChar letter) {
+            return (letter >= u'A' && letter <= u'Z') || (letter >= u'a' && letter <= u'z');
+        });
+    return twoLetters ? territory.toUpper() : QString();
+}
+
 } // namespace
+
+QString regionalCountryCode(const QProcessEnvironment& environment) {
+    static constexpr const char* kSettings[] = {"LC_ALL",         "LC_ADDRESS", "LC_TELEPHONE", "LC_MONETARY",
+                                                "LC_MEASUREMENT", "LC_PAPER",   "LC_TIME",      "LC_NUMERIC",
+                                                "LANG",           "LC_MESSAGES"};
+    for (const char* setting : kSettings) {
+        const QString country = countryOfLocale(environment.value(QString::fromLatin1(setting)));
+        if (!country.isEmpty())
+            return country;
+    }
+    return {};
+}
 
 PlaceGuess guessPlace(const QSqlDatabase& db, const QString& countryCode, const QString& zoneId) {
     PlaceGuess guess;

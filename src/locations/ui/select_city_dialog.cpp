@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimeZone>
 #include <QTimer>
@@ -92,9 +91,8 @@ void SelectCityDialog::pickFirstGuess() {
     if (hasLocation(m_place.city()))
         return;
     PlaceGuess guess;
-    const QLocale::Territory territory = QLocale::system().territory();
-    const QString countryCode =
-        territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToCode(territory);
+    // Not QLocale::system(): its territory follows LANGUAGE, the language texts are read in.
+    const QString countryCode = regionalCountryCode();
     if (!runStep(m_services.lists.failures, kGuessStyle, [&] {
             guess = guessPlace(m_services.lists.store.database(), countryCode,
                                QString::fromUtf8(QTimeZone::systemTimeZoneId()));

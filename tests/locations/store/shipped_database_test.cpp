@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace nuvar::test {
@@ -163,6 +166,37 @@ TEST_F(ShippedDatabaseTest, SearchFindsTheWellKnownPlaceFirst) {
     EXPECT_EQ(london.front().cityId, 2643743);
     EXPECT_EQ(finder.search(QStringLiteral("bombay"), 1).value(0).shownName(),
               QStringLiteral("Mumbai (Bombay)"));
+}
+
+// The guess's country is where the user's regional settings put them, whatever language they
+// read texts in.
+TEST(RegionalCountry, ComesFromTheRegionalSettingsNotTheLanguage) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> environment;
+        const char* country;
+    } cases[] = {
+        {{{"LANG", "ur_PK.UTF-8"}, {"LANGUAGE", "en"}}, "PK"},
+        {{{"LANG", "ur_PK.UTF-8"}, {"LANGUAGE", "en_US:en"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "PK"},
+        {{{"LC_ALL", "tr_TR.UTF-8"}, {"LANG", "en_GB.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}}, "TR"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_TIME", "ms_MY.UTF-8"}}, "MY"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MONETARY", "id_ID.UTF-8"}, {"LC_TIME", "en_GB.UTF-8"}}, "ID"},
+        // Settings that name no country are passed over.
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "fa_IR.UTF-8"}}, "IR"},
+        {{{"LANG", "de"}, {"LC_MESSAGES", "fr_FR@euro"}}, "FR"},
+        {{{"LANG", "sr_RS@latin"}}, "RS"},
+        {{{"LANG", "es_419.UTF-8"}}, ""},
+        {{{"LANG", "C"}, {"LANGUAGE", "ar_SA"}}, ""},
+        {{}, ""},
+    };
+    for (const auto& row : cases) {
+        QProcessEnvironment environment;
+        QString shown;
+        for (const auto& [name, value] : row.environment) {
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+            shown += QStringLiteral("%1=%2 ").arg(QLatin1String(name), QLatin1String(value));
+        }
+        EXPECT_EQ(regionalCountryCode(environment), QString::fromLatin1(row.country)) << shown.toStdString();
+    }
 }
 
 TEST_F(ShippedDatabaseTest, FirstGuessFromLocaleAndTimeZone) {
