@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -927,15 +928,33 @@ void SettingsWindowTest::desktopNotificationsSwitchIsStoredAndFollowedAtOnce() {
     QVERIFY(world.stored().desktopnotifications);
 }
 
-// Every caption shows whole at the window's own fonts and apart from the others, on every tab,
-// left to right and mirrored.
+// Every caption shows whole, on one line where it has room for one, and apart from the others, on
+// every tab: in English left to right and mirrored, and in every shipped translation in its own
+// direction. Run at 96 dots per inch and again at 192 (QT_FONT_DPI, set by the test's environment).
 void SettingsWindowTest::everyTextShowsWhole_data() {
-    nuvar::test::addReadingDirectionRows();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("en left to right") << QStringLiteral("en") << Qt::LeftToRight;
+    QTest::newRow("en right to left") << QStringLiteral("en") << Qt::RightToLeft;
+    for (const LanguageChoice& choice : languageChoices()) {
+        const QString code = QString::fromLatin1(choice.code);
+        if (code == QLatin1String("en"))
+            continue;
+        const bool rightToLeft =
+            code == QLatin1String("ar") || code == QLatin1String("ur") || code == QLatin1String("fa");
+        QTest::newRow(choice.code) << code << (rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 void SettingsWindowTest::everyTextShowsWhole() {
+    QFETCH(QString, language);
     QFETCH(Qt::LayoutDirection, direction);
     const nuvar::test::ReadingDirection reading(direction);
+    // The language sets the default locale too; the tests that follow get theirs back.
+    const auto formats = qScopeGuard([locale = QLocale()] { QLocale::setDefault(locale); });
+    ProgramLanguage program;
+    program.apply(language);
+    QCOMPARE(program.translated(), language != QLatin1String("en"));
     World world;
     world.addCurrentCity(21.5, 39.25);
     SettingsWindow window(world.services());
