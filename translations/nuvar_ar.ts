@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation>لجنة رؤية الهلال العالمية (Moonsighting Committee)</translation>
+        <translation>لجنة رؤية الهلال العالمية</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation>وزارة الأوقاف والشؤون والمقدسات الإسلامية، الأردن</translation>
+        <translation>وزارة الأوقاف والشؤون الإسلامية، الأردن</translation>
     </message>
     <message>
         <source>Gulf region</source>

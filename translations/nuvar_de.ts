@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Egyptian General Authority of Survey</source>
-        <translation>Ägyptische Generalbehörde für Landvermessung</translation>
+        <translation>Ägyptische Vermessungsbehörde</translation>
     </message>
     <message>
         <source>University of Islamic Sciences, Karachi</source>
-        <translation>Universität für Islamische Wissenschaften, Karatschi</translation>
+        <translation>Univ. Islamischer Wissenschaften, Karatschi</translation>
     </message>
     <message>
         <source>Umm al-Qura University, Makkah</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation>Union des Organisations Islamiques de France (UOIF)</translation>
+        <translation>Union des Organisations Islamiques de France</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
@@ -274,15 +274,15 @@
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation>Ministerium für religiöse Angelegenheiten und Wakf, Algerien</translation>
+        <translation>Ministerium für Religion und Wakf, Algerien</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
-        <translation>Ministerium für religiöse Angelegenheiten, Tunesien</translation>
+        <translation>Religionsministerium, Tunesien</translation>
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation>Ministerium für Awqaf und islamische Angelegenheiten, Jordanien</translation>
+        <translation>Ministerium für Awqaf, Jordanien</translation>
     </message>
     <message>
         <source>Gulf region</source>

@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation>کمیتهٔ جهانی رؤیت هلال (Moonsighting Committee)</translation>
+        <translation>کمیتهٔ جهانی رؤیت هلال</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>

@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation>Ministère des Affaires religieuses et des Wakfs, Algérie</translation>
+        <translation>Ministère des Affaires religieuses, Algérie</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation>Ministère des Awqaf et des Affaires islamiques, Jordanie</translation>
+        <translation>Ministère des Awqaf, Jordanie</translation>
     </message>
     <message>
         <source>Gulf region</source>
@@ -1806,15 +1806,15 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Select Fajr Adan</source>
-        <translation>Choisir l&apos;adhan du Fajr</translation>
+        <translation>Adhan du Fajr</translation>
     </message>
     <message>
         <source>Enable Warning</source>
-        <translation>Activer l&apos;avertissement</translation>
+        <translation>Activer l&apos;alerte</translation>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation>Avertissement (minutes avant l&apos;adhan)</translation>
+        <translation>Minutes avant l&apos;adhan</translation>
     </message>
     <message>
         <source>Warning Text</source>
@@ -1822,7 +1822,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>Angle du crépuscule par défaut</translation>
+        <translation>Angle par défaut</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>
@@ -1874,7 +1874,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation>Horloge sur 24 heures</translation>
+        <translation>Horloge 24 heures</translation>
     </message>
     <message>
         <source>Latin digits</source>
@@ -1903,7 +1903,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Start at login?</source>
-        <translation>Démarrer à l&apos;ouverture de session ?</translation>
+        <translation>Lancer à la connexion ?</translation>
     </message>
     <message>
         <source>Start Minimised?</source>
@@ -1915,11 +1915,11 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>&amp;High latitudes</source>
-        <translation>&amp;Hautes latitudes</translation>
+        <translation>&amp;Haute latitude</translation>
     </message>
     <message>
         <source>Custom angles: Fajr</source>
-        <translation>Angles personnalisés : Fajr</translation>
+        <translation>Angles choisis : Fajr</translation>
     </message>
     <message>
         <source>or Isha minutes after Maghrib</source>
@@ -1931,7 +1931,7 @@ mais aucun programme n&apos;a été trouvé pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>
-        <translation>Ajustement de la date hégirienne (jours)</translation>
+        <translation>Décalage hégirien (jours)</translation>
     </message>
     <message>
         <source>Whole minutes from -30 to 30</source>

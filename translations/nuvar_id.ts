@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation>Kementerian Agama Republik Indonesia (Kemenag)</translation>
+        <translation>Kementerian Agama RI (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation>Union des Organisations Islamiques de France (UOIF)</translation>
+        <translation>Union des Organisations Islamiques de France</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
@@ -1810,7 +1810,7 @@ tetapi tidak ada program yang dapat membukanya.</translation>
     </message>
     <message>
         <source>Default Twilight Angle</source>
-        <translation>Sudut Fajar/Senja Bawaan</translation>
+        <translation>Sudut Senja Bawaan</translation>
     </message>
     <message>
         <source>Twilight Angle for Fajr</source>

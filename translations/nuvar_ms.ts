@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation>Union des Organisations Islamiques de France (UOIF)</translation>
+        <translation>Union des Organisations Islamiques de France</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation>Kementerian Hal Ehwal Agama dan Wakaf, Algeria</translation>
+        <translation>Kementerian Agama dan Wakaf, Algeria</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation>Kementerian Wakaf dan Hal Ehwal Islam, Jordan</translation>
+        <translation>Kementerian Wakaf, Jordan</translation>
     </message>
     <message>
         <source>Gulf region</source>
@@ -1915,7 +1915,7 @@ tetapi tiada program ditemui untuk membukanya.</translation>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation>Minit yang ditambah pada setiap waktu</translation>
+        <translation>Minit tambahan bagi setiap waktu</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>

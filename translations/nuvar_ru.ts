@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Islamic Society of North America</source>
-        <translation>Исламское общество Северной Америки (ISNA)</translation>
+        <translation>Исламское общество Северной Америки</translation>
     </message>
     <message>
         <source>Kuwait</source>
@@ -242,19 +242,19 @@
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation>Исламский религиозный совет Сингапура (MUIS)</translation>
+        <translation>Исламский совет Сингапура (MUIS)</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>
-        <translation>Департамент развития ислама Малайзии (JAKIM)</translation>
+        <translation>Департамент ислама Малайзии (JAKIM)</translation>
     </message>
     <message>
         <source>Kementerian Agama Indonesia (Kemenag)</source>
-        <translation>Министерство по делам религий Индонезии (Kemenag)</translation>
+        <translation>Минрелигий Индонезии (Kemenag)</translation>
     </message>
     <message>
         <source>Institute of Geophysics, University of Tehran</source>
-        <translation>Институт геофизики Тегеранского университета</translation>
+        <translation>Институт геофизики, Тегеран</translation>
     </message>
     <message>
         <source>Diyanet (Turkey)</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation>Союз исламских организаций Франции (UOIF)</translation>
+        <translation>Союз исламских организаций Франции</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Ministry of Religious Affairs and Wakfs, Algeria</source>
-        <translation>Министерство по делам религии и вакуфов, Алжир</translation>
+        <translation>Министерство религии и вакуфов, Алжир</translation>
     </message>
     <message>
         <source>Ministry of Religious Affairs, Tunisia</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Ministry of Awqaf and Islamic Affairs, Jordan</source>
-        <translation>Министерство вакуфов и исламских дел, Иордания</translation>
+        <translation>Министерство вакуфов, Иордания</translation>
     </message>
     <message>
         <source>Gulf region</source>

@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Moonsighting Committee Worldwide</source>
-        <translation>Moonsighting Committee Worldwide (Dünya Hilal Gözlem Komitesi)</translation>
+        <translation>Dünya Hilal Gözlem Komitesi</translation>
     </message>
     <message>
         <source>Islamic Society of North America</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Majlis Ugama Islam Singapura</source>
-        <translation>Majlis Ugama Islam Singapura (Singapur İslam Dini Konseyi)</translation>
+        <translation>Singapur İslam Dini Konseyi (MUIS)</translation>
     </message>
     <message>
         <source>Jabatan Kemajuan Islam Malaysia (JAKIM)</source>

@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Union des Organisations Islamiques de France</source>
-        <translation>یونین آف اسلامک آرگنائزیشنز آف فرانس (UOIF)</translation>
+        <translation>اسلامی تنظیموں کی یونین، فرانس</translation>
     </message>
     <message>
         <source>Spiritual Administration of Muslims of Russia</source>
@@ -1814,7 +1814,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Warning Minutes before Adan</source>
-        <translation>اذان سے پہلے انتباہ کے منٹ</translation>
+        <translation>انتباہ: اذان سے پہلے منٹ</translation>
     </message>
     <message>
         <source>Warning Text</source>
@@ -1874,7 +1874,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation>24 گھنٹے کی گھڑی</translation>
+        <translation>24 گھنٹے کا وقت</translation>
     </message>
     <message>
         <source>Latin digits</source>
@@ -1927,7 +1927,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>Minutes added to each time</source>
-        <translation>ہر وقت میں شامل کیے گئے منٹ</translation>
+        <translation>ہر وقت میں اضافی منٹ</translation>
     </message>
     <message>
         <source>Hijri date adjustment (days)</source>

@@ -137,7 +137,8 @@ QStringList overlappingTexts(QWidget* window) {
         QRect box;
         QString text;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            text = label->text();
+            // A caption with a buddy shows its mnemonic's "&" as an underline.
+            text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
             if (text.isEmpty())
                 continue;
             // Where QLabel draws it: its alignment, mirrored for a text that reads right to left.

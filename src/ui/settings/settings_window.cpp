@@ -58,6 +58,11 @@ constexpr FailureStyle kApplyStyle{"In cmdApply_Click "};
 // The stored name of the setting a Method tab box edits.
 constexpr char kFieldProperty[] = "settingField";
 
+// The design's width of a tab's OK, Cancel and Apply, and the right edge of the Method tab's lists
+// (twips).
+constexpr int kButtonWidth = 1095;
+constexpr int kListsRight = 6300;
+
 // Item data of the sound lists' last entry; every other entry holds its setting as text.
 constexpr int kOtherFileRole = Qt::UserRole + 1;
 
@@ -188,6 +193,22 @@ int SettingsWindow::tabIndex(const QString& title) {
     return int(tabTitles().indexOf(title));
 }
 
+// The three buttons of a tab keep the design's width unless a caption needs more; then they
+// widen together, leftwards from where the Method tab's lists end, which every tab leaves clear.
+void SettingsWindow::fitButtons(std::size_t tab, int designedLeft) {
+    const std::array<QPushButton*, 3> buttons{m_ok[tab], m_cancel[tab], m_apply[tab]};
+    int needed = twipsToPixels(this, kButtonWidth);
+    for (const QPushButton* button : buttons) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        needed = std::max(needed, button->fontMetrics().horizontalAdvance(
+                                      QString(button->text()).remove(QLatin1Char('&'))) +
+                                      2 * margin);
+    }
+    const int left = std::min(twipsToPixels(this, designedLeft), twipsToPixels(this, kListsRight) - needed);
+    for (QPushButton* button : buttons)
+        button->setGeometry(left, button->y(), needed, button->height());
+}
+
 QString SettingsWindow::otherFileText() {
     return tr("Other file...");
 }
@@ -228,13 +249,14 @@ SettingsWindow::SettingsWindow(SettingsWindowServices services, QWidget* parent)
             auto* b = new QPushButton(frame);
             b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
             b->setAutoDefault(false);
-            setTwipsGeometry(b, tab.buttonLeft, top, 1095, 375);
+            setTwipsGeometry(b, tab.buttonLeft, top, kButtonWidth, 375);
             m_texts->add([b, caption] { b->setText(tr(caption)); });
             return b;
         };
         m_ok.push_back(button(QT_TR_NOOP("OK"), "cmdOK", tab.buttonTops[0]));
         m_cancel.push_back(button(QT_TR_NOOP("Cancel"), "cmdCancel", tab.buttonTops[1]));
         m_apply.push_back(button(QT_TR_NOOP("&Apply"), "cmdApply", tab.buttonTops[2]));
+        m_texts->add([this, i, left = tab.buttonLeft] { fitButtons(i, left); });
         connect(m_ok.back(), &QPushButton::clicked, this, [this] { applyTab(true); });
         connect(m_cancel.back(), &QPushButton::clicked, this, [this] { close(); });
         connect(m_apply.back(), &QPushButton::clicked, this, [this] { applyTab(false); });
@@ -282,7 +304,23 @@ QLabel* SettingsWindow::addLabel(QWidget* frame, const char* caption, int left, 
     auto* label = new QLabel(frame);
     label->setWordWrap(true);
     setTwipsGeometry(label, left, top, width, height);
-    m_texts->add([label, caption] { label->setText(tr(caption)); });
+    m_texts->add([label, caption, top, height] {
+        label->setText(tr(caption));
+        // A script whose letters stand taller than the design's lines (Urdu's) gets as many of
+        // its own lines as the design has room for, centred on the design's row; a caption that
+        // needs more lines than that still shows as cut.
+        const int designTop = twipsToPixels(label, top);
+        const int designHeight = twipsToPixels(label, height);
+        const QFontMetrics metrics = label->fontMetrics();
+        const int designLines = std::max(1, designHeight / metrics.height());
+        const int line = metrics.boundingRect(label->text()).height();
+        const int wrapped =
+            metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text())
+                .height();
+        const int shown =
+            (wrapped + line / 2) / line <= designLines ? std::max(designHeight, wrapped) : designHeight;
+        label->setGeometry(label->x(), designTop - (shown - designHeight) / 2, label->width(), shown);
+    });
     return label;
 }
 
@@ -298,14 +336,16 @@ Control* SettingsWindow::addCaptioned(QWidget* frame, const char* name, const ch
 // their boxes.
 
 void SettingsWindow::buildLocationTab(QGroupBox* frame) {
+    // The second column's captions take a little of its boxes' width, so that "Time Zone" stays
+    // on one line in the languages that write it longer.
     addLabel(frame, QT_TR_NOOP("City Name"), 120, 240, 1140);
     m_cityName = addBox(frame, "txtcityname", 1320, 240, 1092);
-    addLabel(frame, QT_TR_NOOP("Region"), 2520, 240, 1140);
-    m_region = addBox(frame, "txtRegion", 3720, 240, 1092);
+    addLabel(frame, QT_TR_NOOP("Region"), 2460, 240, 1380);
+    m_region = addBox(frame, "txtRegion", 3870, 240, 942);
     addLabel(frame, QT_TR_NOOP("Country"), 120, 720, 1140);
     m_country = addBox(frame, "txtCountry", 1320, 720, 1092);
-    addLabel(frame, QT_TR_NOOP("Time Zone"), 2520, 720, 1140);
-    m_timeZone = addBox(frame, "txtTimezone", 3720, 720, 1092);
+    addLabel(frame, QT_TR_NOOP("Time Zone"), 2460, 720, 1380);
+    m_timeZone = addBox(frame, "txtTimezone", 3870, 720, 942);
     m_texts->add([this] { m_timeZone->setToolTip(tr("Negative Values for West ")); });
 
     m_longitude = new DegreesMinutesEdit(QString(), QStringLiteral("Text1_5"), QStringLiteral("Text1_4"),
@@ -333,7 +373,8 @@ void SettingsWindow::buildLocationTab(QGroupBox* frame) {
     addLabel(frame, QT_TR_NOOP("Twilight Angle"), 2760, 2760, 900, 540);
     m_twilight = addBox(frame, "txtTwilight", 3720, 2880, 615);
     m_hanafi = addCaptioned<QCheckBox>(frame, "chkHanafi", QT_TR_NOOP("Hanafi Asr"));
-    setTwipsGeometry(m_hanafi, 4920, 2880, 1380, 288);
+    // Room for the caption in every language, clear of the twilight box.
+    setTwipsGeometry(m_hanafi, 4620, 2880, kListsRight - 4620, 288);
 }
 
 void SettingsWindow::buildSoundsTab(QGroupBox* frame) {
@@ -455,7 +496,7 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
     // Unticked or ticked by the user, the clock is stored as 12 or 24 hours; until then it is the
     // language's own.
     m_twentyFourHours = addCaptioned<QCheckBox>(frame, "chkTwentyFourHours", QT_TR_NOOP("24-hour clock"));
-    setTwipsGeometry(m_twentyFourHours, 360, 3060, 2100, 300);
+    setTwipsGeometry(m_twentyFourHours, 360, 3060, 2280, 300);
     m_latinDigits = addCaptioned<QCheckBox>(frame, "chkLatinDigits", QT_TR_NOOP("Latin digits"));
     //: Tooltip of "Latin digits": times and dates in 0-9 rather than the language's own digits
     m_texts->add([this] {
@@ -463,7 +504,7 @@ void SettingsWindow::buildInterfaceTab(QGroupBox* frame) {
         // Not yet chosen, the clock follows the language.
         showClock();
     });
-    setTwipsGeometry(m_latinDigits, 2520, 3060, 2040, 300);
+    setTwipsGeometry(m_latinDigits, 2700, 3060, 2160, 300);
 }
 
 void SettingsWindow::buildClockTab(QGroupBox* frame) {
@@ -513,7 +554,7 @@ void SettingsWindow::buildMethodTab(QGroupBox* frame) {
                       QString::fromLatin1(kClassicMethod.data(), qsizetype(kClassicMethod.size())));
     for (const MethodDefinition& method : namedMethods())
         m_method->addItem(QString(), QString::fromLatin1(method.name.data(), qsizetype(method.name.size())));
-    setTwipsGeometry(m_method, 1500, 270, 4800, 345);
+    setTwipsGeometry(m_method, 1500, 270, kListsRight - 1500, 345);
     methodCaption->setBuddy(m_method);
 
     QLabel* ruleCaption = addLabel(frame, QT_TR_NOOP("&High latitudes"), 120, 720, 1380);
@@ -522,12 +563,12 @@ void SettingsWindow::buildMethodTab(QGroupBox* frame) {
     for (const HighLatitudeRule rule : kRules)
         m_highLatitude->addItem(QString(), QString::fromLatin1(highLatitudeRuleName(rule).data(),
                                                                qsizetype(highLatitudeRuleName(rule).size())));
-    setTwipsGeometry(m_highLatitude, 1500, 690, 4800, 345);
+    setTwipsGeometry(m_highLatitude, 1500, 690, kListsRight - 1500, 345);
     ruleCaption->setBuddy(m_highLatitude);
 
     addLabel(frame, QT_TR_NOOP("Custom angles: Fajr"), 120, 1140, 2340);
     m_customFajr = addBox(frame, "txtCustomFajr", 2520, 1140, 615);
-    addLabel(frame, QT_TR_NOOP("Isha"), 3300, 1140, 540);
+    addLabel(frame, QT_TR_NOOP("Isha"), 3180, 1140, 660);
     m_customIsha = addBox(frame, "txtCustomIsha", 3840, 1140, 615);
     addLabel(frame, QT_TR_NOOP("or Isha minutes after Maghrib"), 120, 1500, 3600);
     m_customIshaMinutes = addBox(frame, "txtCustomIshaMinutes", 3840, 1500, 615);

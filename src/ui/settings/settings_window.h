@@ -100,6 +100,7 @@ private:
         void (SettingsWindow::*build)(QGroupBox* frame);
     };
     static const std::vector<Tab>& tabs();
+    void fitButtons(std::size_t tab, int designedLeft);
 
     QLineEdit* addBox(QWidget* frame, const char* name, int left, int top, int width);
     // A caption (an untranslated text, marked with QT_TR_NOOP) shown in the program's language.
