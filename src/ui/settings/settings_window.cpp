@@ -194,7 +194,8 @@ int SettingsWindow::tabIndex(const QString& title) {
 }
 
 // The three buttons of a tab keep the design's width unless a caption needs more; then they
-// widen together, leftwards from where the Method tab's lists end, which every tab leaves clear.
+// widen together, their right edge at most where the Method tab's lists end: every tab leaves the
+// column left of that edge clear beside its buttons.
 void SettingsWindow::fitButtons(std::size_t tab, int designedLeft) {
     const std::array<QPushButton*, 3> buttons{m_ok[tab], m_cancel[tab], m_apply[tab]};
     int needed = twipsToPixels(this, kButtonWidth);
