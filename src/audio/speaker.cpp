@@ -55,6 +55,7 @@ void QtSpeaker::shutDown() {
     m_releaseTimer.stop();
     m_startTimer.stop();
     m_queue.clear();
+    m_outputChecked = false;
     QTextToSpeech* speech = m_speech;
     const bool speaking = m_speaking;
     m_speech = nullptr;
@@ -280,6 +281,7 @@ void QtSpeaker::say(const SpokenText& text) {
 void QtSpeaker::stopSpeaking() {
     m_startTimer.stop();
     m_queue.clear();
+    m_outputChecked = false;
     // One stop per text: flite's worker deletes its audio sink on the first, and a second one that
     // reaches it meanwhile deletes that sink again (a crash in the worker's thread).
     if (m_speech && m_speaking && !m_stopAsked) {
@@ -291,16 +293,21 @@ void QtSpeaker::stopSpeaking() {
 
 void QtSpeaker::speakNext() {
     if (m_queue.isEmpty()) {
+        m_outputChecked = false;
         m_releaseTimer.start();
         return;
     }
     // flite plays through a sound output of Qt's, which must open first (see sound_output.h);
     // speech-dispatcher plays on the same sound server, so without one nothing would be heard.
-    QString reason;
-    if (!openableSoundOutput(reason)) {
-        m_queue.clear();
-        m_noSound->report(reason);
-        return;
+    // Opening a test output costs a stream on the sound server: once for a queue, not per text.
+    if (!m_outputChecked) {
+        QString reason;
+        if (!m_outputCheck(reason)) {
+            m_queue.clear();
+            m_noSound->report(reason);
+            return;
+        }
+        m_outputChecked = true;
     }
     QTextToSpeech* speech = engine();
     if (!speech) {
@@ -342,6 +349,7 @@ void QtSpeaker::onError(const QString& description) {
     m_speaking = false;
     m_stopAsked = false;
     m_queue.clear();
+    m_outputChecked = false;
     const std::string text = description.isEmpty() ? std::string(describe(ErrorNumber::NoSpeechEngine))
                                                    : description.toStdString();
     m_failures.reportStepFailure(kReadItFailureStyle,

@@ -39,6 +39,10 @@ public:
     ~QtSpeaker() override;
     // Says "No sound" through a notice shared with the adhan player instead.
     void shareNoSoundNotice(NoSoundNotice& notice) { m_noSound = &notice; }
+    // Whether there is a sound output to speak on, and why not (openableSoundOutput's answer);
+    // asked when the queue starts from idle, not before each text.
+    using OutputCheck = std::function<bool(QString& reason)>;
+    void setOutputCheck(OutputCheck check) { m_outputCheck = std::move(check); }
 
     // The language the texts are in (SpokenText::text), asked when the engine is chosen and after
     // the program's translation changes; English without it.
@@ -107,6 +111,8 @@ private:
     QList<SpokenText> m_queue;
     bool m_speaking = false;
     bool m_stopAsked = false; // the engine was told to stop the text it says
+    OutputCheck m_outputCheck = [](QString& reason) { return openableSoundOutput(reason).has_value(); };
+    bool m_outputChecked = false; // since the queue last started from idle
     NoSoundNotice m_ownNotice{&m_failures};
     NoSoundNotice* m_noSound = &m_ownNotice;
 };

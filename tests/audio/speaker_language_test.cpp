@@ -244,6 +244,39 @@ private slots:
         QVERIFY(!speaker.hasEngine());
     }
 
+    // The sound output is tried once as a queue starts from idle, not before each of its texts;
+    // without one the queue is dropped and that is said once.
+    void theOutputIsCheckedWhenTheQueueStartsFromIdle() {
+        offer({}, {"en_US"});
+        RecordingFailureSink failures;
+        QtSpeaker speaker(failures);
+        int checks = 0;
+        bool outputOpens = true;
+        speaker.setOutputCheck([&](QString& reason) {
+            ++checks;
+            reason = QStringLiteral("the sound output \"test\" cannot be opened");
+            return outputOpens;
+        });
+        for (const char* text : {"one", "two", "three"})
+            speaker.say(SpokenText(text));
+        QTRY_VERIFY(speaker.pendingTexts() == 0 && !speaker.isSpeaking());
+        QCOMPARE(g_said.size(), 3);
+        QCOMPARE(checks, 1);
+        speaker.say(SpokenText("four"));
+        QTRY_VERIFY(!speaker.isSpeaking());
+        QCOMPARE(checks, 2);
+
+        // Each text finds the queue dropped, so each tries the output again.
+        outputOpens = false;
+        speaker.say(SpokenText("five"));
+        speaker.say(SpokenText("six"));
+        QTRY_VERIFY(speaker.pendingTexts() == 0 && !speaker.isSpeaking());
+        QCOMPARE(g_said.size(), 4);
+        QCOMPARE(checks, 4);
+        QCOMPARE(failures.texts,
+                 std::vector<std::string>{"No sound: the sound output \"test\" cannot be opened"});
+    }
+
 private:
     // The voices each engine has; none: it does not start. Clears what was said before.
     static void offer(const QStringList& speechdVoices, const QStringList& fliteVoices) {
