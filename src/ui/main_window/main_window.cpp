@@ -51,9 +51,6 @@ namespace nuvar {
 
 namespace {
 
-// The countdown's event names in the time table's column order.
-const char* const kNextNames[6] = {"FAJR", "SUNRISE", "ZUHR", "ASR", "MAGRIB", "ISHA"};
-
 // The time table's size in points; a text that would not fit its column is set smaller.
 constexpr int kWaqtPoints = 12;
 constexpr int kSmallestWaqtPoints = 7;
@@ -407,10 +404,7 @@ void MainWindow::refreshWaqt() {
         m_countdown = clockTexts.digits(
             forDisplay(countdownText(next.minutes, next.name, TranslatedCountdownWording())));
         m_lblNextNuvar->setText(m_countdown);
-        const auto column = std::find(std::begin(kNextNames), std::end(kNextNames), next.name);
-        markNextColumn(next.minutes == kNoEventAhead || column == std::end(kNextNames)
-                           ? -1
-                           : static_cast<int>(column - std::begin(kNextNames)));
+        markNextColumn(next.minutes == kNoEventAhead ? -1 : prayerColumnOf(next.name));
     });
 }
 

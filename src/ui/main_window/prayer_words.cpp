@@ -23,7 +23,7 @@ std::string translatedUtf8(const char* text) {
     return translated(text).toStdString();
 }
 
-// The countdown's names of the events, as the core gives them.
+// The countdown's names of the events, as the core gives them, in the time table's column order.
 constexpr std::pair<const char*, const char*> kEventNames[] = {
     //: The countdown's name of the dawn prayer, written in capitals in English.
     {"FAJR", QT_TRANSLATE_NOOP("PrayerWords", "FAJR")},
@@ -102,13 +102,19 @@ std::string TranslatedCountdownWording::minutesFor(const std::string& minutes,
 }
 
 std::string TranslatedCountdownWording::eventName(std::string_view name) const {
-    const auto row = std::find_if(std::begin(kEventNames), std::end(kEventNames),
-                                  [name](const auto& entry) { return name == entry.first; });
-    return row == std::end(kEventNames) ? std::string(name) : translatedUtf8(row->second);
+    const int column = prayerColumnOf(name);
+    return column < 0 ? std::string(name) : translatedUtf8(kEventNames[column].second);
 }
 
 QString prayerColumnName(int column) {
     return translated(kColumnNames[column]);
+}
+
+int prayerColumnOf(std::string_view countdownName) {
+    const auto row =
+        std::find_if(std::begin(kEventNames), std::end(kEventNames),
+                     [countdownName](const auto& entry) { return countdownName == entry.first; });
+    return row == std::end(kEventNames) ? -1 : static_cast<int>(row - std::begin(kEventNames));
 }
 
 QString skyConditionNote(SkyCondition condition) {

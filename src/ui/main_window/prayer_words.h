@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace nuvar {
 
@@ -26,6 +27,8 @@ public:
 
 // The time table's name of a column, Fajr (0) to Isha (5).
 QString prayerColumnName(int column);
+// The time table's column of an event the countdown names ("FAJR" to "ISHA"); -1 for another.
+int prayerColumnOf(std::string_view countdownName);
 
 // What the status line says of a day whose Sun leaves prayers without a time; empty for a
 // normal day.
