@@ -395,8 +395,10 @@ void MainWindow::refreshWaqt() {
         const QString text = tr("Location: %1\n%2\nLatitude: %3\n Longitude: %4\nHijri Date: %5")
                                  .arg(shown(isolatedName(city.city)), regionLine, coordinate(city.Latitude),
                                       coordinate(city.Longitude), clockTexts.digits(forDisplay(hijri)));
-        m_lblLoc->setText(text);
-        fitLongTexts();
+        if (text != m_lblLoc->text()) {
+            m_lblLoc->setText(text);
+            fitLocationText();
+        }
     });
     runStep(*this, style, [&] {
         const NextPrayer next =
@@ -580,8 +582,9 @@ void MainWindow::fitIntoOutline() {
                               dial.width() * twipsPerPixel, dial.height() * twipsPerPixel};
     m_fittedTexts.clear(); // the columns changed: their texts' size is worked out again
     fitTimeFonts();
+    fitQiblaText();
+    fitLocationText();
     DrawQibla();
-    fitLongTexts();
 }
 
 // Whether every menu title but the program's own (which reaches under the outline by design) has
@@ -603,38 +606,38 @@ bool MainWindow::menuTitlesInside() const {
     return true;
 }
 
-// The Qibla line and the location's lines in a language that writes them longer or taller than
-// the design's room: their font is made smaller, a quarter point at a time and to three quarters
-// of the window's size at most, until the Qibla line lies inside the outline and the location's
-// lines inside their label.
-void MainWindow::fitLongTexts() {
+// A text that a language writes longer or taller than the design's room is set smaller: from the
+// label's designed size (its own where it has one, else the window's), a quarter point at a time
+// and to three quarters of it at most, until `fits` holds. The font is set only when it changes.
+void MainWindow::fitLabelFont(QLabel* label, const std::function<bool(const QFontMetrics&)>& fits) {
+    const QVariant own = label->property(kDesignedPoints);
+    const double designed = own.isValid() ? own.toDouble() : font().pointSizeF();
+    if (designed <= 0)
+        return; // a size in pixels is not the design's: nothing to shrink from
+    QFont fitted = label->font();
+    fitted.setPointSizeF(designed);
+    const double smallest = designed * 0.75;
+    while (!fits(QFontMetrics(fitted)) && fitted.pointSizeF() - 0.25 >= smallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    if (label->font() != fitted)
+        label->setFont(fitted);
+}
+
+// The Qibla line, centred, inside the outline.
+void MainWindow::fitQiblaText() {
     const QRegion outline = ellipticOutline(width(), height());
-    const auto shrinkUntil = [&](QLabel* label, const auto& fits) {
-        QFont font = label->font();
-        // A label's own designed size where it has one, else the window's.
-        const double designed = label->property(kDesignedPoints).isValid()
-                                    ? label->property(kDesignedPoints).toDouble()
-                                    : this->font().pointSizeF();
-        if (designed <= 0)
-            return; // a size in pixels is not the design's: nothing to shrink from
-        font.setPointSizeF(designed);
-        const double smallest = font.pointSizeF() * 0.75;
-        for (;;) {
-            if (label->font() != font)
-                label->setFont(font);
-            if (fits(QFontMetrics(font)) || font.pointSizeF() - 0.25 < smallest)
-                return;
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        }
-    };
-    shrinkUntil(m_lblQibla, [&](const QFontMetrics& metrics) {
-        const QRect room(m_lblQibla->mapTo(this, QPoint(0, 0)), m_lblQibla->size());
+    const QRect room(m_lblQibla->mapTo(this, QPoint(0, 0)), m_lblQibla->size());
+    fitLabelFont(m_lblQibla, [&](const QFontMetrics& metrics) {
         QRect text(0, 0, metrics.horizontalAdvance(m_lblQibla->text()), metrics.height());
         text.moveCenter(room.center());
         return QRegion(text).subtracted(outline).isEmpty();
     });
-    shrinkUntil(m_lblLoc, [&](const QFontMetrics& metrics) {
-        const QRect room = m_lblLoc->contentsRect();
+}
+
+// The location's lines inside their label.
+void MainWindow::fitLocationText() {
+    const QRect room = m_lblLoc->contentsRect();
+    fitLabelFont(m_lblLoc, [&](const QFontMetrics& metrics) {
         const QRect needed =
             metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_lblLoc->text());
         return needed.width() <= room.width() && needed.height() <= room.height();
@@ -689,8 +692,11 @@ void MainWindow::DrawQibla() {
         const QiblaLine line = qiblaLine(m_compassTwips, bearing);
         m_line1->setLineWidth(2);
         m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
-        m_lblQibla->setText(qiblaLabel(bearing));
-        fitLongTexts();
+        const QString label = qiblaLabel(bearing);
+        if (label != m_lblQibla->text()) {
+            m_lblQibla->setText(label);
+            fitQiblaText();
+        }
         m_qiblaDrawnFor = inputs;
     }
     // Raising repaints everything under the line; do it only when something came above it.

@@ -33,6 +33,7 @@
 #include <vector>
 
 class QAction;
+class QFontMetrics;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -173,7 +174,9 @@ private:
     // toolbar read from the bite leftwards.
     void fitIntoOutline();
     void fitTimeFonts();
-    void fitLongTexts();
+    void fitLabelFont(QLabel* label, const std::function<bool(const QFontMetrics&)>& fits);
+    void fitQiblaText();
+    void fitLocationText();
     bool menuTitlesInside() const;
     void keepOnScreen();
     void showClock();

@@ -227,6 +227,41 @@ private slots:
         QVERIFY(!f.label(QStringLiteral("lblNextNuvar"))->text().contains(arabicDigit));
     }
 
+    // A label's font is worked out when its text or its room changes, and set only when it
+    // differs: a refresh that leaves the location's and the Qibla's texts alone leaves their
+    // fonts alone, however far a long text had them shrink.
+    void fittedFontsAreSetOnlyWhenTheyChange() {
+        Fixture f;
+        f.state.currentCity.city = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch";
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->tick();
+        QLabel* location = f.label(QStringLiteral("lblLoc"));
+        QVERIFY(location->font().pointSizeF() < 10); // shrunk for the long name
+        struct FontChanges : QObject {
+            QMap<QObject*, int> count;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::FontChange)
+                    ++count[watched];
+                return false;
+            }
+        } changes;
+        QLabel* qibla = f.label(QStringLiteral("lblQibla"));
+        location->installEventFilter(&changes);
+        qibla->installEventFilter(&changes);
+        f.clock.set(f.clock.now() + 1.0 / 1440); // the next minute: a new countdown, the same place
+        f.window->tick();
+        f.window->tick();
+        QCOMPARE(changes.count.value(location), 0);
+        QCOMPARE(changes.count.value(qibla), 0);
+        // Another place: the location's font once, from its designed size.
+        f.state.currentCity = karachi();
+        f.window->tick();
+        QCOMPARE(changes.count.value(location), 1);
+        QCOMPARE(location->font().pointSizeF(), 10.0);
+        QCOMPARE(changes.count.value(qibla), 0);
+    }
+
     void theNextEventsColumnIsMarked() {
         Fixture f; // 14:30 in Karachi: Asr comes next
         f.window->refreshWaqt();
