@@ -300,7 +300,7 @@ void MainWindow::tick() {
         // The countdown of this tick's refresh: it changes with the minute, not the tick.
         const QString tip = hasLocation(m_state.currentCity)
                                 ? trayTooltip(m_countdown).replace(QChar(13), QChar(10))
-                                : noLocationText();
+                                : m_noLocationText;
         if (tip != m_tooltip) {
             m_tooltip = tip;
             m_tray->setToolTip(tip);
@@ -334,7 +334,7 @@ void MainWindow::refreshWaqt() {
         showNoLocation();
         return;
     }
-    if (m_selectCity->isVisible()) {
+    if (!m_selectCity->isHidden()) {
         m_selectCity->hide();
         m_line1->show();
     }
@@ -356,7 +356,8 @@ void MainWindow::refreshWaqt() {
             showFailureText(note);
     });
     for (int i = 0; i < 6; ++i)
-        runStep(*this, style, [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i)); });
+        runStep(*this, style,
+                [&] { m_lblWaqt[static_cast<std::size_t>(i)]->setText(m_columnNames[std::size_t(i)]); });
     const PrayerDay& day = m_state.todayTimes;
     const bool hanafi = m_state.currentCity.isHanafi;
     const std::pair<const std::string*, double> times[6] = {
@@ -644,20 +645,22 @@ void MainWindow::fitLocationText() {
     });
 }
 
-// Without a place there are no times: the window says what to do and offers the choice.
+// Without a place there are no times: the window says what to do and offers the choice. At every
+// tick, so only what changed is set (a label set to its own text stays as it is).
 void MainWindow::showNoLocation() {
-    if (m_lblLoc->text() != noLocationText())
-        m_lblLoc->setText(noLocationText());
-    for (int i = 0; i < 6; ++i) {
-        m_lblWaqt[static_cast<std::size_t>(i)]->setText(prayerColumnName(i));
-        m_lblWaqt[static_cast<std::size_t>(6 + i)]->clear();
+    m_lblLoc->setText(m_noLocationText);
+    for (std::size_t i = 0; i < 6; ++i) {
+        m_lblWaqt[i]->setText(m_columnNames[i]);
+        m_lblWaqt[6 + i]->setText(QString());
     }
-    m_lblNextNuvar->clear();
-    m_lblQibla->clear();
-    m_line1->hide();
+    m_lblNextNuvar->setText(QString());
+    m_lblQibla->setText(QString());
     markNextColumn(-1);
-    m_selectCity->show();
-    m_selectCity->raise();
+    if (m_selectCity->isHidden()) {
+        m_line1->hide();
+        m_selectCity->show();
+        m_selectCity->raise();
+    }
 }
 
 bool MainWindow::displayIsCurrent(double minute) const {
@@ -1123,10 +1126,6 @@ void MainWindow::retranslate() {
     // Everything the cycle writes is written afresh in the new language at the next tick.
     m_shownInputs.reset();
     m_qiblaDrawnFor.fill(std::numeric_limits<double>::quiet_NaN());
-}
-
-QString MainWindow::noLocationText() {
-    return tr("Select a City from database");
 }
 
 const char* MainWindow::trayGreeting() {

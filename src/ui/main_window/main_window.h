@@ -160,12 +160,11 @@ private:
     // An item whose caption is a text of this window (QT_TR_NOOP) or a number of the program's
     // string table ("1012"); setTexts gives it in the present language.
     QAction* addItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*slot)());
-    // Every caption, tooltip and fixed text of the window in the present language; numbered
-    // captions are set to their numbers, for localiseWindow.
+    // Every caption, tooltip and fixed text of the window in the present language, and the texts
+    // the cycle writes; numbered captions are set to their numbers, for localiseWindow.
     void setTexts();
     // After a change of language: the fixed texts, and the cycle's texts at the next tick.
     void retranslate();
-    static QString noLocationText();
     static const char* trayGreeting();
     void handleResize();
     void restorePlaces();
@@ -289,6 +288,8 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QString m_tooltip;
+    QString m_noLocationText;             // the location label's text while no city is chosen
+    std::array<QString, 6> m_columnNames; // the time table's names, Fajr to Isha
     QString m_countdown;                          // as the countdown label shows it
     std::unique_ptr<DisplayInputs> m_shownInputs; // null: the next refresh makes the display afresh
     // The items of the window-command table, each with the window it opens: enabled when that

@@ -9,6 +9,7 @@
 #include "ui/common/window_helpers.h"
 #include "ui/main_window/main_window_widgets.h"
 #include "ui/main_window/moon_icons.h"
+#include "ui/main_window/prayer_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,6 +295,10 @@ void MainWindow::setTexts() {
     }
     m_selectCity->setText(tr("Select Country, Region, City"));
     m_selectCity->setAccessibleName(m_selectCity->text());
+    // The cycle writes these at every tick while no city is chosen: made once per language.
+    m_noLocationText = tr("Select a City from database");
+    for (int i = 0; i < 6; ++i)
+        m_columnNames[std::size_t(i)] = prayerColumnName(i);
 }
 
 void MainWindow::buildToolBar() {

@@ -156,6 +156,22 @@ private slots:
         f.state.currentCity = CityRecord{};
         f.window->tick();
         QCOMPARE(f.label(QStringLiteral("lblLoc"))->text(), QStringLiteral("Select a City from database"));
+        // The ten ticks a second that follow look nothing up in the translation.
+        struct CountedTranslation : QTranslator {
+            mutable int lookups = 0;
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char*, const char*, int) const override {
+                ++lookups;
+                return {};
+            }
+        } counted;
+        QVERIFY(QCoreApplication::installTranslator(&counted));
+        const auto removeCounted = qScopeGuard([&] { QCoreApplication::removeTranslator(&counted); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        counted.lookups = 0;
+        for (int i = 0; i < 10; ++i)
+            f.window->tick();
+        QCOMPARE(counted.lookups, 0);
         for (int i = 6; i < 12; ++i)
             QVERIFY2(f.waqt(i).isEmpty(), qPrintable(f.waqt(i)));
         QVERIFY(f.label(QStringLiteral("lblNextNuvar"))->text().isEmpty());
