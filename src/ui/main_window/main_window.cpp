@@ -367,7 +367,7 @@ void MainWindow::refreshWaqt() {
         {hanafi ? &day.asrHanafiText : &day.asrShafiText, hanafi ? day.asrHanafiTime : day.asrShafiTime},
         {&day.maghribText, day.maghribTime},
         {&day.ishaText, day.ishaTime}};
-    const TimeFormatter clockTexts = TimeFormatter::forSettings(m_state.settings);
+    const TimeFormatter& clockTexts = this->clockTexts();
     for (int i = 0; i < 6; ++i)
         runStep(*this, style, [&] {
             m_lblWaqt[static_cast<std::size_t>(6 + i)]->setText(
@@ -713,9 +713,17 @@ void MainWindow::updateStatusClock() {
     const auto msIntoMinute = static_cast<int>(std::llround(timeOfDay(present) * 86400000.0) % 60000);
     m_statusClock.start(60000 - msIntoMinute);
     const CivilDateTime now = toCivil(present);
-    const TimeFormatter clockTexts = TimeFormatter::forSettings(m_state.settings);
-    m_panels[1]->setText(clockTexts.date(QDate(now.year, now.month, now.day)));
-    m_panels[2]->setText(clockTexts.timeOfDay(timeOfDay(present)));
+    m_panels[1]->setText(clockTexts().date(QDate(now.year, now.month, now.day)));
+    m_panels[2]->setText(clockTexts().timeOfDay(timeOfDay(present)));
+}
+
+const TimeFormatter& MainWindow::clockTexts() {
+    const ClockTextsKey wanted{QLocale(), m_state.settings.clockhours, m_state.settings.latindigits};
+    if (!m_clockTexts || wanted != m_clockTextsKey) {
+        m_clockTexts = TimeFormatter(wanted.language, wanted.clockHours, wanted.latinDigits);
+        m_clockTextsKey = wanted;
+    }
+    return *m_clockTexts;
 }
 
 void MainWindow::onPanelClicked(StatusPanel* panel) {

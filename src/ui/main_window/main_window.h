@@ -12,10 +12,12 @@
 #include "core/failure.h"
 #include "scheduler/shared_prayer_day.h"
 #include "scheduler/spoken_text.h"
+#include "settings/time_formatter.h"
 #include "ui/main_window/clock_window_link.h"
 #include "ui/main_window/tray_text.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -190,6 +192,8 @@ private:
     void updateTimerPace();
     void onPanelClicked(StatusPanel* panel);
     void updateStatusClock();
+    // The times' and dates' texts in the present language, clock and digits.
+    const TimeFormatter& clockTexts();
     void updateCommandStates();
     void runTickStep(const std::function<void()>& step);
     void showFailureText(const QString& text);
@@ -290,6 +294,15 @@ private:
     QString m_tooltip;
     QString m_noLocationText;             // the location label's text while no city is chosen
     std::array<QString, 6> m_columnNames; // the time table's names, Fajr to Isha
+    // What the times' and dates' texts were made for: the language, the clock and the digits.
+    struct ClockTextsKey {
+        QLocale language;
+        int clockHours = 0;
+        bool latinDigits = false;
+        bool operator==(const ClockTextsKey&) const = default;
+    };
+    std::optional<TimeFormatter> m_clockTexts;
+    ClockTextsKey m_clockTextsKey;
     QString m_countdown;                          // as the countdown label shows it
     std::unique_ptr<DisplayInputs> m_shownInputs; // null: the next refresh makes the display afresh
     // The items of the window-command table, each with the window it opens: enabled when that

@@ -199,7 +199,8 @@ private slots:
 
     // In Arabic the table, the countdown, the Hijri date and the status clock read in Arabic digits
     // on the language's 12-hour clock; with Latin digits and the 24-hour clock set, in Latin
-    // digits on that clock. The coordinates keep the program's own numbers.
+    // digits on that clock, and back when the settings change again. The coordinates keep the
+    // program's own numbers.
     void timesAndDatesInTheReadersClockAndDigits() {
         const QLocale before;
         QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
@@ -241,6 +242,15 @@ private slots:
                  qPrintable(f.label(QStringLiteral("lblLoc"))->text()));
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("Hijri Date: 02")));
         QVERIFY(!f.label(QStringLiteral("lblNextNuvar"))->text().contains(arabicDigit));
+
+        // The settings changed while the window runs: its texts follow at once.
+        f.state.settings.latindigits = false;
+        f.state.settings.clockhours = 12;
+        f.window->tick();
+        const QRegularExpression arabicTwelveHour(
+            QStringLiteral("^[\u0660-\u0669]+:[\u0660-\u0669]{2} [\u0635\u0645]$"));
+        QVERIFY2(arabicTwelveHour.match(f.waqt(11)).hasMatch(), qPrintable(f.waqt(11)));
+        QCOMPARE(f.panel(3)->text(), QStringLiteral("\u0662:\u0663\u0660 \u0645"));
     }
 
     // A label's font is worked out when its text or its room changes, and set only when it
