@@ -385,10 +385,10 @@ void MainWindow::refreshWaqt() {
             m_lblLoc->width());
         const std::string hijri = getHijriDate(presentMoment() + m_state.settings.calculation.hijriAdjustment,
                                                m_state.hijriMonthNames, *this);
-        // The date in the reader's digits; the coordinates keep the program's own numbers, each
-        // read left to right on its own, or right to left a minus would show after its digits.
-        const auto coordinate = [this](double degrees) {
-            const QString number = QString::fromStdString(formatGeneral(degrees));
+        // The date and the coordinates in the reader's digits, as the times; a coordinate reads
+        // left to right on its own, or right to left a minus would show after its digits.
+        const auto coordinate = [&](double degrees) {
+            const QString number = clockTexts.digits(QString::fromStdString(formatGeneral(degrees)));
             return isRightToLeft() ? QChar(0x2066) + number + QChar(0x2069) : number;
         };
         //: The location label's five lines: %1 the city, %2 its region and country, %3 the
@@ -695,7 +695,8 @@ void MainWindow::DrawQibla() {
         const QiblaLine line = qiblaLine(m_compassTwips, bearing);
         m_line1->setLineWidth(2);
         m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
-        const QString label = qiblaLabel(bearing);
+        const QString label =
+            qiblaLabel(clockTexts().digits(QString::fromStdString(qiblaAnticlockwiseText(bearing))));
         if (label != m_lblQibla->text()) {
             m_lblQibla->setText(label);
             fitQiblaText();
@@ -722,6 +723,8 @@ const TimeFormatter& MainWindow::clockTexts() {
     if (!m_clockTexts || wanted != m_clockTextsKey) {
         m_clockTexts = TimeFormatter(wanted.language, wanted.clockHours, wanted.latinDigits);
         m_clockTextsKey = wanted;
+        // The Qibla label's degrees are written afresh in the new digits.
+        m_qiblaDrawnFor.fill(std::numeric_limits<double>::quiet_NaN());
     }
     return *m_clockTexts;
 }

@@ -1,7 +1,6 @@
 #include "ui/main_window/prayer_words.h"
 
 #include "astro/hijri.h"
-#include "astro/qibla.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -135,11 +134,11 @@ QString skyConditionNote(SkyCondition condition) {
     return {};
 }
 
-QString qiblaLabel(double bearing) {
+QString qiblaLabel(const QString& degrees) {
     //: %1 is an angle in degrees, such as 67.36.
     return translated(
                QT_TRANSLATE_NOOP("PrayerWords", "Qibla Direction= %1 Degrees from North Anticlockwise"))
-        .arg(QString::fromStdString(qiblaAnticlockwiseText(bearing)));
+        .arg(degrees);
 }
 
 std::array<std::string, 12> shownHijriMonthNames() {

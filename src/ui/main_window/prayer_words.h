@@ -34,8 +34,9 @@ int prayerColumnOf(std::string_view countdownName);
 // normal day.
 QString skyConditionNote(SkyCondition condition);
 
-// "Qibla Direction= 67.36 Degrees from North Anticlockwise".
-QString qiblaLabel(double bearing);
+// "Qibla Direction= 67.36 Degrees from North Anticlockwise", for the angle as it is shown
+// ("67.36" in the reader's digits).
+QString qiblaLabel(const QString& degrees);
 
 // The Hijri month names in the language the program speaks: ICU's where it has that
 // language's own, else the program's names through its translation.

@@ -197,10 +197,9 @@ private slots:
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().startsWith(QStringLiteral("Location: Karachi")));
     }
 
-    // In Arabic the table, the countdown, the Hijri date and the status clock read in Arabic digits
-    // on the language's 12-hour clock; with Latin digits and the 24-hour clock set, in Latin
-    // digits on that clock, and back when the settings change again. The coordinates keep the
-    // program's own numbers.
+    // In Arabic the table, the countdown, the Hijri date, the coordinates, the Qibla's degrees and
+    // the status clock read in Arabic digits on the language's 12-hour clock; with Latin digits and
+    // the 24-hour clock set, in Latin digits on that clock, and back when the settings change again.
     void timesAndDatesInTheReadersClockAndDigits() {
         const QLocale before;
         QLocale::setDefault(QLocale(QStringLiteral("ar_SA")));
@@ -221,7 +220,12 @@ private slots:
                      qPrintable(countdown));
             const QString location = f.label(QStringLiteral("lblLoc"))->text();
             QVERIFY2(location.contains(QStringLiteral("Hijri Date: \u0660\u0662")), qPrintable(location));
-            QVERIFY2(location.contains(QStringLiteral("Latitude: 24.8608")), qPrintable(location));
+            QVERIFY2(!location.contains(latinDigit), qPrintable(location));
+            QVERIFY2(location.contains(QStringLiteral("Latitude: \u0662\u0664.\u0668\u0666\u0660\u0668")),
+                     qPrintable(location));
+            f.window->DrawQibla();
+            const QString qibla = f.label(QStringLiteral("lblQibla"))->text();
+            QVERIFY2(!qibla.contains(latinDigit) && qibla.contains(arabicDigit), qPrintable(qibla));
             QCOMPARE(f.panel(3)->text(), QStringLiteral("\u0662:\u0663\u0660 \u0645"));
         }
         Fixture f({}, {}, [](SettingsRecord& settings) {
@@ -242,6 +246,8 @@ private slots:
                  qPrintable(f.label(QStringLiteral("lblLoc"))->text()));
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().contains(QStringLiteral("Hijri Date: 02")));
         QVERIFY(!f.label(QStringLiteral("lblNextNuvar"))->text().contains(arabicDigit));
+        f.window->DrawQibla();
+        QVERIFY(!f.label(QStringLiteral("lblQibla"))->text().contains(arabicDigit));
 
         // The settings changed while the window runs: its texts follow at once.
         f.state.settings.latindigits = false;
@@ -251,6 +257,8 @@ private slots:
             QStringLiteral("^[\u0660-\u0669]+:[\u0660-\u0669]{2} [\u0635\u0645]$"));
         QVERIFY2(arabicTwelveHour.match(f.waqt(11)).hasMatch(), qPrintable(f.waqt(11)));
         QCOMPARE(f.panel(3)->text(), QStringLiteral("\u0662:\u0663\u0660 \u0645"));
+        const QString qibla = f.label(QStringLiteral("lblQibla"))->text();
+        QVERIFY2(!qibla.contains(latinDigit) && qibla.contains(arabicDigit), qPrintable(qibla));
     }
 
     // A label's font is worked out when its text or its room changes, and set only when it
