@@ -266,8 +266,7 @@ void MainWindow::reportStepFailure(const FailureStyle& style, const Failure& fai
 }
 
 void MainWindow::showFailureText(const QString& text) {
-    m_panels[0]->setText(text);
-    m_panels[0]->setToolTip(text);
+    m_panels[0]->setNotice(text);
 }
 
 void MainWindow::runTickStep(const std::function<void()>& step) {
@@ -583,6 +582,7 @@ void MainWindow::fitIntoOutline() {
                               dial.width() * twipsPerPixel, dial.height() * twipsPerPixel};
     m_fittedTexts.clear(); // the columns changed: their texts' size is worked out again
     fitTimeFonts();
+    m_panels[0]->fitText();
     fitQiblaText();
     fitLocationText();
     DrawQibla();
@@ -732,6 +732,7 @@ const TimeFormatter& MainWindow::clockTexts() {
 void MainWindow::onPanelClicked(StatusPanel* panel) {
     MessageBox::information(this, tr("Brenlo Nuvar Information"), panel->text());
     panel->setText(tr("Brenlo Software Zododurazid"));
+    panel->fitText();
 }
 
 void MainWindow::handleTrayActivation(QSystemTrayIcon::ActivationReason reason) {

@@ -350,8 +350,9 @@ void MainWindow::buildStatusBar() {
                 guarded(*this, panel->objectName().toStdString(), [this, panel] { onPanelClicked(panel); }));
         m_panels[static_cast<std::size_t>(i)] = panel;
     }
-    m_panels[0]->setText(tr("Nuvar Timings Software Brenlo Software Zododurazid"));
-    m_panels[0]->setToolTip(m_panels[0]->text());
+    // The notices: the outline cuts the status bar's ends, so they are fitted inside it.
+    m_panels[0]->keepInsideWindowShape();
+    m_panels[0]->setNotice(tr("Nuvar Timings Software Brenlo Software Zododurazid"));
     m_panels[0]->setMinimumWidth(1);
     bar->addWidget(m_panels[0], 1);
     bar->addPermanentWidget(m_panels[1]);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QSvgRenderer;
 
@@ -68,17 +69,39 @@ private:
     int m_width = 0;
 };
 
-// A status-bar panel: a label that reports a click.
+// A status-bar panel: a label that reports a click. Its text may be kept inside the shape of its
+// window (the window's mask): it is then drawn in the part of the panel that the shape leaves on
+// the rows it is written on, set smaller from the status bar's font down to three quarters of it,
+// and if it is still too long, cut with "…". text() stays the whole text, as do the tooltip and
+// the accessible description that setNotice gives it.
 class StatusPanel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // A text shown whole in its tooltip and accessible description, and fitted.
+    void setNotice(const QString& text);
+    void keepInsideWindowShape();
+    // Worked out again for the text, the panel's place and the window's shape as they are now.
+    void fitText();
+    // What the panel draws of its text.
+    QString shownText() const;
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // From the panel's left edge, the part of it inside the window's shape on the rows that its
+    // text takes in a font, two pixels clear of the shape's edge.
+    std::pair<int, int> roomInShape(const QFontMetrics& metrics) const;
+
+    bool m_insideShape = false;
 };
 
 // Qt's XEmbed tray icon reports a right press but drops a right double click (its second press

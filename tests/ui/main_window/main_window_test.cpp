@@ -919,6 +919,48 @@ private slots:
         QVERIFY(!startMinimised->isChecked());
     }
 
+    // A notice is drawn inside the outline, which cuts the status bar's ends: a short one whole in
+    // the status bar's font, a longer one smaller, and one too long even then cut with "…", whole
+    // in its tooltip and accessible description.
+    void noticesAreFittedInsideTheOutline() {
+        Fixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        StatusPanel* notice = f.panel(1);
+        const QFont designed = f.window->statusBar()->font();
+        const auto inside = [&] {
+            const QRect room(notice->mapTo(f.window.get(), notice->contentsRect().topLeft()),
+                             notice->contentsRect().size());
+            const int textWidth = notice->fontMetrics().horizontalAdvance(notice->shownText());
+            return textWidth <= room.width() && QRegion(room).subtracted(f.window->mask()).isEmpty();
+        };
+        const QString shortText = QStringLiteral("Ready");
+        f.window->reportFailure(shortText.toStdString());
+        QCOMPARE(notice->shownText(), shortText);
+        QCOMPARE(notice->font().pointSizeF(), designed.pointSizeF());
+        QVERIFY(inside());
+
+        const QString longText = QStringLiteral("in refresh waqt The database of cities cannot be opened: "
+                                                "the file is locked by another program 3044");
+        f.window->reportFailure(longText.toStdString());
+        QCOMPARE(notice->text(), longText);
+        QCOMPARE(notice->toolTip(), longText);
+        QCOMPARE(notice->accessibleDescription(), longText);
+        QVERIFY2(notice->shownText().endsWith(QChar(0x2026)), qPrintable(notice->shownText()));
+        QVERIFY(notice->font().pointSizeF() < designed.pointSizeF() * 0.75 + 0.25); // the floor
+        QVERIFY(inside());
+
+        // Between the two: smaller, and whole.
+        const QFontMetrics designedMetrics(designed);
+        QString fitsSmaller = shortText;
+        while (designedMetrics.horizontalAdvance(fitsSmaller) <= notice->contentsRect().width())
+            fitsSmaller += QStringLiteral(" x");
+        f.window->reportFailure(fitsSmaller.toStdString());
+        QCOMPARE(notice->shownText(), fitsSmaller);
+        QVERIFY(notice->font().pointSizeF() < designed.pointSizeF());
+        QVERIFY(inside());
+    }
+
     // A long region keeps the label in its box: the region line is cut, not wrapped.
     void longRegionLineIsElided() {
         Fixture f;

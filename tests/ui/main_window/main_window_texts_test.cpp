@@ -11,6 +11,7 @@
 #include "support/text_contrast.h"
 #include "ui/common/program_language.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTest>
 #include <QToolBar>
@@ -151,6 +153,26 @@ QStringList cutMenuBand(QMainWindow& window) {
     return cut;
 }
 
+// The status bar's notice as it draws it, when it leaves the outline or is cut short without
+// "…" and its whole text in the tooltip and accessible description: "objectName \"text\"";
+// empty when it reads right. (The date and time panels stand where the outline hides them, as
+// designed.)
+QString cutNotice(QMainWindow& window) {
+    const auto* panel = window.statusBar()->findChild<StatusPanel*>(QStringLiteral("sbStatusBarPanel1"));
+    if (!panel || !panel->isVisible())
+        return QStringLiteral("no notice shown");
+    const QString text = panel->shownText();
+    const Qt::Alignment where = QStyle::visualAlignment(panel->layoutDirection(), panel->alignment());
+    const QRect box = panel->fontMetrics().boundingRect(panel->contentsRect(), int(where), text);
+    const QRect inWindow(panel->mapTo(&window, box.topLeft()), box.size());
+    const bool whole =
+        text == panel->text() || (text.endsWith(QChar(0x2026)) && panel->toolTip() == panel->text() &&
+                                  panel->accessibleDescription() == panel->text());
+    if (!QRegion(inWindow).subtracted(window.mask()).isEmpty() || !whole)
+        return QStringLiteral("%1 \"%2\"").arg(panel->objectName(), text);
+    return {};
+}
+
 // The window loaded, shown and refreshed once for the moment.
 struct ShownWindow {
     ManualClock clock;
@@ -236,6 +258,8 @@ private slots:
                  qPrintable(QStringLiteral("cut by the outline: ") + outside.join(QStringLiteral("; "))));
         const QStringList band = cutMenuBand(shown.window);
         QVERIFY2(band.isEmpty(), qPrintable(QStringLiteral("menu band: ") + band.join(QStringLiteral("; "))));
+        const QString notice = cutNotice(shown.window);
+        QVERIFY2(notice.isEmpty(), qPrintable(QStringLiteral("status bar: ") + notice));
 
         // The table reads as the language does: Fajr first, Isha last.
         const auto columnLeft = [&](int index) {
