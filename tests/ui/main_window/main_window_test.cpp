@@ -190,9 +190,13 @@ private slots:
         choose->click();
         QVERIFY(opened);
 
+        // Chosen while the window waits in the tray: it comes back with the times, not the offer.
+        f.window->hide();
         f.state.currentCity = karachi();
         f.window->tick();
+        f.window->show();
         QVERIFY(!choose->isVisible());
+        QVERIFY(f.window->findChild<QWidget*>(QStringLiteral("Line1"))->isVisible());
         QCOMPARE(f.waqt(6), QString::fromStdString(f.expectedDay().fajrText));
         QVERIFY(f.label(QStringLiteral("lblLoc"))->text().startsWith(QStringLiteral("Location: Karachi")));
     }
