@@ -7,6 +7,7 @@
 #include "core/display_text.h"
 #include "core/numbers.h"
 #include "platform/regular_file.h"
+#include "settings/method_titles.h"
 #include "settings/program_paths.h"
 
 #include <QCoreApplication>
@@ -56,9 +57,17 @@ std::string translated(const char* text) {
     return QCoreApplication::translate(kContext, text).toStdString();
 }
 
-// A method's or a high-latitude rule's title as the settings window shows it translated.
-std::string titleTranslated(std::string_view title) {
-    return QCoreApplication::translate("MethodTitles", std::string(title).c_str()).toStdString();
+// A text of the report with its placeholders filled in order.
+std::string filled(const char* pattern, std::initializer_list<std::string> values) {
+    QString text = QCoreApplication::translate(kContext, pattern);
+    for (const std::string& value : values)
+        text = text.arg(QString::fromStdString(value));
+    return text.toStdString();
+}
+
+// The page's and the calendar's title for a city, plain (each format escapes it its way).
+std::string reportTitle(const std::string& city) {
+    return filled(kTitle, {city});
 }
 
 QDate qdateOf(double day) {
@@ -82,16 +91,10 @@ std::string degreesText(double degrees) {
 std::vector<NotePart> calculationNote(const ProgramState& state) {
     const CalculationSettings& calculation = state.settings.calculation;
     std::vector<NotePart> note;
-    const auto filled = [](const char* pattern, std::initializer_list<std::string> values) {
-        QString text = QCoreApplication::translate(kContext, pattern);
-        for (const std::string& value : values)
-            text = text.arg(QString::fromStdString(value));
-        return text.toStdString();
-    };
     //: The caption of the calculation method's name.
     const std::string methodCaption = translated(QT_TRANSLATE_NOOP("ReportWriter", "Method"));
     if (const std::optional<MethodDefinition> method = effectiveMethod(calculation)) {
-        std::string text = titleTranslated(method->title);
+        std::string text = methodTitle(*method).toStdString();
         if (method->name == kCustomMethod) {
             const std::string isha =
                 method->ishaMinutes > 0
@@ -108,7 +111,7 @@ std::vector<NotePart> calculationNote(const ProgramState& state) {
         const HighLatitudeRule rule = effectiveHighLatitudeRule(*method, calculation.highLatitudeRule);
         if (rule != HighLatitudeRule::None)
             note.push_back({translated(QT_TRANSLATE_NOOP("ReportWriter", "High latitudes")),
-                            titleTranslated(highLatitudeRuleTitle(rule))});
+                            ruleTitle(rule).toStdString()});
     } else {
         // The classic computation takes a zero angle as the default one, as calculatetimes does.
         const auto angle = [&](std::uint8_t stored) {
@@ -175,7 +178,6 @@ std::string htmlRoot(const QString& language) {
 void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const ReportRequest& request,
                 RenderedReport& report) {
     const CityRecord& city = request.place.city;
-    const std::string name = escapeHtml(isolatedName(city.city));
     const auto html = [](const char* text) { return escapeHtml(translated(text)); };
     std::string method;
     for (const NotePart& part : calculationNote(state))
@@ -183,9 +185,7 @@ void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const R
     const auto heading = [&](const char* caption, bool chosen = false) {
         return " <td>" + std::string(chosen ? "<b>" : "") + html(caption) + (chosen ? "</b>" : "") + "</td>";
     };
-    // The title's pattern is escaped before the name, escaped already, goes in.
-    const std::string title =
-        QString::fromStdString(html(kTitle)).arg(QString::fromStdString(name)).toStdString();
+    const std::string title = escapeHtml(reportTitle(isolatedName(city.city)));
 
     std::string head = kUtf8ByteOrderMark;
     line(head, std::string("<!--Created by nuvar ") + kVersion + ", prayer times for the Linux desktop. " +
@@ -232,9 +232,8 @@ void renderHtml(PrayerCalculator& calculator, const ProgramState& state, const R
     line(foot, "</font>");
     line(foot, "<hr>");
     const std::string madeWith =
-        QCoreApplication::translate("ReportWriter", "Made with nuvar %1, prayer times for the Linux desktop.")
-            .arg(QString::fromLatin1(kVersion))
-            .toStdString();
+        filled(QT_TRANSLATE_NOOP("ReportWriter", "Made with nuvar %1, prayer times for the Linux desktop."),
+               {kVersion});
     line(foot, "</table><br><br><font size=1>" + escapeHtml(madeWith) + " " + html(kDataCredit) +
                    "</font></body></html>");
     line(foot, "</center>");
@@ -434,9 +433,7 @@ void renderICalendar(PrayerCalculator& calculator, const ProgramState& state, co
     contentLine(head, "VERSION:2.0");
     contentLine(head, std::string("PRODID:-//nuvar//Nuvar Times ") + kVersion + "//EN");
     contentLine(head, "CALSCALE:GREGORIAN");
-    contentLine(head, "X-WR-CALNAME:" + escapeText(QCoreApplication::translate(kContext, kTitle)
-                                                       .arg(QString::fromStdString(city.city))
-                                                       .toStdString()));
+    contentLine(head, "X-WR-CALNAME:" + escapeText(reportTitle(city.city)));
     std::string description;
     for (const NotePart& part : calculationNote(state))
         description += (description.empty() ? "" : "; ") + part.caption + ": " + part.text;

@@ -264,12 +264,23 @@ TEST(ReportPage, TextsFollowTheInstalledTranslation) {
         return std::pair{QPair<QString, QString>(QStringLiteral("ReportWriter"), QString::fromUtf8(source)),
                          QString::fromUtf8(translation)};
     };
+    const auto title = [](const char* source, const char* translation) {
+        return std::pair{QPair<QString, QString>(QStringLiteral("MethodTitles"), QString::fromUtf8(source)),
+                         QString::fromUtf8(translation)};
+    };
     TestTranslation arabic({text("en", "ar"), text("Nuvar Times for City %1", "مواقيت <%1>"),
-                            text("Fajr", "الفجر, & الصبح"), text("Method", "الطريقة")});
+                            text("Fajr", "الفجر, & الصبح"), text("Method", "الطريقة"),
+                            title("Muslim World League", "رابطة العالم الإسلامي"),
+                            title("middle of the night", "منتصف الليل")});
     QCoreApplication::installTranslator(&arabic);
     const QByteArray page = render(request(ReportFormat::Html, ReportPeriod::oneWeek(45000))).head;
     const QByteArray calendar =
         render(request(ReportFormat::ICalendar, ReportPeriod::oneWeek(45000))).whole();
+    ProgramState named = programState();
+    named.settings.calculation.method = "mwl";
+    RecordingFailureSink sink;
+    const QByteArray namedPage =
+        renderReport(named, request(ReportFormat::Html, ReportPeriod::oneWeek(45000)), sink).head;
     const QString language = reportLanguage();
     QCoreApplication::removeTranslator(&arabic);
 
@@ -277,6 +288,8 @@ TEST(ReportPage, TextsFollowTheInstalledTranslation) {
     EXPECT_TRUE(page.contains("<Title>مواقيت &lt;Karachi&gt; </Title>"));
     EXPECT_TRUE(page.contains(" <td>الفجر, &amp; الصبح</td>\r\n"));
     EXPECT_TRUE(page.contains("&nbsp;الطريقة: Classic"));
+    // The method and its rule as the settings window names them in the language.
+    EXPECT_TRUE(namedPage.contains("&nbsp;الطريقة: رابطة العالم الإسلامي&nbsp;High latitudes: منتصف الليل"));
     EXPECT_TRUE(calendar.contains("X-WR-CALNAME:مواقيت <Karachi>\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:الفجر\\, & الصبح\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Sunrise\r\n"));

@@ -9,6 +9,7 @@
 #include "locations/store/current_place.h"
 #include "locations/store/location_store.h"
 #include "settings/file_lister.h"
+#include "settings/method_titles.h"
 #include "settings/program_paths.h"
 #include "settings/setting_fields.h"
 #include "settings/settings_model.h"
@@ -22,7 +23,6 @@
 #include "ui/common/program_language.h"
 #include "ui/common/window_helpers.h"
 #include "ui/common/window_texts.h"
-#include "ui/settings/method_titles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

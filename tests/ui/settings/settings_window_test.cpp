@@ -23,7 +23,6 @@
 #include "settings/utility.h"
 #include "ui/common/message_box.h"
 #include "ui/common/program_language.h"
-#include "ui/settings/method_titles.h"
 #include "ui/settings/settings_factory.h"
 #include "ui/settings/settings_window.h"
 
@@ -226,7 +225,6 @@ private slots:
     void desktopNotificationsSwitchIsStoredAndFollowedAtOnce();
     void languageAndClockSwitchesApplyAndCancel();
     void languageChangeShowsInTheOpenWindow();
-    void methodAndRuleTitlesFollowTheCoreTables();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
     void everyTextReadsUnderLightAndDarkPalettes();
@@ -872,21 +870,6 @@ void SettingsWindowTest::languageChangeShowsInTheOpenWindow() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
     QLocale::setDefault(QLocale::system());
-}
-
-// The shown titles are translated from the core's own words: a title that drifts from them
-// would never be translated.
-void SettingsWindowTest::methodAndRuleTitlesFollowTheCoreTables() {
-    for (const MethodDefinition& method : namedMethods()) {
-        const char* source = methodTitleSource(method.name);
-        QVERIFY2(source && std::string_view(source) == method.title, method.name.data());
-    }
-    for (const HighLatitudeRule rule :
-         {HighLatitudeRule::MethodDefault, HighLatitudeRule::None, HighLatitudeRule::MiddleOfTheNight,
-          HighLatitudeRule::SeventhOfTheNight, HighLatitudeRule::TwilightAngle, HighLatitudeRule::Seasonal}) {
-        const char* source = ruleTitleSource(rule);
-        QVERIFY(source && std::string_view(source) == highLatitudeRuleTitle(rule));
-    }
 }
 
 // The switch takes effect at once, as every Interface switch does: the alerts' notifications

@@ -1,4 +1,4 @@
-#include "ui/settings/method_titles.h"
+#include "settings/method_titles.h"
 
 #include <QCoreApplication>
 #include <QLocale>
