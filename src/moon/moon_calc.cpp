@@ -20,7 +20,7 @@ struct Bound {
 };
 
 // Ages in days: eight phases of 1/8 synodic month, centred on new, quarters and full.
-constexpr std::array<Bound, 8> kPhases = {{
+constexpr std::array<Bound, kMoonPhaseCount> kPhases = {{
     {1.84566, "NEW"},
     {5.53699, "Evening crescent"},
     {9.22831, "First quarter"},
@@ -32,7 +32,7 @@ constexpr std::array<Bound, 8> kPhases = {{
 }};
 
 // Ecliptic longitudes in degrees: the constellations' unequal stretches, not 30-degree signs.
-constexpr std::array<Bound, 12> kZodiac = {{
+constexpr std::array<Bound, kZodiacSignCount> kZodiac = {{
     {33.18, "Pisces"},
     {51.16, "Aries"},
     {93.44, "Taurus"},
@@ -47,13 +47,13 @@ constexpr std::array<Bound, 12> kZodiac = {{
     {348.58, "Aquarius"},
 }};
 
-template <std::size_t N>
-std::string_view lookUp(const std::array<Bound, N>& table, double value, std::string_view beyond) {
-    for (const Bound& row : table) {
-        if (value < row.below)
-            return row.name;
+// The first row the value lies below; beyond the last, the first row again (the table goes round).
+template <std::size_t N> int lookUp(const std::array<Bound, N>& table, double value) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (value < table[i].below)
+            return static_cast<int>(i);
     }
-    return beyond;
+    return 0;
 }
 
 double sinDegrees(double degrees) {
@@ -74,12 +74,20 @@ double Round2(double x) {
     return roundHalfEven(x, 2);
 }
 
+int phaseIndexForAge(double age) {
+    return lookUp(kPhases, age);
+}
+
+int zodiacIndexForLongitude(double longitude) {
+    return lookUp(kZodiac, longitude);
+}
+
 std::string_view phaseNameForAge(double age) {
-    return lookUp(kPhases, age, "NEW");
+    return kPhases[static_cast<std::size_t>(phaseIndexForAge(age))].name;
 }
 
 std::string_view zodiacNameForLongitude(double longitude) {
-    return lookUp(kZodiac, longitude, "Pisces");
+    return kZodiac[static_cast<std::size_t>(zodiacIndexForLongitude(longitude))].name;
 }
 
 double moonJulianDay(PrayerCalculator& calculator, double day, std::string_view timeZone) {
@@ -95,7 +103,8 @@ MoonData moon_posit(double julianDay) {
     MoonData moon;
     const double ip = normalize((julianDay - 2451550.1) / 29.530588853); // synodic month
     moon.moonAge = ip * 29.53;
-    moon.phaseName = phaseNameForAge(moon.moonAge);
+    moon.phaseIndex = phaseIndexForAge(moon.moonAge);
+    moon.phaseName = kPhases[static_cast<std::size_t>(moon.phaseIndex)].name;
     const double ipRadians = 2.0 * ip * kStoredPi;
 
     const double dp = kTwoPi * normalize((julianDay - 2451562.2) / 27.55454988); // anomalistic month
@@ -108,7 +117,8 @@ MoonData moon_posit(double julianDay) {
     const double rp = normalize((julianDay - 2451555.8) / 27.321582241); // sidereal month
     moon.eclipticLongitude = 360.0 * rp + 6.3 * std::sin(dp) + 1.3 * std::sin(2.0 * ipRadians - dp) +
                              0.7 * std::sin(2.0 * ipRadians);
-    moon.zodiacName = zodiacNameForLongitude(moon.eclipticLongitude);
+    moon.zodiacIndex = zodiacIndexForLongitude(moon.eclipticLongitude);
+    moon.zodiacName = kZodiac[static_cast<std::size_t>(moon.zodiacIndex)].name;
     if (moon.eclipticLongitude > 360.0)
         moon.eclipticLongitude -= 360.0;
     return moon;

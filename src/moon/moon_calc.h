@@ -25,7 +25,13 @@ struct MoonData {
     double eclipticLongitude = 0.0; // degrees; may lie a little below 0
     std::string phaseName = " ";
     std::string zodiacName = " ";
+    // Where the two names stand in their tables, for a window that words them in its language.
+    int phaseIndex = 0;  // 0 new, 4 full, ... 7 morning crescent
+    int zodiacIndex = 0; // 0 Pisces, 1 Aries, ... 11 Aquarius
 };
+
+inline constexpr int kMoonPhaseCount = 8;
+inline constexpr int kZodiacSignCount = 12;
 
 // The Julian day the Moon is computed for: the local midnight that begins the day of a moment,
 // for a TimeZone text. Failures of the Julian day go to the calculator's sink; a time zone
@@ -46,6 +52,9 @@ int moonElong(double julianDay);
 
 std::string_view phaseNameForAge(double age);
 std::string_view zodiacNameForLongitude(double longitude);
+// The same as places in the tables.
+int phaseIndexForAge(double age);
+int zodiacIndexForLongitude(double longitude);
 
 // Where a step of the phase (0 to 27) stands: the nearest quarter (0 new Moon, 1 first
 // quarter, 2 full Moon, 3 last quarter) and the whole days past it (positive) or before it

@@ -129,6 +129,11 @@ TEST(Moon, TheZodiacIsReadBeforeTheLongitudeIsBroughtBackIntoOneTurn) {
     EXPECT_EQ(zodiacNameForLongitude(348.57), "Aquarius");
     EXPECT_EQ(phaseNameForAge(29.0), "NEW");
     EXPECT_EQ(phaseNameForAge(1.84566), "Evening crescent");
+    // The places in the tables, as a window words them: beyond the last row the first again.
+    EXPECT_EQ(zodiacIndexForLongitude(362.1), 0);
+    EXPECT_EQ(zodiacIndexForLongitude(348.57), kZodiacSignCount - 1);
+    EXPECT_EQ(phaseIndexForAge(29.0), 0);
+    EXPECT_EQ(phaseIndexForAge(16.0), 4);
 
     // The stored longitude never passes 360 ...
     for (double jd = 2455900.0; jd < 2456000.0; jd += 0.05)

@@ -11,6 +11,7 @@
 #include "ui/common/window_helpers.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+
+#include <array>
 
 namespace nuvar {
 
@@ -32,8 +35,8 @@ const QColor kGround(0, 0, 0x60);     // dark blue
 const QColor kLabelText(255, 255, 0); // yellow
 const QString kMessageTitle = QStringLiteral("nuvar");
 
-// The names the Moon's computation gives its phases and the zodiac's signs.
-constexpr const char* kMoonNames[] = {
+// The phases and the zodiac's signs, in the order of the Moon's computation.
+constexpr std::array<const char*, kMoonPhaseCount> kPhaseNames{
     //: A phase of the Moon: new Moon.
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "NEW"),
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Evening crescent"),
@@ -44,6 +47,8 @@ constexpr const char* kMoonNames[] = {
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Waning gibbous"),
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Last quarter"),
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Morning crescent"),
+};
+constexpr std::array<const char*, kZodiacSignCount> kZodiacNames{
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Pisces"),
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Aries"),
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Taurus"),
@@ -57,6 +62,11 @@ constexpr const char* kMoonNames[] = {
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Capricorn"),
     QT_TRANSLATE_NOOP("nuvar::MoonDialog", "Aquarius"),
 };
+
+// A name of one of the tables in the dialog's language.
+template <std::size_t N> QString nameAt(const std::array<const char*, N>& names, int index) {
+    return QCoreApplication::translate("nuvar::MoonDialog", names[static_cast<std::size_t>(index) % N]);
+}
 
 // The quarters a phase step is counted from, as phaseStepOf numbers them.
 constexpr const char* kQuarters[4] = {
@@ -148,14 +158,6 @@ void MoonDialog::changeEvent(QEvent* event) {
         runStep(m_services.failures, kMoonStyle, [this] { ValidateForm(); });
 }
 
-QString MoonDialog::moonWord(const std::string& name) const {
-    for (const char* known : kMoonNames) {
-        if (name == known)
-            return tr(known);
-    }
-    return QString::fromStdString(name);
-}
-
 QString MoonDialog::phaseWordingText(int step) const {
     const PhaseStep where = phaseStepOf(step);
     const QString quarter = tr(kQuarters[where.quarter]);
@@ -244,12 +246,12 @@ void MoonDialog::ValidateForm() {
     //: "Earth Radii" follows the number without a blank in English.
     m_distanceText = withCrLf(tr("Moons's Distance is %1Earth Radii\nMoon's Zodiac is %2\n"
                                  "Moon's Ecliptic latitude is %3\nMoon's Ecliptic longitude is %4")
-                                  .arg(number(m_moon.moonDistance), moonWord(m_moon.zodiacName),
+                                  .arg(number(m_moon.moonDistance), nameAt(kZodiacNames, m_moon.zodiacIndex),
                                        number(m_moon.eclipticLatitude), number(m_moon.eclipticLongitude)));
     m_lblDist->setText(forDisplay(m_distanceText));
     //: Follows the phase and the Hijri date: %1 the Moon's age in days, %2 the phase's name.
-    m_phaseText +=
-        withCrLf(tr("\nMoon's Age is %1 Days\n%2").arg(number(m_moon.moonAge), moonWord(m_moon.phaseName)));
+    m_phaseText += withCrLf(tr("\nMoon's Age is %1 Days\n%2")
+                                .arg(number(m_moon.moonAge), nameAt(kPhaseNames, m_moon.phaseIndex)));
     m_lblPhase->setText(forDisplay(m_phaseText));
 }
 

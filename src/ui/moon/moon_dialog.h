@@ -16,7 +16,6 @@
 #include <QDialog>
 
 #include <QString>
-#include <string>
 
 #include <functional>
 
@@ -70,9 +69,8 @@ protected:
 private:
     // The title and the tooltip in the present language.
     void setTexts();
-    // The phase step's wording ("2 days before full Moon") and the Moon's names, translated.
+    // The phase step's wording ("2 days before full Moon"), translated.
     QString phaseWordingText(int step) const;
-    QString moonWord(const std::string& name) const;
     // The load step of the first showing: centred on the screen, today picked and shown.
     void load();
     // The phase step, its wording with the Hijri date, and its picture. Each part that fails

@@ -154,6 +154,7 @@ private slots:
             {Key(dialog, QStringLiteral("1 day past %1")), QStringLiteral("1 Tag nach %1")},
             {Key(dialog, QStringLiteral("%1\n Hijri Date %2")), QStringLiteral("%1\nHidschra %2")},
             {Key(dialog, QStringLiteral("Taurus")), QStringLiteral("Stier")},
+            {Key(dialog, QStringLiteral("FULL")), QStringLiteral("VOLLMOND")},
             {Key(dialog, QStringLiteral("Moons's Distance is %1Earth Radii\nMoon's Zodiac is %2\n"
                                         "Moon's Ecliptic latitude is %3\nMoon's Ecliptic longitude is %4")),
              QStringLiteral("%1 / %2 / %3 / %4")},
@@ -166,6 +167,7 @@ private slots:
                  (QStringList{QStringLiteral("1 Tag nach Vollmond"), QStringLiteral("Hidschra 16")}));
         QVERIFY2(f.lines("lblDist").first().contains(QStringLiteral(" / Stier / ")),
                  qPrintable(f.lines("lblDist").first()));
+        QCOMPARE(f.lines("lblPhase").last(), QStringLiteral("VOLLMOND"));
         QCoreApplication::removeTranslator(&german);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Moon Phase Calculation"));
