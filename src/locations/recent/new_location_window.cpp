@@ -8,6 +8,7 @@
 #include "ui/common/failure_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,7 +86,7 @@ NewLocationWindow::NewLocationWindow(NewLocationServices services, CurrentPlace&
     setFixedSize(twipsToPixels(this, kWindowWidth), twipsToPixels(this, kWindowHeight));
     setFont(designFont(sansSerifFamilies(), 8.25, false));
     buildWindow();
-    retranslate();
+    (new WindowTexts(this))->add([this] { retranslate(); });
 
     connect(&m_records, &RecentLocations::MoveComplete, this, [this] {
         showRecord();
@@ -248,12 +249,6 @@ void NewLocationWindow::retranslate() {
     //: Moves to the last recent location.
     tip(m_cmdLast, tr("Last"));
     showStatus();
-}
-
-void NewLocationWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 bool NewLocationWindow::act(std::string_view procedure, const std::function<void()>& step) {

@@ -7,6 +7,7 @@
 #include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -128,7 +129,7 @@ CitySelectionFrame::CitySelectionFrame(const SelectionLayout& layout, CitySelect
         m_boxes[i] = box;
     }
 
-    retranslate();
+    (new WindowTexts(this))->add([this] { retranslate(); });
 
     m_drawnBoxWidth = m_boxes[0]->width();
     // An open list is as wide as its longest entry, up to the screen's width.
@@ -152,12 +153,6 @@ void CitySelectionFrame::retranslate() {
         m_labels[i]->setText(tr(kCaptions[i]));
     for (QComboBox* box : m_boxes)
         retranslatePrompt(*box);
-}
-
-void CitySelectionFrame::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QGroupBox::changeEvent(event);
 }
 
 void CitySelectionFrame::keyPressEvent(QKeyEvent* event) {

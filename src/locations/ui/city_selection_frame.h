@@ -71,7 +71,6 @@ signals:
     void listFilled();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "ui/common/degrees_minutes_edit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -65,7 +66,7 @@ EditCityDialog::EditCityDialog(LocationStore& store, FailureSink& failures, Prog
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
     setFont(designFont(sansSerifFamilies(), 8.25, false));
     buildWindow();
-    retranslate();
+    (new WindowTexts(this))->add([this] { retranslate(); });
     connectHandlers();
     loadCopy();
 }
@@ -130,12 +131,6 @@ void EditCityDialog::retranslate() {
     m_hemisphere->setText(tr("Northern Hemisphere"));
     m_heightLabel->setText(tr("Height in metres above sea level"));
     m_twilightLabel->setText(tr("Twilight Angle"));
-}
-
-void EditCityDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void EditCityDialog::connectHandlers() {

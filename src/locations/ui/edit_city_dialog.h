@@ -48,9 +48,6 @@ public:
     // failure stores nothing, is reported, and the dialog stays open with everything typed.
     void OKButton_Click();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void buildWindow();
     // The captions in the language now installed.

@@ -9,6 +9,7 @@
 #include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -146,7 +147,7 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     // Enter presses Select City; the find box and the grid handle it first (see eventFilter).
     m_selectButton->setDefault(true);
     m_cancelButton->setAutoDefault(false);
-    retranslate();
+    (new WindowTexts(this))->add([this] { retranslate(); });
 
     connect(m_selectButton, &QPushButton::clicked, this,
             guarded(m_failures, "Command1", [this] { Command1_Click(); }));
@@ -173,12 +174,6 @@ void LocationsGridWindow::retranslate() {
     m_selectButton->setText(tr("&Select City"));
     m_cancelButton->setText(tr("&Cancel"));
     captionColumns();
-}
-
-void LocationsGridWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 bool LocationsGridWindow::event(QEvent* event) {

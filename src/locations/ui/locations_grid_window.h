@@ -42,7 +42,6 @@ public:
     bool rowChosen() const { return m_rowChosen; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "ui/common/action_guard.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,7 +56,7 @@ SelectCityDialog::SelectCityDialog(SelectCityServices services, CurrentPlace& cu
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     place(m_cancelButton, kButtonLeft, 600, 1215, 375);
 
-    retranslate();
+    (new WindowTexts(this))->add([this] { retranslate(); });
 
     FailureSink& failures = m_services.lists.failures;
     connect(m_okButton, &QPushButton::clicked, this,
@@ -70,12 +71,6 @@ void SelectCityDialog::retranslate() {
     //: A button: takes the city chosen in the lists.
     m_okButton->setText(tr("Select"));
     m_cancelButton->setText(tr("Cancel"));
-}
-
-void SelectCityDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void SelectCityDialog::fitWidth() {

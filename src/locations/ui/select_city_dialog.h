@@ -38,7 +38,6 @@ public:
     void OKButton_Click();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
