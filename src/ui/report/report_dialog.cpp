@@ -5,6 +5,7 @@
 #include "locations/ui/select_city_dialog.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_helpers.h"
+#include "ui/common/window_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -55,7 +56,6 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(std::move(services)) {
     setObjectName(QStringLiteral("dlgReport"));
-    setWindowTitle(tr("Create Nuvar Times for a year"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(twipsToPixels(this, kDialogWidth), twipsToPixels(this, kDialogHeight));
@@ -66,15 +66,14 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
     m_frame = new CitySelectionFrame(kReportDialogLayout, m_services.lists, this);
     place(m_frame, 120, 120, 3495, 1815);
 
-    //: A button that writes the report for the chosen city.
-    m_okButton = new QPushButton(tr("Select"), this);
+    m_okButton = new QPushButton(this);
     m_okButton->setObjectName(QStringLiteral("OKButton"));
     place(m_okButton, 3720, 240, 1215, 375);
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton = new QPushButton(this);
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     place(m_cancelButton, 3720, 720, 1215, 375);
 
-    m_hanafi = new QCheckBox(tr("Hanafi School"), this);
+    m_hanafi = new QCheckBox(this);
     m_hanafi->setObjectName(QStringLiteral("Check1"));
     // Under the buttons and wide enough for its caption: at the design's 3840 and 855 twips the
     // caption is cut.
@@ -87,29 +86,43 @@ ReportDialog::ReportDialog(ReportDialogServices services, QWidget* parent)
     m_format->addItem(QStringLiteral("HTML"), static_cast<int>(ReportFormat::Html));
     m_format->addItem(QStringLiteral("CSV"), static_cast<int>(ReportFormat::Csv));
     m_format->addItem(QStringLiteral("iCalendar"), static_cast<int>(ReportFormat::ICalendar));
-    m_format->setToolTip(tr("Write the report as a web page to print, as CSV for a spreadsheet, "
-                            "or as iCalendar to import into a calendar"));
     place(m_format, 3720, 1710, 1215, 315);
 
-    auto* periods = new QGroupBox(tr("Create report for a period of:"), this);
+    auto* periods = new QGroupBox(this);
     periods->setObjectName(QStringLiteral("Frame2"));
     place(periods, 120, 2040, 4935, 975);
-    const auto option = [&](const char* name, const QString& caption, int left) {
-        auto* button = new QRadioButton(caption, periods);
+    const auto option = [&](const char* name, int left) {
+        auto* button = new QRadioButton(periods);
         button->setObjectName(QString::fromLatin1(name));
         // The whole step to the next option (the design's 1095 twips cut "One Month").
         setTwipsGeometry(button, left, 360, 1200, 375);
         return button;
     };
-    m_optYear = option("optYear", tr("One Year"), 120);
-    m_optMonth = option("optMonth", tr("One Month"), 1320);
-    m_optWeek = option("optWeek", tr("One Week"), 2520);
-    m_optAny = option("optAny", tr("Any Period"), 3720);
+    m_optYear = option("optYear", 120);
+    m_optMonth = option("optMonth", 1320);
+    m_optWeek = option("optWeek", 2520);
+    m_optAny = option("optAny", 3720);
     m_optYear->setChecked(true);
-    m_optYear->setToolTip(tr("366 days from 1 January of this year"));
-    m_optMonth->setToolTip(tr("This calendar month"));
-    m_optWeek->setToolTip(tr("Seven days from today"));
-    m_optAny->setToolTip(tr("From one day to another, at most ten years"));
+
+    // An open dialog follows a change of language, as every window of the program does.
+    (new WindowTexts(this))->add([this, periods] {
+        setWindowTitle(tr("Create Nuvar Times for a year"));
+        //: A button that writes the report for the chosen city.
+        m_okButton->setText(tr("Select"));
+        m_cancelButton->setText(tr("Cancel"));
+        m_hanafi->setText(tr("Hanafi School"));
+        m_format->setToolTip(tr("Write the report as a web page to print, as CSV for a spreadsheet, "
+                                "or as iCalendar to import into a calendar"));
+        periods->setTitle(tr("Create report for a period of:"));
+        m_optYear->setText(tr("One Year"));
+        m_optMonth->setText(tr("One Month"));
+        m_optWeek->setText(tr("One Week"));
+        m_optAny->setText(tr("Any Period"));
+        m_optYear->setToolTip(tr("366 days from 1 January of this year"));
+        m_optMonth->setToolTip(tr("This calendar month"));
+        m_optWeek->setToolTip(tr("Seven days from today"));
+        m_optAny->setToolTip(tr("From one day to another, at most ten years"));
+    });
 
     connect(m_okButton, &QPushButton::clicked, this, &ReportDialog::OKButton_Click);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);

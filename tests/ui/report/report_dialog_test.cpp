@@ -1,5 +1,6 @@
 #include "list_picking.h"
 #include "support/city_database.h"
+#include "support/test_translation.h"
 
 #include "core/datetime.h"
 #include "locations/ui/select_city_dialog.h"
@@ -16,6 +17,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -213,6 +215,40 @@ private slots:
         f.clickSelect();
         QTRY_VERIFY(!f.dialog);
         QCOMPARE(f.reports(), QStringList{QStringLiteral("Nuvar_Times_for_City_Multan.html")});
+    }
+
+    // The dialog stays open beside the main window: a language chosen meanwhile reaches it, its
+    // city frame included, and leaving the language brings the English back.
+    void anOpenDialogFollowsTheLanguage() {
+        WindowFixture f;
+        f.open();
+        const auto text = [](const char* context, const char* source, const char* translation) {
+            return std::pair{QPair<QString, QString>(QString::fromLatin1(context), QString::fromUtf8(source)),
+                             QString::fromUtf8(translation)};
+        };
+        TestTranslation german({
+            text("nuvar::ReportDialog", "Create Nuvar Times for a year", "Gebetszeiten für ein Jahr"),
+            text("nuvar::ReportDialog", "Select", "Auswählen"),
+            text("nuvar::ReportDialog", "Create report for a period of:", "Zeitraum:"),
+            text("nuvar::ReportDialog", "One Month", "Ein Monat"),
+            text("nuvar::ReportDialog", "This calendar month", "Dieser Kalendermonat"),
+            text("nuvar::CitySelectionFrame", "Selct your Country, Region or State and City", "Ort wählen"),
+        });
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Gebetszeiten für ein Jahr"));
+        QCOMPARE(f.control<QPushButton>("OKButton")->text(), QStringLiteral("Auswählen"));
+        QCOMPARE(f.control<QGroupBox>("Frame2")->title(), QStringLiteral("Zeitraum:"));
+        QCOMPARE(f.control<QRadioButton>("optMonth")->text(), QStringLiteral("Ein Monat"));
+        QCOMPARE(f.control<QRadioButton>("optMonth")->toolTip(), QStringLiteral("Dieser Kalendermonat"));
+        QCOMPARE(f.dialog->frame()->title(), QStringLiteral("Ort wählen"));
+        // The choices made stay as they were.
+        QVERIFY(f.control<QRadioButton>("optYear")->isChecked());
+
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(f.dialog->windowTitle(), QStringLiteral("Create Nuvar Times for a year"));
+        QCOMPARE(f.control<QRadioButton>("optMonth")->text(), QStringLiteral("One Month"));
     }
 
     void returnTakesTheTypedEntryAndOnlyTheCityGoesOnToSelect() {
