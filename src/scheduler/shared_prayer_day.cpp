@@ -7,17 +7,7 @@ namespace nuvar {
 SharedPrayerDay::SharedPrayerDay(const ProgramState& state, FailureSink& sink)
     : m_state(state), m_calculator(state, sink) {}
 
-namespace {
-
-// The inputs of the day where they stand in the state, compared and copied as one.
-auto inputsOf(const ProgramState& state) {
-    const SettingsRecord& settings = state.settings;
-    return std::tie(state.currentCity, settings.calculation, settings.twilightangle,
-                    settings.twilightanglefajr, settings.twilightangleisha, settings.followdaylightsaving,
-                    state.defaultTwilightAngle);
-}
-
-} // namespace
+using shared_prayer_day::inputsOf;
 
 const PrayerDay& SharedPrayerDay::dayAt(double moment) {
     // Asked several times a tick: the inputs are copied only when the day is made again.

@@ -11,8 +11,28 @@
 #include "core/failure.h"
 
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace nuvar {
+
+namespace shared_prayer_day {
+
+// Everything the day is made from besides the minute, where it stands in the state: the place,
+// the calculation settings, the three twilight angles, whether daylight saving is followed, the
+// default twilight angle. Compared and copied as one.
+inline auto inputsOf(const ProgramState& state) {
+    const SettingsRecord& settings = state.settings;
+    return std::tie(state.currentCity, settings.calculation, settings.twilightangle,
+                    settings.twilightanglefajr, settings.twilightangleisha, settings.followdaylightsaving,
+                    state.defaultTwilightAngle);
+}
+
+// A tuple of references as the values it refers to, to keep them.
+template <class Tied> struct Held;
+template <class... T> struct Held<std::tuple<T&...>> { using type = std::tuple<std::remove_const_t<T>...>; };
+
+} // namespace shared_prayer_day
 
 class SharedPrayerDay {
 public:
@@ -27,10 +47,9 @@ public:
     PrayerCalculator& calculator() { return m_calculator; }
 
 private:
-    // Everything the day is made from besides the minute: the place, the calculation settings,
-    // the three twilight angles, whether daylight saving is followed, the default twilight angle.
-    using Inputs =
-        std::tuple<CityRecord, CalculationSettings, std::uint8_t, std::uint8_t, std::uint8_t, bool, Fixed4>;
+    // The inputs of the day it was made from.
+    using Inputs = shared_prayer_day::Held<decltype(shared_prayer_day::inputsOf(
+        std::declval<const ProgramState&>()))>::type;
 
     const ProgramState& m_state;
     PrayerCalculator m_calculator;
