@@ -52,6 +52,31 @@ FailureError::FailureError(ErrorNumber number)
 
 FailureError::FailureError(int number, std::string description) : m_failure{number, std::move(description)} {}
 
+FailureError::FailureError(ErrorNumber number, FailureDetail detail)
+    : m_failure{static_cast<int>(number),
+                std::string(describe(number)) + " (" + detail.prefix +
+                    fillPlaceholders(detail.pattern, detail.values, detail.count) + ")",
+                std::move(detail)} {}
+
+std::string fillPlaceholders(std::string_view pattern, const std::vector<std::string>& values, int count) {
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            text += values[index];
+            ++i;
+        } else if (pattern[i] == '%' && next == 'n' && count >= 0) {
+            text += std::to_string(count);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
 void raise(ErrorNumber number) {
     throw FailureError(number);
 }

@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,9 +58,28 @@ std::span<const ErrorDescription> errorDescriptions();
 // The description text of a number of the table.
 std::string_view describe(ErrorNumber number);
 
+// What went wrong beyond a description of the table, kept as its English pattern and the values
+// that fill it, so that a window words it in the language in force when it shows it: "(" +
+// prefix + the filled pattern + ")" after the description.
+struct FailureDetail {
+    const char* context = "";        // the pattern's translation context
+    const char* pattern = "";        // English, %1 to %9 for the values, %n for the count
+    std::vector<std::string> values; // as they are in every language (a size, a path)
+    std::string prefix = {};         // before the pattern, never translated (a file's path)
+    int count = -1;                  // the number the pattern's plural form follows; -1: none
+};
+
+// The pattern with %1 to %9 replaced by the values and %n by the count (when it is not -1) in one
+// pass, so a value holding "%2" stays as it is; a placeholder without a value, and any other "%",
+// is kept.
+std::string fillPlaceholders(std::string_view pattern, const std::vector<std::string>& values,
+                             int count = -1);
+
 struct Failure {
     int number = 0;
     std::string description;
+    // Set when the description ends in a bracketed detail a window may translate.
+    std::optional<FailureDetail> detail = std::nullopt;
 };
 
 // Thrown by a step that fails; runStep turns it into a report.
@@ -67,6 +87,8 @@ class FailureError : public std::exception {
 public:
     explicit FailureError(ErrorNumber number);
     FailureError(int number, std::string description);
+    // The number's description followed by the detail in English.
+    FailureError(ErrorNumber number, FailureDetail detail);
     const Failure& failure() const noexcept { return m_failure; }
     const char* what() const noexcept override { return m_failure.description.c_str(); }
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace nuvar {
 
@@ -44,33 +45,37 @@ ErrorNumber numberForErrno(int error) {
     }
 }
 
-[[noreturn]] void fail(ErrorNumber number, const QString& path, const std::string& what) {
-    throw FailureError(static_cast<int>(number),
-                       std::string(describe(number)) + " (" + nativePath(path) + ": " + what + ")");
+[[noreturn]] void failWithErrno(const QString& path, int error) {
+    const ErrorNumber number = numberForErrno(error);
+    throw FailureError(static_cast<int>(number), std::string(describe(number)) + " (" + nativePath(path) +
+                                                     ": " + std::strerror(error) + ")");
 }
 
-[[noreturn]] void failWithErrno(const QString& path, int error) {
-    fail(numberForErrno(error), path, std::strerror(error));
+// A failure whose detail a window words in its language: after the path, the pattern filled
+// with the values.
+[[noreturn]] void fail(ErrorNumber number, const QString& path, const char* pattern,
+                       std::vector<std::string> values = {}, int count = -1) {
+    throw FailureError(
+        number, FailureDetail{"RegularFile", pattern, std::move(values), nativePath(path) + ": ", count});
 }
 
 // What stands at a path that is no regular file, in words.
-QString kindOf(mode_t mode) {
+const char* kindOf(mode_t mode) {
     if (S_ISLNK(mode))
-        return QCoreApplication::translate("RegularFile",
-                                           "a symbolic link, which the program does not follow");
+        return QT_TRANSLATE_NOOP("RegularFile", "a symbolic link, which the program does not follow");
     if (S_ISFIFO(mode))
-        return QCoreApplication::translate("RegularFile", "a FIFO, not a regular file");
+        return QT_TRANSLATE_NOOP("RegularFile", "a FIFO, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("RegularFile", "a device, not a regular file");
+        return QT_TRANSLATE_NOOP("RegularFile", "a device, not a regular file");
     if (S_ISDIR(mode))
-        return QCoreApplication::translate("RegularFile", "a folder, not a regular file");
+        return QT_TRANSLATE_NOOP("RegularFile", "a folder, not a regular file");
     if (S_ISSOCK(mode))
-        return QCoreApplication::translate("RegularFile", "a socket, not a regular file");
-    return QCoreApplication::translate("RegularFile", "not a regular file");
+        return QT_TRANSLATE_NOOP("RegularFile", "a socket, not a regular file");
+    return QT_TRANSLATE_NOOP("RegularFile", "not a regular file");
 }
 
 [[noreturn]] void failNotRegular(const QString& path, mode_t mode) {
-    fail(ErrorNumber::PathFileAccessError, path, kindOf(mode).toStdString());
+    fail(ErrorNumber::PathFileAccessError, path, kindOf(mode));
 }
 
 // The open failed: a link (O_NOFOLLOW gives ELOOP) is named as such, the rest by its errno.
@@ -153,11 +158,10 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) 
     if (!S_ISREG(status.st_mode))
         failNotRegular(path, status.st_mode);
     const auto tooLarge = [&] {
-        //: %1 is the largest size the program reads, in megabytes.
         fail(ErrorNumber::InvalidFileFormat, path,
-             QCoreApplication::translate("RegularFile", "larger than %1 MB, not read")
-                 .arg(maxBytes / (1024 * 1024))
-                 .toStdString());
+             //: %1 is the largest size the program reads, in megabytes.
+             QT_TRANSLATE_NOOP("RegularFile", "larger than %1 MB, not read"),
+             {std::to_string(maxBytes / (1024 * 1024))});
     };
     if (status.st_size > maxBytes)
         tooLarge();
@@ -276,13 +280,11 @@ FileLock::FileLock(const QString& path, int waitMs) : m_path(path) {
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
             failWithErrno(path, errno);
-        if (std::chrono::steady_clock::now() >= deadline) {
-            const int seconds = waitMs / 1000;
-            //: %n is a number of seconds.
-            const QString held = QCoreApplication::translate(
-                "RegularFile", "another program has held the lock for %n s", nullptr, seconds);
-            fail(ErrorNumber::PathFileAccessError, path, held.toStdString());
-        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            fail(ErrorNumber::PathFileAccessError, path,
+                 //: %n is a number of seconds.
+                 QT_TRANSLATE_N_NOOP("RegularFile", "another program has held the lock for %n s"), {},
+                 waitMs / 1000);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -201,14 +201,12 @@ RegistryDocument Registry::update(const std::function<bool(RegistryDocument&)>& 
     // A file the program would then refuse to read would lose every setting at once.
     const QByteArray bytes = document.serialize();
     if (bytes.size() > kMaxFileBytes)
-        throw FailureError(static_cast<int>(ErrorNumber::DiskFull),
-                           std::string(describe(ErrorNumber::DiskFull)) + " (" +
-                               QCoreApplication::translate("Registry",
-                                                           "%1: the change would make it larger than %2 MB, "
-                                                           "which the program does not read")
-                                   .arg(m_filePath, QString::number(kMaxFileBytes / (1024 * 1024)))
-                                   .toStdString() +
-                               ")");
+        throw FailureError(
+            ErrorNumber::DiskFull,
+            FailureDetail{"Registry",
+                          QT_TRANSLATE_NOOP("Registry", "%1: the change would make it larger than %2 MB, "
+                                                        "which the program does not read"),
+                          {m_filePath.toStdString(), std::to_string(kMaxFileBytes / (1024 * 1024))}});
     if (damaged) {
         // The rewritten file keeps every readable key and value; the whole damaged file is kept
         // beside it so nothing the program could not read is thrown away.

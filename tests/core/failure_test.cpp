@@ -76,3 +76,33 @@ TEST(Failure, DeferredReportsPassOnInOrderAndInTheirForm) {
 
 } // namespace
 } // namespace nuvar
+
+namespace nuvar {
+
+// A detail is filled in one pass: a value is never read again for placeholders, and a "%" that
+// names no value stays as it is.
+TEST(Failure, ADetailIsFilledInOnePass) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    const std::vector<Case> cases{
+        {"%1: larger than %2 MB", {"/tmp/a%2b", "64"}, "/tmp/a%2b: larger than 64 MB"},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"100% of %1, %3 kept", {"it"}, "100% of it, %3 kept"},
+        {"ends in %", {}, "ends in %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fillPlaceholders(c.pattern, c.values), c.filled) << c.pattern;
+    // A count takes %n's place, and only with a count given.
+    EXPECT_EQ(fillPlaceholders("held for %n s by %1", {"it"}, 5), "held for 5 s by it");
+    EXPECT_EQ(fillPlaceholders("held for %n s", {}), "held for %n s");
+
+    const FailureError error(ErrorNumber::DiskFull, FailureDetail{"Context", "%1 is full", {"/home"}, "x: "});
+    EXPECT_EQ(error.failure().description, "Disk full (x: /home is full)");
+    ASSERT_TRUE(error.failure().detail);
+    EXPECT_EQ(error.failure().detail->values, std::vector<std::string>{"/home"});
+}
+
+} // namespace nuvar

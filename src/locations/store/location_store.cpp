@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 
 #include <limits>
+#include <vector>
 
 namespace nuvar {
 
@@ -37,30 +38,30 @@ QString text(const std::string& utf8) {
 // interrupted copy never passes for a database and programs started together all end up with
 // the one copy that came first (none replaces a database another one has begun to write).
 void copyShippedDatabase(const QString& shipped, const QString& target) {
-    const auto fail = [&](ErrorNumber number, const QString& detail) {
-        throw FailureError(static_cast<int>(number),
-                           std::string(describe(number)) + " (" + detail.toStdString() + ")");
+    // The detail is worded when it is shown, in the language in force then.
+    const auto fail = [&](ErrorNumber number, const char* pattern, std::vector<std::string> values) {
+        throw FailureError(number, FailureDetail{"LocationStore", pattern, std::move(values)});
     };
     if (!QFileInfo::exists(shipped))
         raise(ErrorNumber::DatabaseNotFound);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
-        fail(ErrorNumber::PathNotFound,
-             QCoreApplication::translate("LocationStore", "the folder %1 cannot be made").arg(folder));
+        fail(ErrorNumber::PathNotFound, QT_TRANSLATE_NOOP("LocationStore", "the folder %1 cannot be made"),
+             {folder.toStdString()});
 
     QFile source(shipped);
+    const auto unreadable = [&](ErrorNumber number) {
+        fail(number, QT_TRANSLATE_NOOP("LocationStore", "%1 cannot be read: %2"),
+             {shipped.toStdString(), source.errorString().toStdString()});
+    };
     if (!source.open(QIODevice::ReadOnly))
-        fail(ErrorNumber::PermissionDenied,
-             QCoreApplication::translate("LocationStore", "%1 cannot be read: %2")
-                 .arg(shipped, source.errorString()));
+        unreadable(ErrorNumber::PermissionDenied);
     // A copy made first by another process is the user's database now.
     writeRegularFile(target, ExistingFile::Keep, [&](const FileWriter& write) {
         while (!source.atEnd()) {
             const QByteArray chunk = source.read(1 << 20);
             if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-                fail(ErrorNumber::PathFileAccessError,
-                     QCoreApplication::translate("LocationStore", "%1 cannot be read: %2")
-                         .arg(shipped, source.errorString()));
+                unreadable(ErrorNumber::PathFileAccessError);
             write(chunk.constData(), chunk.size());
         }
     });

@@ -65,7 +65,17 @@ QString shownDescription(const Failure& failure) {
     const QString english = QString::fromLatin1(row->source);
     if (description != english && !description.startsWith(english + QLatin1String(" (")))
         return description;
-    return QCoreApplication::translate("Failure", row->source) + description.mid(english.size());
+    const QString shown = QCoreApplication::translate("Failure", row->source);
+    if (!failure.detail)
+        return shown + description.mid(english.size());
+    // The detail in the same language as the description, whatever was in force when it failed.
+    const FailureDetail& detail = *failure.detail;
+    // The translation picks the plural form for the count and writes it in place of %n.
+    const std::string pattern =
+        QCoreApplication::translate(detail.context, detail.pattern, nullptr, detail.count).toStdString();
+    return shown + QStringLiteral(" (") +
+           QString::fromStdString(detail.prefix + fillPlaceholders(pattern, detail.values)) +
+           QLatin1Char(')');
 }
 
 QString shownFailure(const FailureStyle& style, const Failure& failure) {

@@ -22,8 +22,8 @@ struct FailureTranslation {
 std::span<const FailureTranslation> failureTranslations();
 
 // The description in the program's language. A table description may be followed by what went
-// wrong in brackets ("Permission denied (/path: ...)"): the description is translated, the
-// bracket kept.
+// wrong in brackets ("Permission denied (/path: ...)"): the description is translated, and the
+// bracket too when the failure keeps its detail's pattern and values; else the bracket is kept.
 QString shownDescription(const Failure& failure);
 
 // The failure in its procedure's style, with the description in the program's language.

@@ -1,3 +1,6 @@
+#include "support/test_translation.h"
+
+#include "platform/regular_file.h"
 #include "ui/common/action_guard.h"
 #include "ui/common/failure_text.h"
 #include "ui/common/localisation.h"
@@ -16,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -90,6 +94,52 @@ private slots:
             QVERIFY2(found != translations.end(), qPrintable(QString::number(static_cast<int>(row.number))));
             QCOMPARE(QByteArray(found->source), QByteArray(row.text.data(), qsizetype(row.text.size())));
         }
+    }
+
+    // Raised in one language and shown in another, a failure reads wholly in the one it is shown
+    // in, its bracketed detail included; the English stays the log's.
+    void aFailureReadsInTheLanguageItIsShownIn() {
+        QTemporaryDir folder;
+        QFile large(folder.filePath(QStringLiteral("large")));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(3 * 1024 * 1024));
+        large.close();
+        using Key = QPair<QString, QString>;
+        TestTranslation german({
+            {Key(QStringLiteral("Failure"), QStringLiteral("Path/File access error")),
+             QStringLiteral("Zugriffsfehler")},
+            {Key(QStringLiteral("Failure"), QStringLiteral("Invalid file format")),
+             QStringLiteral("Ungültiges Dateiformat")},
+            {Key(QStringLiteral("RegularFile"), QStringLiteral("a folder, not a regular file")),
+             QStringLiteral("ein Ordner, keine Datei")},
+            {Key(QStringLiteral("RegularFile"), QStringLiteral("larger than %1 MB, not read")),
+             QStringLiteral("größer als %1 MB, nicht gelesen")},
+        });
+        const auto failureReading = [](const QString& path) {
+            try {
+                readRegularFile(path, 1024 * 1024);
+            } catch (const FailureError& error) {
+                return error.failure();
+            }
+            return Failure{};
+        };
+        QVERIFY(QCoreApplication::installTranslator(&german)); // in force when they fail
+        const Failure isFolder = failureReading(folder.path());
+        const Failure tooLarge = failureReading(large.fileName());
+        const QString folderPath = folder.path() + QStringLiteral(": ");
+        const QString largePath = large.fileName() + QStringLiteral(": ");
+        QCOMPARE(QString::fromStdString(isFolder.description),
+                 QStringLiteral("Path/File access error (") + folderPath +
+                     QStringLiteral("a folder, not a regular file)"));
+        QCOMPARE(QString::fromStdString(tooLarge.description),
+                 QStringLiteral("Invalid file format (") + largePath +
+                     QStringLiteral("larger than 1 MB, not read)"));
+        QCOMPARE(shownDescription(isFolder), QStringLiteral("Zugriffsfehler (") + folderPath +
+                                                 QStringLiteral("ein Ordner, keine Datei)"));
+        QCOMPARE(shownDescription(tooLarge), QStringLiteral("Ungültiges Dateiformat (") + largePath +
+                                                 QStringLiteral("größer als 1 MB, nicht gelesen)"));
+        QCoreApplication::removeTranslator(&german); // gone when they are shown
+        QCOMPARE(shownDescription(isFolder).toStdString(), isFolder.description);
+        QCOMPARE(shownDescription(tooLarge).toStdString(), tooLarge.description);
     }
 
     void actionGuardReportsAndSwallows() {
