@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSpinBox>
+#include <QTableView>
 
 #include <array>
 
@@ -176,6 +178,28 @@ QString MoonDialog::phaseWordingText(int step) const {
     }
 }
 
+void MoonDialog::followDigits() {
+    const bool latin = m_services.state.settings.latindigits;
+    if (m_latinDigitsShown == latin)
+        return;
+    m_latinDigitsShown = latin;
+    // The calendar writes its numbers in its locale's digits: Latin ones come with the C locale,
+    // while its month and day names stay in the calendar's own language.
+    for (QWidget* numbers : {static_cast<QWidget*>(m_calendar->findChild<QTableView*>()),
+                             static_cast<QWidget*>(m_calendar->findChild<QSpinBox*>())}) {
+        if (!numbers)
+            continue;
+        if (latin)
+            numbers->setLocale(QLocale::c());
+        else
+            numbers->unsetLocale();
+    }
+    // The year's caption above the days is copied from the year box when the calendar's locale
+    // changes: it is told so, its own locale kept.
+    QEvent changed(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(m_calendar, &changed);
+}
+
 void MoonDialog::watchKeysOf(QObject* control) {
     control->installEventFilter(this);
     for (QObject* child : control->children())
@@ -234,6 +258,7 @@ double MoonDialog::selectedDay() const {
 // included, when it follows one; else the TimeZone text as stored (read, and reported when
 // unreadable, by the Julian day's own step).
 void MoonDialog::ValidateForm() {
+    followDigits();
     const double day = selectedDay();
     const ProgramState& state = m_services.state;
     m_moonJD = moonJulianDay(m_calculator, day, utcOffsetHours(state.currentCity, day, state.settings));

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QCalendarWidget;
 class QLabel;
@@ -69,6 +70,8 @@ protected:
 private:
     // The title and the tooltip in the present language.
     void setTexts();
+    // The calendar's numbers in the digits the rest of the program writes.
+    void followDigits();
     // The phase step's wording ("2 days before full Moon"), translated.
     QString phaseWordingText(int step) const;
     // The load step of the first showing: centred on the screen, today picked and shown.
@@ -88,6 +91,7 @@ private:
     QLabel* m_lblPhase = nullptr;
     QLabel* m_lblDist = nullptr;
     bool m_loaded = false;
+    std::optional<bool> m_latinDigitsShown; // what the calendar's numbers follow
 
     double m_moonDate = 0.0;
     double m_moonJD = 0.0;

@@ -14,9 +14,13 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -40,6 +44,19 @@ struct Fixture {
             MoonDialogServices{state, clock, failures, pictureFolder, [this] { ++tooltipCopies; }});
     }
 
+    // The calendar's day number as its view draws it.
+    QString dayNumber(int day) const {
+        auto* view = dialog->calendar()->findChild<QTableView*>();
+        const auto* delegate = qobject_cast<QStyledItemDelegate*>(view->itemDelegate());
+        for (int row = 1; row < view->model()->rowCount(); ++row) {
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QVariant value = view->model()->index(row, column).data();
+                if (value == QVariant(day))
+                    return delegate->displayText(value, view->locale());
+            }
+        }
+        return {};
+    }
     QLabel* label(const char* name) const { return dialog->findChild<QLabel*>(QString::fromLatin1(name)); }
     QStringList lines(const char* name) const { return label(name)->text().split(QLatin1Char('\n')); }
     const QPixmap picture() const { return label("Image1")->pixmap(); }
@@ -113,9 +130,23 @@ private slots:
         QCOMPARE(f.lines("lblPhase").mid(1, 2),
                  (QStringList{QStringLiteral(" Hijri Date \u0661\u0665"),
                               QStringLiteral("Muharram \u0661\u0664\u0663\u0663")}));
+        // The calendar's numbers follow the same digits.
+        QCOMPARE(f.dayNumber(25), QStringLiteral("\u0662\u0665"));
+        QCOMPARE(f.dialog->calendar()->findChild<QSpinBox*>()->text(),
+                 QStringLiteral("\u0662\u0660\u0661\u0661"));
         f.state.settings.latindigits = true;
         f.pick(2011, 12, 11);
         QCOMPARE(f.lines("lblPhase").at(1), QStringLiteral(" Hijri Date 16"));
+        QCOMPARE(f.dayNumber(25), QStringLiteral("25"));
+        QCOMPARE(f.dialog->calendar()->findChild<QSpinBox*>()->text(), QStringLiteral("2011"));
+        // The year above the days as well.
+        const auto* yearShown =
+            f.dialog->calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+        QVERIFY(yearShown);
+        QCOMPARE(yearShown->text(), QStringLiteral("2011"));
+        f.state.settings.latindigits = false;
+        f.pick(2011, 12, 12);
+        QCOMPARE(f.dayNumber(25), QStringLiteral("\u0662\u0665"));
     }
 
     void aDayOfFullMoonInAllItsLines() {
