@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRect>
 #include <QScreen>
 #include <QUrl>
@@ -64,6 +66,23 @@ QFont designFont(const QStringList& families, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void fitWrappedText(QLabel* label, double designedPoints) {
+    QFont font = label->font();
+    font.setPointSizeF(designedPoints);
+    const double smallest = designedPoints * 0.75;
+    const QRect room = label->contentsRect();
+    for (;;) {
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 100000),
+                                                             Qt::TextWordWrap, label->text());
+        if ((needed.width() <= room.width() && needed.height() <= room.height()) ||
+            font.pointSizeF() - 0.25 < smallest)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    if (label->font() != font)
+        label->setFont(font);
 }
 
 QStringList sansSerifFamilies() {

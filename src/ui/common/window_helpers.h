@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace nuvar {
@@ -33,6 +34,10 @@ void setTwipsGeometry(QWidget* control, int left, int top, int width, int height
 void placeWindow(QWidget* relativeTo, QWidget* window);
 // A font of the design: the first family of the list that is installed, the size in points.
 QFont designFont(const QStringList& families, double points, bool bold);
+// A word-wrapped label's text kept whole in a language that writes it wider or taller than the
+// design's room: from the designed size, its font is made smaller a quarter point at a time, to
+// three quarters of that size at most, until the text lies inside the label.
+void fitWrappedText(QLabel* label, double designedPoints);
 // The families that stand in for the design's fonts.
 QStringList sansSerifFamilies(); // "MS Sans Serif", the dialogs' and menus' font
 QStringList arialFamilies();     // "Arial"

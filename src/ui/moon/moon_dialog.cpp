@@ -33,6 +33,9 @@ namespace {
 constexpr int kDialogWidth = 8010;
 constexpr int kDialogHeight = 5835;
 
+// The size of the phase's and the distance's words, made smaller where a language needs more room.
+constexpr double kLabelPoints = 12;
+
 const QColor kGround(0, 0, 0x60);     // dark blue
 const QColor kLabelText(255, 255, 0); // yellow
 const QString kMessageTitle = QStringLiteral("nuvar");
@@ -130,7 +133,7 @@ MoonDialog::MoonDialog(MoonDialogServices services, QWidget* parent)
         *label = new QLabel(this);
         (*label)->setWordWrap(true);
         (*label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        (*label)->setFont(calibri(12));
+        (*label)->setFont(calibri(kLabelPoints));
         (*label)->setPalette(labelPalette);
     }
     m_lblPhase->setObjectName(QStringLiteral("lblPhase"));
@@ -274,10 +277,12 @@ void MoonDialog::ValidateForm() {
                                   .arg(number(m_moon.moonDistance), nameAt(kZodiacNames, m_moon.zodiacIndex),
                                        number(m_moon.eclipticLatitude), number(m_moon.eclipticLongitude)));
     m_lblDist->setText(forDisplay(m_distanceText));
+    fitWrappedText(m_lblDist, kLabelPoints);
     //: Follows the phase and the Hijri date: %1 the Moon's age in days, %2 the phase's name.
     m_phaseText += withCrLf(tr("\nMoon's Age is %1 Days\n%2")
                                 .arg(number(m_moon.moonAge), nameAt(kPhaseNames, m_moon.phaseIndex)));
     m_lblPhase->setText(forDisplay(m_phaseText));
+    fitWrappedText(m_lblPhase, kLabelPoints);
 }
 
 void MoonDialog::moonElong() {

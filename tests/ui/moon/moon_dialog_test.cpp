@@ -3,6 +3,7 @@
 #include "support/cut_texts.h"
 #include "support/test_translation.h"
 #include "ui/common/message_box.h"
+#include "ui/common/program_language.h"
 #include "ui/main_window/main_window.h"
 #include "ui/moon/moon_dialog.h"
 
@@ -147,6 +148,31 @@ private slots:
         f.state.settings.latindigits = false;
         f.pick(2011, 12, 12);
         QCOMPARE(f.dayNumber(25), QStringLiteral("\u0662\u0665"));
+    }
+
+    void theLabelsStayWholeInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"bn", "ar", "de"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    // The phase and the distance keep every line inside their boxes in the program's own
+    // translations (run at 96 and at 192 dots per inch), on days with the longest wording.
+    void theLabelsStayWholeInEachLanguage() {
+        QFETCH(QString, language);
+        const QLocale before;
+        ProgramLanguage program;
+        program.apply(language);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QVERIFY(program.translated());
+        Fixture f;
+        f.dialog->show();
+        for (const QDate& day : {QDate(1990, 6, 20), QDate(2011, 12, 10), QDate(2024, 8, 28)}) {
+            f.dialog->calendar()->setSelectedDate(day);
+            QCOMPARE(f.lines("lblPhase").size(), 5);
+            const QStringList cut = test::cutTexts(f.dialog.get()).filter(QStringLiteral("lbl"));
+            QVERIFY2(cut.isEmpty(),
+                     qPrintable(day.toString() + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+        }
     }
 
     void aDayOfFullMoonInAllItsLines() {
