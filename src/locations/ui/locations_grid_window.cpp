@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <array>
@@ -90,6 +91,18 @@ private:
     std::function<void()> m_userMoved;
 };
 
+// Each cell's text is a unit of its own in the reading direction, taking the direction of its
+// first letter: right to left, a negative longitude would otherwise show its minus after the
+// digits ("121.286-"), and a name's neighbour cells never turn it around.
+class IsolatedCellTexts : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        const QString text = QStyledItemDelegate::displayText(value, locale);
+        return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069); // FSI ... PDI
+    }
+};
+
 bool isRowMove(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Down:
@@ -137,6 +150,7 @@ LocationsGridWindow::LocationsGridWindow(LocationStore& store, FailureSink& fail
     place(m_grid, 120, 840, 10935, 2295);
     m_model = new QSqlQueryModel(this);
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new IsolatedCellTexts(m_grid));
 
     m_selectButton = new QPushButton(this);
     m_selectButton->setObjectName(QStringLiteral("Command1"));

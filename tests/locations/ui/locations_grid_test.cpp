@@ -11,16 +11,23 @@
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
 
 using namespace nuvar;
 using nuvar::test::FixtureDatabase;
@@ -185,6 +192,53 @@ private slots:
             QCOMPARE(f.currentCity.Region, std::string("Punjab"));
             QCOMPARE(f.currentCity.Latitude, 31.5497);
         }
+    }
+
+    // Right to left, a negative coordinate reads as one number, its minus before the digits
+    // ("-121.89", never "121.89-"), and a name takes the direction of its own letters.
+    void cellsKeepTheirOwnDirectionRightToLeft() {
+        GridFixture f;
+        f.open();
+        f.window->setLayoutDirection(Qt::RightToLeft);
+        QTableView* grid = f.window->grid();
+        const auto shown = [&](int row, const char* column) {
+            const QModelIndex index =
+                grid->model()->index(row, f.window->model()->record().indexOf(QString::fromLatin1(column)));
+            const auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForIndex(index));
+            return delegate ? delegate->displayText(index.data(), grid->locale()) : QString();
+        };
+        // Whether a number's minus is drawn left of its digits, with the text laid out in a
+        // right-to-left paragraph as the grid lays out its cells.
+        const auto minusDrawnFirst = [](const QString& text) {
+            QTextLayout layout(text, QFont());
+            QTextOption option;
+            option.setTextDirection(Qt::RightToLeft);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine().setLineWidth(10000);
+            layout.endLayout();
+            qreal minus = -1;
+            qreal leftmostDigit = std::numeric_limits<qreal>::max();
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                const QRawFont font = run.rawFont();
+                const quint32 minusGlyph = font.glyphIndexesForString(QStringLiteral("-")).value(0);
+                const QList<quint32> digitGlyphs = font.glyphIndexesForString(QStringLiteral("0123456789"));
+                for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+                    const qreal x = run.positions().at(i).x();
+                    if (run.glyphIndexes().at(i) == minusGlyph)
+                        minus = x;
+                    else if (digitGlyphs.contains(run.glyphIndexes().at(i)))
+                        leftmostDigit = std::min(leftmostDigit, x);
+                }
+            }
+            return minus >= 0 && minus < leftmostDigit;
+        };
+        const QString longitude = shown(f.rowOf(QStringLiteral("San Jose")), "Longitude");
+        QVERIFY2(longitude.contains(QStringLiteral("-121.89")), qPrintable(longitude));
+        QVERIFY(!minusDrawnFirst(QStringLiteral("-121.89"))); // the fault the isolation mends
+        QVERIFY(minusDrawnFirst(longitude));
+        QCOMPARE(shown(f.rowOf(QStringLiteral("San Jose")), "TimeZone"), QStringLiteral("\u2068-8\u2069"));
+        QCOMPARE(shown(f.rowOf(QStringLiteral("Zürich")), "City"), QStringLiteral("\u2068Zürich\u2069"));
     }
 
     // A right-to-left name, one with a stray override among them, is asked about between
