@@ -5,6 +5,7 @@
 #include "astro/zone_offset.h"
 #include "core/datetime.h"
 #include "core/display_text.h"
+#include "core/failure.h"
 #include "core/numbers.h"
 #include "platform/regular_file.h"
 #include "settings/method_titles.h"
@@ -57,12 +58,10 @@ std::string translated(const char* text) {
     return QCoreApplication::translate(kContext, text).toStdString();
 }
 
-// A text of the report with its placeholders filled in order.
-std::string filled(const char* pattern, std::initializer_list<std::string> values) {
-    QString text = QCoreApplication::translate(kContext, pattern);
-    for (const std::string& value : values)
-        text = text.arg(QString::fromStdString(value));
-    return text.toStdString();
+// A text of the report with its placeholders filled in one pass: a value that holds "%2" (a
+// translated title may) stays as it is.
+std::string filled(const char* pattern, const std::vector<std::string>& values) {
+    return fillPlaceholders(QCoreApplication::translate(kContext, pattern).toStdString(), values);
 }
 
 // The page's and the calendar's title for a city, plain (each format escapes it its way).

@@ -68,21 +68,25 @@ QFont designFont(const QStringList& families, double points, bool bold) {
     return font;
 }
 
+QFont shrunkToFit(const QFont& designed, const std::function<bool(const QFontMetrics&)>& fits) {
+    QFont fitted = designed;
+    const double smallest = designed.pointSizeF() * 0.75;
+    while (designed.pointSizeF() > 0 && !fits(QFontMetrics(fitted)) && fitted.pointSizeF() - 0.25 >= smallest)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    return fitted;
+}
+
 void fitWrappedText(QLabel* label, double designedPoints) {
-    QFont font = label->font();
-    font.setPointSizeF(designedPoints);
-    const double smallest = designedPoints * 0.75;
+    QFont designed = label->font();
+    designed.setPointSizeF(designedPoints);
     const QRect room = label->contentsRect();
-    for (;;) {
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 100000),
-                                                             Qt::TextWordWrap, label->text());
-        if ((needed.width() <= room.width() && needed.height() <= room.height()) ||
-            font.pointSizeF() - 0.25 < smallest)
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    if (label->font() != font)
-        label->setFont(font);
+    const QFont fitted = shrunkToFit(designed, [&](const QFontMetrics& metrics) {
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
+    if (label->font() != fitted)
+        label->setFont(fitted);
 }
 
 QStringList sansSerifFamilies() {

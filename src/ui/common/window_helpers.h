@@ -5,9 +5,12 @@
 // the desktop, and the conversion of design units (twips) into pixels.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -34,6 +37,10 @@ void setTwipsGeometry(QWidget* control, int left, int top, int width, int height
 void placeWindow(QWidget* relativeTo, QWidget* window);
 // A font of the design: the first family of the list that is installed, the size in points.
 QFont designFont(const QStringList& families, double points, bool bold);
+// How a text that a language writes longer or taller than the design's room is fitted: the
+// designed font made smaller a quarter point at a time, to three quarters of its size at most,
+// until `fits` holds for it. A font sized in pixels is not the design's and is returned as it is.
+QFont shrunkToFit(const QFont& designed, const std::function<bool(const QFontMetrics&)>& fits);
 // A word-wrapped label's text kept whole in a language that writes it wider or taller than the
 // design's room: from the designed size, its font is made smaller a quarter point at a time, to
 // three quarters of that size at most, until the text lies inside the label.

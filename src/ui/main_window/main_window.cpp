@@ -607,19 +607,16 @@ bool MainWindow::menuTitlesInside() const {
     return true;
 }
 
-// A text that a language writes longer or taller than the design's room is set smaller: from the
-// label's designed size (its own where it has one, else the window's), a quarter point at a time
-// and to three quarters of it at most, until `fits` holds. The font is set only when it changes.
+// A label's text fitted from its designed size (its own where it has one, else the window's); the
+// font is set only when it changes.
 void MainWindow::fitLabelFont(QLabel* label, const std::function<bool(const QFontMetrics&)>& fits) {
     const QVariant own = label->property(kDesignedPoints);
-    const double designed = own.isValid() ? own.toDouble() : font().pointSizeF();
-    if (designed <= 0)
+    const double points = own.isValid() ? own.toDouble() : font().pointSizeF();
+    if (points <= 0)
         return; // a size in pixels is not the design's: nothing to shrink from
-    QFont fitted = label->font();
-    fitted.setPointSizeF(designed);
-    const double smallest = designed * 0.75;
-    while (!fits(QFontMetrics(fitted)) && fitted.pointSizeF() - 0.25 >= smallest)
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    QFont designed = label->font();
+    designed.setPointSizeF(points);
+    const QFont fitted = shrunkToFit(designed, fits);
     if (label->font() != fitted)
         label->setFont(fitted);
 }
@@ -685,6 +682,8 @@ void MainWindow::rememberDisplayInputs(double minute) {
 void MainWindow::DrawQibla() {
     if (!hasLocation(m_state.currentCity))
         return;
+    // Asked first: a change of the digits marks the label to be written again.
+    const TimeFormatter& texts = clockTexts();
     // The pointer follows only the place and where the compass stands: drawn again when one of
     // them changed, not at every tick.
     const std::array<double, 6> inputs{m_state.currentCity.Latitude, m_state.currentCity.Longitude,
@@ -696,7 +695,7 @@ void MainWindow::DrawQibla() {
         m_line1->setLineWidth(2);
         m_line1->setEnds(QLineF(line.x1, line.y1, line.x2, line.y2));
         const QString label =
-            qiblaLabel(clockTexts().digits(QString::fromStdString(qiblaAnticlockwiseText(bearing))));
+            qiblaLabel(texts.digits(QString::fromStdString(qiblaAnticlockwiseText(bearing))));
         if (label != m_lblQibla->text()) {
             m_lblQibla->setText(label);
             fitQiblaText();

@@ -106,15 +106,10 @@ void StatusPanel::fitText() {
         setAccessibleDescription(text());
     // The status bar's font is the panel's design; the panel's own is the fitted one.
     const QFont designed = parentWidget() ? parentWidget()->font() : font();
-    QFont fitted = designed;
-    const double smallest = designed.pointSizeF() * 0.75;
-    const auto fits = [&] {
-        const QFontMetrics metrics(fitted);
+    const QFont fitted = shrunkToFit(designed, [this](const QFontMetrics& metrics) {
         const auto [left, right] = roomInShape(metrics);
         return lineBox(metrics, text()).width() <= right - left;
-    };
-    while (designed.pointSizeF() > 0 && !fits() && fitted.pointSizeF() - 0.25 >= smallest)
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    });
     if (font() != fitted)
         setFont(fitted);
     const auto [left, right] = roomInShape(QFontMetrics(fitted));

@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -923,9 +924,7 @@ void SettingsWindowTest::everyTextShowsWhole_data() {
         const QString code = QString::fromLatin1(choice.code);
         if (code == QLatin1String("en"))
             continue;
-        const bool rightToLeft =
-            code == QLatin1String("ar") || code == QLatin1String("ur") || code == QLatin1String("fa");
-        QTest::newRow(choice.code) << code << (rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QTest::newRow(choice.code) << code << QLocale(code).textDirection();
     }
 }
 
