@@ -95,6 +95,8 @@ private:
     QTextToSpeech* engine();
     void dropEngine();
     void releaseEngine();
+    // The queue's first text goes to the engine, or waits for the event loop while none is loaded.
+    void startQueue();
     void speakNext();
     void onStateChanged(QTextToSpeech::State state);
     void onError(const QString& description);
