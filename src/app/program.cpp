@@ -7,6 +7,7 @@
 #include "app/location_windows_factory.h"
 #include "app/splash_window.h"
 #include "app/window_platform.h"
+#include "app/window_up.h"
 #include "audio/sound_player.h"
 #include "audio/speaker.h"
 #include "clock/star_clock_link.h"
@@ -39,6 +40,8 @@ namespace nuvar {
 namespace {
 // Start-up writes a failure's description alone.
 constexpr FailureStyle kStartupStyle{"", false};
+// The longest the work kept for after the window's first showing waits for it to be exposed.
+constexpr int kWindowUpLimitMs = 2000;
 } // namespace
 
 void StartupFailureSink::reportFailure(const std::string& text) {
@@ -89,6 +92,8 @@ Program::Program(QStringList argumentsAfterQt, ProgramPaths paths)
     m_player->shareNoSoundNotice(m_noSound);
     m_speaker = std::make_unique<QtSpeaker>(m_failures);
     m_speaker->shareNoSoundNotice(m_noSound);
+    // Texts said while the program starts (the greeting) wait until its window is up.
+    m_speaker->hold();
     // Spoken in the language of the texts: English while no translation is installed.
     m_speaker->setLanguage([this] {
         return m_language.translated() ? m_language.locale()
@@ -221,6 +226,14 @@ void Program::followCurrentPlace() {
     m_place->watchDatabase(m_paths.databaseFile());
 }
 
+// What the window need not wait for: loading the speech engine for the greeting, and the look for a
+// sound back end (the back end itself loads with the first sound).
+void Program::afterWindowUp() {
+    if (m_mainWindow)
+        runStep(m_failures, kStartupStyle, [&] { m_player->checkBackEnd(); });
+    m_speaker->resume();
+}
+
 bool Program::startUp() {
     // Known before anything else, so two instances started together cannot both count as first.
     const bool first = m_instanceLock.acquire();
@@ -279,10 +292,11 @@ bool Program::startUp() {
         const QString limits = sessionLimitsNote(QGuiApplication::platformName());
         if (!limits.isEmpty())
             m_mainWindow->reportFailure(limits.toStdString());
-        // The sound back end itself loads with the first sound; whether there is one shows now.
-        m_player->checkBackEnd();
     }
     splash.reset();
+    const bool shown = m_mainWindow && m_mainWindow->isVisible();
+    m_windowUp = std::make_unique<WindowUpWatch>(
+        shown ? m_mainWindow.get() : nullptr, [this] { afterWindowUp(); }, kWindowUpLimitMs);
     if (m_mainWindow) {
         QObject::connect(&m_handOver, &InstanceHandOver::windowRequested, m_mainWindow.get(),
                          guarded(*m_mainWindow, "handOver", [this] { m_mainWindow->showRequested(); }));

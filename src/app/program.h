@@ -36,6 +36,7 @@ class AlertNotifications;
 class ClockJumpWatch;
 class SettingsModel;
 class CurrentPlace;
+class WindowUpWatch;
 
 // Failures reported before the main window exists go to stderr and are kept; once the window
 // is there, they are put into its status panel (the last one stays) and everything goes to the
@@ -69,6 +70,7 @@ private:
     void applyOpacity();
     void followSettings();
     void followCurrentPlace();
+    void afterWindowUp();
 
     QStringList m_arguments;
     InstanceLock m_instanceLock;
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<ClockJumpWatch> m_clockJumps;
     std::unique_ptr<MainWindow> m_mainWindow;
     StarClockLink* m_clockLink = nullptr; // owned by the main window
+    std::unique_ptr<WindowUpWatch> m_windowUp;
 };
 
 } // namespace nuvar

@@ -272,6 +272,16 @@ void QtSpeaker::say(const SpokenText& text) {
         return; // the engine would not change state for it, and the queue would wait forever
     m_releaseTimer.stop();
     m_queue.append(text);
+    if (!m_held)
+        startQueue();
+}
+
+void QtSpeaker::resume() {
+    if (std::exchange(m_held, false) && !m_queue.isEmpty())
+        startQueue();
+}
+
+void QtSpeaker::startQueue() {
     if (!m_speaking && !m_speech)
         m_startTimer.start();
     else if (!m_speaking)

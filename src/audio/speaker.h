@@ -69,8 +69,14 @@ public:
     QString engineName() const { return m_engineName; }
     // Texts waiting for the one being spoken.
     qsizetype pendingTexts() const { return m_queue.size(); }
-    // A text is being said (or the engine is loading to say it).
-    bool isSpeaking() const { return m_speaking || m_startTimer.isActive() || m_opener; }
+    // A text is being said (or waits for the engine to load, or for resume()).
+    bool isSpeaking() const {
+        return m_speaking || m_startTimer.isActive() || m_opener || (m_held && !m_queue.isEmpty());
+    }
+    // Texts said from now on wait in the queue, no engine is loaded, until resume(): the program
+    // holds them while it starts, so loading the engine does not compete with its window showing.
+    void hold() { m_held = true; }
+    void resume();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +95,8 @@ private:
     QTextToSpeech* engine();
     void dropEngine();
     void releaseEngine();
+    // The queue's first text goes to the engine, or waits for the event loop while none is loaded.
+    void startQueue();
     void speakNext();
     void onStateChanged(QTextToSpeech::State state);
     void onError(const QString& description);
@@ -113,6 +121,7 @@ private:
     bool m_stopAsked = false; // the engine was told to stop the text it says
     OutputCheck m_outputCheck = [](QString& reason) { return openableSoundOutput(reason).has_value(); };
     bool m_outputChecked = false; // since the queue last started from idle
+    bool m_held = false;          // see hold()
     NoSoundNotice m_ownNotice{&m_failures};
     NoSoundNotice* m_noSound = &m_ownNotice;
 };

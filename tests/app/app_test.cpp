@@ -2,6 +2,7 @@
 #include "app/instance_handover.h"
 #include "app/instance_lock.h"
 #include "app/program.h"
+#include "app/window_up.h"
 #include "settings/settings_store.h"
 #include "settings/startup_registration.h"
 #include "settings/utility.h"
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 using namespace nuvar;
 
@@ -61,6 +63,38 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, minimised);
         QCOMPARE(startsMinimised(arguments), minimised);
+    }
+
+    // The work kept for after the start runs once, from the event loop: after the window's first
+    // exposure, at once for no window, and after the limit for a window that never shows.
+    void workWaitsForTheWindow() {
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        int runs = 0;
+        bool exposedFirst = false;
+        WindowUpWatch shown(
+            &window, [&] { ++runs, exposedFirst = window.windowHandle()->isExposed(); }, 60000);
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        QVERIFY(exposedFirst);
+
+        int withoutWindow = 0;
+        WindowUpWatch none(
+            nullptr, [&] { ++withoutWindow; }, 60000);
+        QCOMPARE(withoutWindow, 0);
+        QTRY_COMPARE(withoutWindow, 1);
+
+        QWidget hidden;
+        hidden.winId(); // a native window that is never mapped
+        int afterLimit = 0;
+        WindowUpWatch never(
+            &hidden, [&] { ++afterLimit; }, 200);
+        QTest::qWait(50);
+        QCOMPARE(afterLimit, 0);
+        QTRY_COMPARE(afterLimit, 1);
+        QTest::qWait(300);
+        QCOMPARE(runs + withoutWindow + afterLimit, 3);
     }
 
     void lockTellsTheFirstInstance() {

@@ -21,6 +21,7 @@ private slots:
     void soundSettingsBecomeFiles_data();
     void soundSettingsBecomeFiles();
     void speakerQueuesTheRepeatedText();
+    void heldSpeakerLoadsNoEngineUntilResumed();
     void speakerDropsTextsWithoutSoundOutput();
 
 private:
@@ -102,6 +103,24 @@ void AudioTest::speakerQueuesTheRepeatedText() {
     QTRY_COMPARE_WITH_TIMEOUT(speaker->pendingTexts(), 0, 15000);
     speaker->stopSpeaking();
     speaker.reset();
+    QCOMPARE(failures.texts, std::vector<std::string>{});
+}
+
+// The program holds the greeting while its window comes up: nothing loads, nothing is lost.
+void AudioTest::heldSpeakerLoadsNoEngineUntilResumed() {
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+        QSKIP("the flite speech engine is not installed");
+    RecordingFailureSink failures;
+    QtSpeaker speaker(failures);
+    speaker.hold();
+    readIt(speaker, failures, "Bismilla");
+    QTest::qWait(200);
+    QCOMPARE(speaker.pendingTexts(), 2);
+    QVERIFY(speaker.isSpeaking());
+    QVERIFY(speaker.engineName().isEmpty());
+    speaker.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(speaker.pendingTexts() == 0 && !speaker.isSpeaking(), 15000);
+    QCOMPARE(speaker.engineName(), QStringLiteral("flite"));
     QCOMPARE(failures.texts, std::vector<std::string>{});
 }
 
