@@ -135,27 +135,27 @@
     <name>Localisation</name>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;প্রস্থান</translation>
+        <translation>প্রস্থা&amp;ন</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;প্রদর্শন</translation>
+        <translation>প্র&amp;দর্শন</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>&amp;টুলবার</translation>
+        <translation>টু&amp;লবার</translation>
     </message>
     <message>
         <source>Status &amp;Bar</source>
-        <translation>&amp;স্ট্যাটাস বার</translation>
+        <translation>স্ট্যাটা&amp;স বার</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>&amp;রিফ্রেশ</translation>
+        <translation>রিফ্রে&amp;শ</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation>&amp;বিকল্প...</translation>
+        <translation>বি&amp;কল্প...</translation>
     </message>
     <message>
         <source>&amp;Web Browser</source>
@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;সাহায্য</translation>
+        <translation>সাহায্য</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>&amp;বিষয়বস্তু</translation>
+        <translation>বি&amp;ষয়বস্তু</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation>&amp;সাহায্যে খুঁজুন...</translation>
+        <translation>সাহায্যে খুঁজু&amp;ন...</translation>
     </message>
     <message>
         <source>&amp;About </source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;সিস্টেম তথ্য...</translation>
+        <translation>সিস্টে&amp;ম তথ্য...</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -927,7 +927,7 @@ Qt (LGPL 3), ICU (ইউনিকোড লাইসেন্স), SQLite (প�
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;সংরক্ষণ</translation>
+        <translation>সং&amp;রক্ষণ</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1039,7 +1039,7 @@ Qt (LGPL 3), ICU (ইউনিকোড লাইসেন্স), SQLite (প�
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;বাতিল</translation>
+        <translation>বাতি&amp;ল</translation>
     </message>
     <message>
         <source>Set the current Location as %1?</source>
@@ -1115,7 +1115,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;প্রস্থান</translation>
+        <translation>প্রস্থা&amp;ন</translation>
     </message>
     <message>
         <source>Location</source>
@@ -1147,7 +1147,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>Star &amp;Clock</source>
-        <translation>&amp;তারা ঘড়ি</translation>
+        <translation>তারা &amp;ঘড়ি</translation>
     </message>
     <message>
         <source>Uninstall</source>
@@ -1163,11 +1163,11 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>&amp;SysTray</source>
-        <translation>&amp;সিস্টেম ট্রে</translation>
+        <translation>সিস্টে&amp;ম ট্রে</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;বিকল্প</translation>
+        <translation>বি&amp;কল্প</translation>
     </message>
     <message>
         <source>&amp;Stop Sound</source>
@@ -1175,7 +1175,7 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>S&amp;tart Minimized</source>
-        <translation>&amp;ছোট অবস্থায় চালু</translation>
+        <translation>ছো&amp;ট অবস্থায় চালু</translation>
     </message>
     <message>
         <source>Lunar Phase</source>
@@ -1183,11 +1183,11 @@ Hijri Date: %5</source>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>&amp;পুনরুদ্ধার</translation>
+        <translation>পু&amp;নরুদ্ধার</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation>&amp;ছোট করুন</translation>
+        <translation>ছো&amp;ট করুন</translation>
     </message>
     <message>
         <source>About</source>
@@ -1453,20 +1453,20 @@ Moon&apos;s Age is %1 Days
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>&amp;হালনাগাদ</translation>
+        <translation>হা&amp;লনাগাদ</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>&amp;রিফ্রেশ</translation>
+        <translation>রিফ্রে&amp;শ</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;বাতিল</translation>
+        <translation>বাতি&amp;ল</translation>
     </message>
     <message>
         <source>&amp;Select</source>
         <extracomment>A button: takes the shown location as the current one.</extracomment>
-        <translation>&amp;নির্বাচন</translation>
+        <translation>নির্বা&amp;চন</translation>
     </message>
     <message>
         <source>First</source>
@@ -1743,7 +1743,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>&amp;প্রয়োগ</translation>
+        <translation>প্রয়ো&amp;গ</translation>
     </message>
     <message>
         <source>City Name</source>
@@ -1838,7 +1838,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;ভাষা</translation>
+        <translation>ভাষা</translation>
     </message>
     <message>
         <source>System default</source>
@@ -1862,7 +1862,7 @@ but no program could be found to open it.</source>
     </message>
     <message>
         <source>&amp;Desktop notifications</source>
-        <translation>&amp;ডেস্কটপ বিজ্ঞপ্তি</translation>
+        <translation>ডেস্ক&amp;টপ বিজ্ঞপ্তি</translation>
     </message>
     <message>
         <source>Desktop notifications</source>
