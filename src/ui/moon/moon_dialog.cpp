@@ -270,7 +270,11 @@ void MoonDialog::ValidateForm() {
     m_moonDate = day;
     m_moon = calculate(m_moonJD); // from a fresh record: nothing of the previous day is left
 
-    const auto number = [](double value) { return QString::fromStdString(formatGeneral(value)); };
+    // In the reader's digits, as the Hijri date above them.
+    const TimeFormatter texts = TimeFormatter::forSettings(state.settings);
+    const auto number = [&texts](double value) {
+        return texts.digits(QString::fromStdString(formatGeneral(value)));
+    };
     //: "Earth Radii" follows the number without a blank in English.
     m_distanceText = withCrLf(tr("Moons's Distance is %1Earth Radii\nMoon's Zodiac is %2\n"
                                  "Moon's Ecliptic latitude is %3\nMoon's Ecliptic longitude is %4")

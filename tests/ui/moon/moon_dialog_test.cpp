@@ -135,9 +135,14 @@ private slots:
         QCOMPARE(f.dayNumber(25), QStringLiteral("\u0662\u0665"));
         QCOMPARE(f.dialog->calendar()->findChild<QSpinBox*>()->text(),
                  QStringLiteral("\u0662\u0660\u0661\u0661"));
+        // And the Moon's own numbers: age, distance, latitude, longitude.
+        const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+        QVERIFY(!f.label("lblPhase")->text().contains(latinDigit));
+        QVERIFY(!f.label("lblDist")->text().contains(latinDigit));
         f.state.settings.latindigits = true;
         f.pick(2011, 12, 11);
         QCOMPARE(f.lines("lblPhase").at(1), QStringLiteral(" Hijri Date 16"));
+        QVERIFY(f.label("lblDist")->text().contains(latinDigit));
         QCOMPARE(f.dayNumber(25), QStringLiteral("25"));
         QCOMPARE(f.dialog->calendar()->findChild<QSpinBox*>()->text(), QStringLiteral("2011"));
         // The year above the days as well.
